@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace sorami {
+
+// Information prompts of a command, shown in the order they arise: a message
+// box in the window, a line on stderr in the checker, a list in tests.
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+    virtual void Inform(const QString &text) = 0;
+};
+
+} // namespace sorami

@@ -1,0 +1,84 @@
+#include "project/room_project.h"
+
+namespace sorami {
+
+bool TDaylightInputRow::operator==(const TDaylightInputRow &o) const
+{
+    return fittingIndex == o.fittingIndex && symbol == o.symbol
+        && horizontalDistanceText == o.horizontalDistanceText && verticalDistanceText == o.verticalDistanceText
+        && specIndex == o.specIndex && specText == o.specText && roadFacing == o.roadFacing
+        && quantityText == o.quantityText && resultText == o.resultText;
+}
+
+bool TVentInputRow::operator==(const TVentInputRow &o) const
+{
+    return fittingIndex == o.fittingIndex && symbol == o.symbol && quantityText == o.quantityText
+        && resultText == o.resultText;
+}
+
+bool TSmokeInputRow::operator==(const TSmokeInputRow &o) const
+{
+    return fittingIndex == o.fittingIndex && symbol == o.symbol && effectiveHeightText == o.effectiveHeightText
+        && quantityText == o.quantityText && resultText == o.resultText;
+}
+
+bool TRoomProject::operator==(const TRoomProject &o) const
+{
+    return buildingName == o.buildingName && roomName == o.roomName && floorAreaText == o.floorAreaText
+        && selectDaylight == o.selectDaylight && selectVentilation == o.selectVentilation
+        && selectSmoke == o.selectSmoke && zoningIndex == o.zoningIndex && ratioIndex == o.ratioIndex
+        && daylightRows == o.daylightRows && daylightVerdictText == o.daylightVerdictText
+        && daylightSumText == o.daylightSumText && fireRoom == o.fireRoom && ventRows == o.ventRows
+        && ventVerdictText == o.ventVerdictText && ventSumText == o.ventSumText && smokeRows == o.smokeRows
+        && smokeVerdictText == o.smokeVerdictText && smokeSumText == o.smokeSumText && fittings == o.fittings;
+}
+
+QString DaylightVerdictCaption()
+{
+    return QStringLiteral("必要採光面積(㎡)=床面積(㎡)×割合<>採光面積∑→判定");
+}
+
+QString VentVerdictCaption()
+{
+    return QStringLiteral("必要換気面積(㎡)=床面積(㎡)×割合<>換気面積∑→判定");
+}
+
+QString SmokeVerdictStartCaption()
+{
+    return QStringLiteral("必要排煙面積(㎡)=床面積(㎡)×1/50<>排煙面積∑→判定");
+}
+
+QString SmokeVerdictCaption()
+{
+    return QStringLiteral("必要排煙面積(㎡)=床面積(㎡)×割合<>排煙面積∑→判定");
+}
+
+QStringList SpecItems()
+{
+    return {QStringLiteral("一般"), QStringLiteral("縁側"), QStringLiteral("天窓")};
+}
+
+QStringList ZoningItems()
+{
+    return {QStringLiteral("住居系(6d/h-1.4)"), QStringLiteral("工業系(8d/h-1)"), QStringLiteral("商業系(10d/h-1)")};
+}
+
+QStringList RatioItems()
+{
+    return {QStringLiteral("1/5　(学校教室等)"), QStringLiteral("1/7　(住宅の居室等)"),
+            QStringLiteral("1/10 (病院の居室等)"), QStringLiteral("1/20（他）")};
+}
+
+TRoomProject StartupProject()
+{
+    TRoomProject doc;
+    for (TDaylightInputRow &row : doc.daylightRows)
+        row.specText = SpecItems().at(0);
+    doc.daylightVerdictText = DaylightVerdictCaption();
+    doc.ventVerdictText = VentVerdictCaption();
+    doc.smokeVerdictText = SmokeVerdictStartCaption();
+    doc.fittings = DesignedFittingList();
+    return doc;
+}
+
+} // namespace sorami
