@@ -95,10 +95,15 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes)
     const bool exists = ::stat(targetName.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
         ThrowCreateError(path, EISDIR);
-    // A read-only file is refused as it would be on replacing it in place,
-    // although renaming over it would be allowed.
-    if (exists && ::access(targetName.constData(), W_OK) != 0)
-        ThrowCreateError(path, errno);
+    // A file or folder without its owner's write permission is read-only,
+    // for root too, as a read-only attribute would be; renaming over the
+    // file would otherwise replace it.
+    if (exists && ((st.st_mode & S_IWUSR) == 0 || ::access(targetName.constData(), W_OK) != 0))
+        ThrowCreateError(path, EACCES);
+    struct stat folder {};
+    const QByteArray folderName = Native(target.absolutePath());
+    if (::stat(folderName.constData(), &folder) == 0 && (folder.st_mode & S_IWUSR) == 0)
+        ThrowCreateError(path, EACCES);
 
     QByteArray tempName = Native(target.absolutePath() + QStringLiteral("/.") + target.fileName()
                                  + QStringLiteral(".XXXXXX"));

@@ -1,0 +1,271 @@
+#include "fittings/fitting_list.h"
+#include "platform/sorami_error.h"
+#include "platform/text_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+
+using namespace sorami;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// "S,H,W,R" per row; a compact picture of the list's data cells.
+QStringList Cells(const TFittingList &list)
+{
+    QStringList out;
+    for (const TFittingRow &r : list.rows)
+        out << r.symbol + u',' + r.height + u',' + r.width + u',' + r.openingRatio;
+    return out;
+}
+
+QStringList Numbers(const TFittingList &list)
+{
+    QStringList out;
+    for (const TFittingRow &r : list.rows)
+        out << r.number;
+    return out;
+}
+
+TFittingList Loaded(const QStringList &lines)
+{
+    TFittingList list = DesignedFittingList();
+    FillFromCatalogueLines(list, lines);
+    return list;
+}
+
+const QStringList kSix = {u"A1,1,1,1"_s, u"A2,2,2,1"_s, u"A3,3,3,1"_s, u"A4,4,4,1"_s, u"A5,5,5,1"_s, u",,,"_s};
+
+} // namespace
+
+class TestFittingList final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void designedList()
+    {
+        const TFittingList list = DesignedFittingList();
+        QCOMPARE(list.rows.size(), 6);
+        QCOMPARE(Numbers(list), QStringList(6, QString()));
+        QVERIFY(list.pickList.isEmpty());
+        QVERIFY(!list.editable);
+        QCOMPARE(list.heading, QStringList(5, QString()));
+    }
+
+    void catalogueBytesRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"te.txt"_s);
+        const QByteArray bytes = EncodeLines({u"W1,1.8,1.69,1"_s, u"窓2,0.9,1.2,0.5"_s, u"D1,2,0.8,1"_s,
+                                              u"T1,0.6,0.6,1"_s, u"W3,1.1,1.69,1"_s, u"W4,1.8,2.6,0.5"_s});
+        WriteAll(path, bytes);
+        TFittingList list = DesignedFittingList();
+        LoadCatalogue(list, path);
+        QCOMPARE(list.rows.size(), 6);
+        QCOMPARE(Numbers(list), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s}));
+        QCOMPARE(list.rows.at(1).symbol, u"窓2"_s);
+        QCOMPARE(list.heading, FittingHeading());
+        QVERIFY(list.editable);
+        QCOMPARE(list.pickList, (QStringList{u"W1"_s, u"窓2"_s, u"D1"_s, u"T1"_s, u"W3"_s, u"W4"_s}));
+
+        const QString out = dir.filePath(u"out.txt"_s);
+        WriteCatalogue(list, out);
+        QCOMPARE(ReadAll(out), bytes);
+    }
+
+    void readForms_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList two = {u"窓,1,2,3"_s, u"B,4,5,6"_s};
+        const QString text = u"窓,1,2,3\r\nB,4,5,6\r\n"_s;
+        QTest::newRow("cp932 crlf") << EncodeAnsi(text) << two;
+        QTest::newRow("lone lf") << EncodeAnsi(u"窓,1,2,3\nB,4,5,6"_s) << two;
+        QTest::newRow("lone cr") << EncodeAnsi(u"窓,1,2,3\rB,4,5,6\r"_s) << two;
+        QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBF" + text.toUtf8()) << two;
+        QByteArray le("\xFF\xFE", 2), be("\xFE\xFF", 2);
+        for (QChar c : text) {
+            le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+            be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        }
+        QTest::newRow("utf16 le bom") << le << two;
+        QTest::newRow("utf16 be bom") << be << two;
+        QTest::newRow("empty middle line") << QByteArray("A,1,1,1\r\n\r\nB,1,1,1\r\n")
+                                           << QStringList{u"A,1,1,1"_s, u",,,"_s, u"B,1,1,1"_s};
+        QTest::newRow("short and quoted lines") << QByteArray("A\r\n\"x,y\",2\r\n  C , 3 ,4,5,6,7\r\n")
+                                                << QStringList{u"A,,,"_s, u"x,y,2,,"_s, u"C,3,4,5"_s};
+        QTest::newRow("invalid cp932 bytes") << QByteArray("\x81,1,1,1\r\nB\xFF,1,1,1\r\n")
+                                             << QStringList{u"\uFFFD,1,1,1"_s, u"B\uFFFD,1,1,1"_s};
+    }
+
+    void readForms()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, rows);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"te.txt"_s);
+        WriteAll(path, bytes);
+        TFittingList list = DesignedFittingList();
+        LoadCatalogue(list, path);
+        QCOMPARE(Cells(list).mid(0, rows.size()), rows);
+    }
+
+    void missingCatalogueLeavesDesignedList()
+    {
+        QTemporaryDir dir;
+        TFittingList list = DesignedFittingList();
+        const TFittingList before = list;
+        const QString path = dir.filePath(u"te.txt"_s);
+        try {
+            LoadCatalogue(list, path);
+            QFAIL("no error");
+        } catch (const SoramiError &e) {
+            QCOMPARE(e.message(), u"ファイル "_s + QDir::toNativeSeparators(path)
+                                      + u" は開けません。 指定されたファイルが見つかりません。 "_s);
+        }
+        QCOMPARE(list, before);
+    }
+
+    void threeLinesGiveSixRows()
+    {
+        const TFittingList list = Loaded({u"A,1,1,1"_s, u"B,,1,1"_s, u",1,1,1"_s});
+        QCOMPARE(list.rows.size(), 6);
+        QCOMPARE(Numbers(list), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, QString()}));
+        // A row without a height or without a symbol is not offered.
+        QCOMPARE(list.pickList, QStringList{u"A"_s});
+    }
+
+    void insertAndDelete_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("bottom");
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QStringList>("numbers");
+        const QString b = u",,,"_s;
+        QTest::newRow("insert row 2") << u"insert"_s << 2 << 2
+                                      << QStringList{u"A1,1,1,1"_s, u"A2,2,2,1"_s, b, u"A3,3,3,1"_s, u"A4,4,4,1"_s, u"A5,5,5,1"_s}
+                                      << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"5"_s};
+        QTest::newRow("insert row 6") << u"insert"_s << 6 << 6 << kSix
+                                      << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s};
+        QTest::newRow("delete row 6") << u"delete"_s << 6 << 6 << kSix
+                                      << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, QString()};
+        QTest::newRow("delete row 2") << u"delete"_s << 2 << 2
+                                      << QStringList{u"A1,1,1,1"_s, u"A3,3,3,1"_s, u"A4,4,4,1"_s, u"A5,5,5,1"_s, b, b}
+                                      << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, QString()};
+        QTest::newRow("delete all six") << u"delete"_s << 1 << 6 << QStringList(6, b)
+                                        << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, QString()};
+        QTest::newRow("insert block 2-3") << u"insert"_s << 2 << 3
+                                          << QStringList{u"A1,1,1,1"_s, u"A2,2,2,1"_s, b, b, u"A3,3,3,1"_s, u"A4,4,4,1"_s, u"A5,5,5,1"_s}
+                                          << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"4"_s, u"5"_s};
+    }
+
+    void insertAndDelete()
+    {
+        QFETCH(QString, op);
+        QFETCH(int, top);
+        QFETCH(int, bottom);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, numbers);
+        TFittingList list = Loaded(kSix);
+        const QStringList picks = list.pickList;
+        if (op == u"insert"_s)
+            InsertRows(list, top, bottom);
+        else
+            DeleteRows(list, top, bottom);
+        QCOMPARE(Cells(list), cells);
+        QCOMPARE(Numbers(list), numbers);
+        QCOMPARE(list.pickList, picks);
+    }
+
+    void filledRowsPastSixthAreKept()
+    {
+        TFittingList list = Loaded({u"A,1,1,1"_s, u"B,1,1,1"_s, u"C,1,1,1"_s, u"D,1,1,1"_s, u"E,1,1,1"_s,
+                                    u"F,1,1,1"_s, u"G,1,1,1"_s, u",,,"_s});
+        QCOMPARE(list.rows.size(), 7);
+        QCOMPARE(list.pickList.size(), 7);
+        InsertRows(list, 1, 1);
+        QCOMPARE(list.rows.size(), 8);
+        QCOMPARE(list.rows.last().symbol, u"G"_s);
+        QCOMPARE(CatalogueLines(list).size(), 8);
+    }
+
+    void clearRestoreAndRebuild()
+    {
+        TFittingList list = Loaded({u"A,1,1,1"_s, u",2,2,1"_s, u"C,3,3,1"_s});
+        QCOMPARE(list.pickList, (QStringList{u"A"_s, u"C"_s}));
+        ClearList(list);
+        QCOMPARE(Cells(list), QStringList(6, u",,,"_s));
+        QCOMPARE(Numbers(list), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, QString()}));
+        QCOMPARE(list.pickList, (QStringList{u"A"_s, u"C"_s}));
+
+        RestoreList(list);
+        QCOMPARE(Cells(list).mid(0, 3), (QStringList{u"A,1,1,1"_s, u",2,2,1"_s, u"C,3,3,1"_s}));
+        // Restore offers every snapshot row, the one without a symbol too.
+        QCOMPARE(list.pickList, (QStringList{u"A"_s, QString(), u"C"_s}));
+
+        list.rows[1].symbol = u"B"_s;
+        RebuildPickList(list);
+        QCOMPARE(list.pickList, (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+        QCOMPARE(list.pickRows, (QVector<int>{1, 2, 3}));
+    }
+
+    void pickLooksUpItsOwnRow()
+    {
+        TFittingList list = Loaded({u"A,1,1,1"_s, u"X,,2,2"_s, u"C,3,4,0.5"_s});
+        QCOMPARE(list.pickList, (QStringList{u"A"_s, u"C"_s}));
+        const TFittingTexts c = PickedFittingTexts(list, 1);
+        QCOMPARE(c.height, u"3"_s);
+        QCOMPARE(c.width, u"4"_s);
+        QCOMPARE(c.openingRatio, u"0.5"_s);
+        // Between rebuilds an entry still points at its row number.
+        InsertRows(list, 1, 1);
+        QCOMPARE(PickedFittingTexts(list, 1).height, QString());
+        QCOMPARE(FittingTexts(list, 0).height, QString());
+        QCOMPARE(FittingTexts(list, 99).width, QString());
+    }
+
+    void unwritableCatalogueKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"te.txt"_s);
+        WriteAll(path, "OLD,1,1,1\r\n");
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        try {
+            WriteCatalogue(Loaded(kSix), path);
+            QFAIL("no error");
+        } catch (const SoramiError &e) {
+            QVERIFY(e.message().startsWith(u"ファイル \""_s + QDir::toNativeSeparators(path) + u"\" を作成できません。"_s));
+        }
+        QCOMPARE(ReadAll(path), QByteArray("OLD,1,1,1\r\n"));
+    }
+
+    void unmappableCharacterWrittenAsQuestionMark()
+    {
+        QTemporaryDir dir;
+        TFittingList list = Loaded({u"W€1,1,1,1"_s});
+        const QString path = dir.filePath(u"te.txt"_s);
+        WriteCatalogue(list, path);
+        QVERIFY(ReadAll(path).startsWith("W?1,1,1,1\r\n"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFittingList)
+#include "tst_fitting_list.moc"
