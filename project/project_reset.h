@@ -1,0 +1,14 @@
+#pragma once
+
+#include "project/room_project.h"
+
+namespace sorami {
+
+// 新規作成 on the document: every input, result and verdict back to its reset
+// state, the radio groups to 住居系 and 1/7. The caller empties the log.
+void NewProject(TRoomProject &doc);
+
+// Ａ　Ｃ: as NewProject, but the radio groups keep their selection.
+void ClearAll(TRoomProject &doc);
+
+} // namespace sorami
