@@ -1,0 +1,143 @@
+#include "project/project_file.h"
+
+#include "fittings/fitting_list.h"
+#include "fittings/split_fields.h"
+#include "numeric/number_rules.h"
+#include "platform/file_io.h"
+#include "platform/sorami_error.h"
+#include "platform/text_codec.h"
+#include "project/combo_rules.h"
+
+#include <algorithm>
+
+namespace sorami {
+namespace {
+
+// The file's lines in order; a line past the end reads as empty, so a short
+// file fails on its first missing integer and leaves missing texts empty.
+class LineReader final
+{
+public:
+    explicit LineReader(QStringList lines) : m_lines(std::move(lines)) {}
+
+    QString Text()
+    {
+        if (m_next >= m_lines.size())
+            return {};
+        return m_lines.at(m_next++);
+    }
+    int Integer() { return ParseInteger(Text()); }
+    bool Boolean() { return Text() == u"TRUE"; }
+
+    // A combo box: its saved position is selected among `items`, then its
+    // saved text is set, so the box always shows what was saved.
+    void Combo(int &index, QString &text, const QStringList &items)
+    {
+        SelectPosition(index, text, Integer(), items);
+        SetBoxText(index, text, Text(), items);
+    }
+
+    int Radio(int itemCount) { return std::clamp(Integer(), -1, itemCount - 1); }
+
+private:
+    QStringList m_lines;
+    qsizetype m_next = 0;
+};
+
+// Rows are read one at a time, so a first line promising more rows than
+// the file holds fails on the first missing line, not on an allocation.
+QVector<TFittingRow> ReadFittingRows(LineReader &in, int rowCount, const QVector<TFittingRow> &currentRows)
+{
+    QVector<TFittingRow> rows;
+    for (int r = 0; r < rowCount; ++r) {
+        const QStringList fields = SplitFields(in.Text());
+        if (fields.size() < 4)
+            throw SoramiError(QStringLiteral("リストのインデックスが範囲を超えています (%1)").arg(fields.size()));
+        TFittingRow row;
+        // Open leaves the number column alone: a row keeps what it showed.
+        if (r < currentRows.size())
+            row.number = currentRows.at(r).number;
+        row.symbol = fields.at(0);
+        row.height = fields.at(1);
+        row.width = fields.at(2);
+        row.openingRatio = fields.at(3);
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+TRoomProject ParseProjectFile(const QByteArray &bytes, const TRoomProject &current)
+{
+    LineReader in(SplitLines(DecodeAnsi(bytes)));
+    const int gridRows = std::max(in.Integer(), 1);
+
+    TRoomProject doc = current;
+    doc.fittings.rows = ReadFittingRows(in, gridRows - 1, current.fittings.rows);
+    RebuildPickList(doc.fittings);
+    const QStringList &picks = doc.fittings.pickList;
+    const QStringList specs = SpecItems();
+
+    // Emptying the entry lists takes every selection away; the texts stay.
+    for (TDaylightInputRow &row : doc.daylightRows)
+        row.fittingIndex = -1;
+    for (TVentInputRow &row : doc.ventRows)
+        row.fittingIndex = -1;
+    for (TSmokeInputRow &row : doc.smokeRows)
+        row.fittingIndex = -1;
+
+    doc.buildingName = in.Text();
+    doc.roomName = in.Text();
+    doc.floorAreaText = in.Text();
+
+    for (TDaylightInputRow &row : doc.daylightRows) {
+        row.horizontalDistanceText = in.Text();
+        row.verticalDistanceText = in.Text();
+        row.quantityText = in.Text();
+    }
+    for (TDaylightInputRow &row : doc.daylightRows) {
+        in.Combo(row.fittingIndex, row.symbol, picks);
+        in.Combo(row.specIndex, row.specText, specs);
+    }
+    doc.selectDaylight = in.Boolean();
+    doc.selectVentilation = in.Boolean();
+    doc.selectSmoke = in.Boolean();
+    for (TDaylightInputRow &row : doc.daylightRows)
+        row.roadFacing = in.Boolean();
+    doc.zoningIndex = in.Radio(static_cast<int>(ZoningItems().size()));
+    doc.ratioIndex = in.Radio(static_cast<int>(RatioItems().size()));
+    doc.daylightVerdictText = in.Text();
+    for (TDaylightInputRow &row : doc.daylightRows)
+        row.resultText = in.Text();
+    doc.daylightSumText = in.Text();
+
+    doc.fireRoom = in.Boolean();
+    for (TVentInputRow &row : doc.ventRows)
+        in.Combo(row.fittingIndex, row.symbol, picks);
+    for (TVentInputRow &row : doc.ventRows)
+        row.quantityText = in.Text();
+    doc.ventVerdictText = in.Text();
+    for (TVentInputRow &row : doc.ventRows)
+        row.resultText = in.Text();
+    doc.ventSumText = in.Text();
+
+    for (TSmokeInputRow &row : doc.smokeRows)
+        in.Combo(row.fittingIndex, row.symbol, picks);
+    for (TSmokeInputRow &row : doc.smokeRows)
+        row.effectiveHeightText = in.Text();
+    for (TSmokeInputRow &row : doc.smokeRows)
+        row.quantityText = in.Text();
+    doc.smokeVerdictText = in.Text();
+    for (TSmokeInputRow &row : doc.smokeRows)
+        row.resultText = in.Text();
+    doc.smokeSumText = in.Text();
+    return doc;
+}
+
+void ReadProjectFile(TRoomProject &doc, const QString &path)
+{
+    doc = ParseProjectFile(ReadFileBytes(path), doc);
+}
+
+} // namespace sorami
