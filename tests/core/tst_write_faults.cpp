@@ -1,0 +1,150 @@
+#include "fittings/fitting_list.h"
+#include "output/calc_log.h"
+#include "output/log_export.h"
+#include "platform/file_io.h"
+#include "platform/sorami_error.h"
+#include "project/project_file.h"
+#include "project/room_project.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace sorami;
+using namespace Qt::StringLiterals;
+
+// Every file the program writes goes through one of these three writers; a
+// write that fails must leave what was there before exactly as it was.
+namespace {
+
+enum class Writer { Catalogue, Project, Log };
+enum class Fault { ReadOnlyFile, ReadOnlyFolder, PathIsFolder, BeforeRename };
+
+const QByteArray kOldBytes = "old line 1\r\nold line 2\r\n";
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QString CreateError(const QString &path, const QString &reason)
+{
+    return u"ファイル \""_s + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + u"\" を作成できません。"_s
+        + reason;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+Q_DECLARE_METATYPE(Fault)
+
+class TestWriteFaults final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failedWriteKeepsOldFile_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("reason");
+
+        const QString denied = u"アクセスが拒否されました。"_s;
+        const QString ioError = u"I/O エラー (5)"_s;
+        const struct
+        {
+            Writer writer;
+            const char *name;
+        } writers[] = {{Writer::Catalogue, "catalogue"}, {Writer::Project, "project"}, {Writer::Log, "log export"}};
+        const struct
+        {
+            Fault fault;
+            const char *name;
+            QString reason;
+        } faults[] = {{Fault::ReadOnlyFile, "read-only file", denied},
+                      {Fault::ReadOnlyFolder, "read-only folder", denied},
+                      {Fault::PathIsFolder, "path is a folder", denied},
+                      {Fault::BeforeRename, "fails before rename", ioError}};
+        for (const auto &w : writers)
+            for (const auto &f : faults)
+                QTest::addRow("%s, %s", w.name, f.name) << w.writer << f.fault << f.reason;
+    }
+
+    void failedWriteKeepsOldFile()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(Fault, fault);
+        QFETCH(QString, reason);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath(u"out"_s);
+        QVERIFY(QDir().mkdir(folder));
+        const QString target = folder + u"/target.txt"_s;
+        const QString inside = target + u"/inner.txt"_s; // kept in the folder standing where the file should go
+
+        if (fault == Fault::PathIsFolder) {
+            QVERIFY(QDir().mkdir(target));
+            QFile f(inside);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kOldBytes) == kOldBytes.size());
+        } else {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kOldBytes) == kOldBytes.size());
+        }
+        const QFileDevice::Permissions folderPermissions = QFile::permissions(folder);
+        if (fault == Fault::ReadOnlyFile)
+            QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        if (fault == Fault::ReadOnlyFolder)
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+        TRoomProject doc = StartupProject();
+        doc.buildingName = u"新しい建物"_s;
+        doc.fittings.rows[0] = TFittingRow{u"1"_s, u"W1"_s, u"1.1"_s, u"1.6"_s, u"1"_s};
+        TCalcLog log;
+        log.AppendLine(u"○採光算定（部屋名：洋室1）"_s);
+        const QStringList logBefore = log.Lines();
+
+        QString message;
+        if (fault == Fault::BeforeRename)
+            SetBeforeRenameHook([](const QString &) { return false; });
+        try {
+            switch (writer) {
+            case Writer::Catalogue:
+                WriteCatalogue(doc.fittings, target);
+                break;
+            case Writer::Project:
+                WriteProjectFile(doc, target);
+                break;
+            case Writer::Log:
+                ExportLog(log, target, u"0.06"_s, QDateTime(QDate(2014, 10, 21), QTime(9, 5, 3)));
+                break;
+            }
+        } catch (const SoramiError &e) {
+            message = e.message();
+        }
+        SetBeforeRenameHook({});
+        QVERIFY(QFile::setPermissions(folder, folderPermissions));
+
+        QCOMPARE(message, CreateError(target, reason));
+        if (fault == Fault::PathIsFolder) {
+            QVERIFY(QFileInfo(target).isDir());
+            QCOMPARE(ReadAll(inside), kOldBytes);
+        } else {
+            QCOMPARE(ReadAll(target), kOldBytes);
+        }
+        // No temporary file is left behind next to the target.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"target.txt"_s});
+        // The export's blank, footer and blank lines stay in the log when the file cannot be made.
+        if (writer == Writer::Log) {
+            const QStringList appended{QString(), u"       Sorami ver0.06　　　　2014/10/21 9:05:03"_s, QString()};
+            QCOMPARE(log.Lines(), logBefore + appended);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWriteFaults)
+#include "tst_write_faults.moc"
