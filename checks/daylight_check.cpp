@@ -1,0 +1,161 @@
+#include "checks/daylight_check.h"
+
+#include "checks/check_inputs.h"
+#include "checks/prompter.h"
+#include "checks/record_text.h"
+#include "numeric/number_rules.h"
+#include "platform/sorami_error.h"
+#include "project/combo_rules.h"
+
+namespace sorami {
+namespace {
+
+struct TZoning
+{
+    double factor;            // a
+    double offset;            // b
+    double distanceThreshold; // m
+};
+
+constexpr TZoning kZonings[] = {{6, 1.4, 7}, {8, 1, 5}, {10, 1, 4}};
+const double kRatioFractions[] = {0.2, 1.0 / 7.0, 0.1, 0.05};
+constexpr double kSpecFactors[] = {1, 0.7, 3};
+
+const TZoning *ZoningAt(int index)
+{
+    return index >= 0 && index < 3 ? &kZonings[index] : nullptr;
+}
+
+// A spec box without a selection counts by its text; any other text is 一般.
+int EffectiveSpec(int specIndex, const QString &specText)
+{
+    if (specIndex >= 0 && specIndex < 3)
+        return specIndex;
+    const int byText = static_cast<int>(SpecItems().indexOf(specText));
+    return byText >= 0 ? byText : 0;
+}
+
+QString RowMark(int k)
+{
+    return QChar(char16_t(u'①' + k));
+}
+
+void ReadRow(TDaylightInputRow &input, const TFittingList &fittings, TDaylightRow &row)
+{
+    row.horizontalDistance = ReadNumberOr(input.horizontalDistanceText, 0);
+    row.verticalDistance = ReadNumberOr(input.verticalDistanceText, 0);
+    row.fittingIndex = input.fittingIndex;
+    row.specIndex = input.specIndex;
+    row.roadFacing = input.roadFacing ? 1 : 0;
+    row.quantity = ReadQuantity(input.quantityText, input.symbol);
+    const TFittingNumbers size = ReadFittingNumbers(fittings, row.fittingIndex, FittingColumns::Size);
+    row.height = size.height;
+    row.width = size.width;
+    row.symbol = input.symbol;
+}
+
+// The coefficient and area of a row that takes part.
+void ComputeRow(TDaylightRow &row, const QString &specText, const TZoning *zoning, double a, double b, int k)
+{
+    const double d = row.horizontalDistance;
+    const double h = row.verticalDistance;
+    // A negative distance has no meaning in the formula: refuse it rather
+    // than compute with a made-up coefficient.
+    if (d < 0)
+        throw SoramiError(RowMark(k) + QStringLiteral("の水平距離に負の値は入力できません"));
+    if (h < 0)
+        throw SoramiError(RowMark(k) + QStringLiteral("の垂直距離に負の値は入力できません"));
+
+    row.openingArea = Round2(MulStored(row.height, row.width));
+    row.rawCoefficient = MulDivSubStored(a, d, h, b);
+    const int spec = EffectiveSpec(row.specIndex, specText);
+    row.specFactor = kSpecFactors[spec];
+    row.specName = spec == 0 ? QString() : SpecItems().at(spec);
+
+    double c = MulStored(row.rawCoefficient, row.specFactor);
+    if (zoning) {
+        if (d >= zoning->distanceThreshold && c < 1)
+            c = 1;
+        else if (d < zoning->distanceThreshold && c < 0)
+            c = 0;
+    }
+    if (row.roadFacing == 1 && c < 1)
+        c = 1;
+    if (c > 3)
+        c = 3;
+    row.coefficient = Round2(c);
+    row.area = Round2(MulStored(row.openingArea, row.coefficient, row.quantity));
+}
+
+} // namespace
+
+bool TDaylightRow::operator==(const TDaylightRow &o) const
+{
+    return symbol == o.symbol && fittingIndex == o.fittingIndex && horizontalDistance == o.horizontalDistance
+        && verticalDistance == o.verticalDistance && specIndex == o.specIndex && roadFacing == o.roadFacing
+        && quantity == o.quantity && height == o.height && width == o.width && openingArea == o.openingArea
+        && rawCoefficient == o.rawCoefficient && specFactor == o.specFactor && specName == o.specName
+        && coefficient == o.coefficient && area == o.area;
+}
+
+bool TDaylightCalc::operator==(const TDaylightCalc &o) const
+{
+    return floorArea == o.floorArea && zoneFactor == o.zoneFactor && zoneOffset == o.zoneOffset
+        && ratio == o.ratio && requiredArea == o.requiredArea && rows == o.rows && usedRows == o.usedRows
+        && totalArea == o.totalArea;
+}
+
+bool IsNg(const TDaylightCalc &calc)
+{
+    return FailsRequirement(calc.requiredArea, calc.totalArea);
+}
+
+void CalculateDaylight(TRoomProject &doc, TDaylightCalc &calc, Prompter &prompter)
+{
+    // Worked on a copy: a calculation that stops part-way leaves the last
+    // complete one for 決　定.
+    TDaylightCalc next = calc;
+
+    next.floorArea = ReadFloorArea(doc.floorAreaText, prompter);
+    const TZoning *zoning = ZoningAt(doc.zoningIndex);
+    if (zoning) {
+        next.zoneFactor = zoning->factor;
+        next.zoneOffset = zoning->offset;
+    } else {
+        prompter.Inform(QStringLiteral("用途地域を選んでください"));
+    }
+    if (doc.ratioIndex >= 0 && doc.ratioIndex < 4)
+        next.ratio = kRatioFractions[doc.ratioIndex];
+    else
+        prompter.Inform(QStringLiteral("割合を選んでください"));
+    next.ratio = Round2(next.ratio);
+    next.requiredArea = Round2(MulStored(next.floorArea, next.ratio));
+
+    for (int k = 0; k < kTabRows; ++k)
+        ReadRow(doc.daylightRows[k], doc.fittings, next.rows[k]);
+
+    next.totalArea = 0;
+    next.usedRows = 0;
+    for (int k = 0; k < kTabRows; ++k) {
+        TDaylightRow &row = next.rows[k];
+        if (row.horizontalDistance == 0 || row.verticalDistance == 0)
+            break;
+        ComputeRow(row, doc.daylightRows[k].specText, zoning, next.zoneFactor, next.zoneOffset, k);
+        next.usedRows = k + 1;
+        next.totalArea = AddStored(next.totalArea, row.area);
+    }
+    calc = next;
+
+    for (int k = calc.usedRows; k < kTabRows; ++k) {
+        TDaylightInputRow &input = doc.daylightRows[k];
+        SetBoxText(input.specIndex, input.specText, QString(), SpecItems());
+    }
+    doc.daylightVerdictText = VerdictLine(QStringLiteral("採光"),
+                                          FormatNumber(calc.floorArea) + u'×' + FormatNumber(calc.ratio),
+                                          calc.requiredArea, calc.totalArea);
+    for (int k = 0; k < kTabRows; ++k)
+        doc.daylightRows[k].resultText = k < calc.usedRows ? PanelText(calc.rows[k].area) : QString();
+    doc.daylightSumText = PanelText(calc.totalArea);
+}
+
+} // namespace sorami

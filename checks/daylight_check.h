@@ -1,0 +1,77 @@
+#pragma once
+
+#include "project/room_project.h"
+
+#include <QString>
+
+#include <array>
+
+namespace sorami {
+
+class Prompter;
+class TCalcLog;
+
+// One daylighting row as the last calculation read and computed it.
+struct TDaylightRow
+{
+    // Read from the row's controls at every calculation, all ten rows.
+    QString symbol;
+    int fittingIndex = -1;
+    double horizontalDistance = 0; // d
+    double verticalDistance = 0;   // h
+    int specIndex = 0;             // selection of the spec box, -1 none
+    int roadFacing = 0;            // 1 when 道 他 is ticked
+    double quantity = 0;
+    double height = 0;
+    double width = 0;
+    // Set only for the rows that took part.
+    double openingArea = 0;
+    double rawCoefficient = 0;
+    double specFactor = 0;
+    QString specName;
+    double coefficient = 0;
+    double area = 0;
+
+    bool operator==(const TDaylightRow &o) const;
+    bool operator!=(const TDaylightRow &o) const { return !(*this == o); }
+};
+
+// The daylighting tab's last calculation; all zero before the first.
+struct TDaylightCalc
+{
+    double floorArea = 0;
+    double zoneFactor = 0; // a
+    double zoneOffset = 0; // b
+    double ratio = 0;
+    double requiredArea = 0;
+    std::array<TDaylightRow, kTabRows> rows;
+    int usedRows = 0;
+    double totalArea = 0;
+
+    bool operator==(const TDaylightCalc &o) const;
+    bool operator!=(const TDaylightCalc &o) const { return !(*this == o); }
+};
+
+// ＮＧ: the required area is greater than the sum.
+bool IsNg(const TDaylightCalc &calc);
+
+// 計　算: reads the floor area, zoning, ratio, rows and the picked fittings'
+// sizes, prompts through `prompter`, fills empty quantities with "1",
+// empties the spec boxes of the rows that take no part and writes the
+// verdict, result and sum panels. On an error (a malformed number, a
+// negative distance in a row that takes part) it throws before any panel
+// changes and `calc` stays as it was; "1" fills already made stay.
+void CalculateDaylight(TRoomProject &doc, TDaylightCalc &calc, Prompter &prompter);
+
+// 決　定: appends the worded record of `calc` under the current verdict panel.
+void CommitDaylight(const TDaylightCalc &calc, const TRoomProject &doc, TCalcLog &log);
+
+// クリア: empties the daylighting rows and panels; nothing else.
+void ClearDaylight(TRoomProject &doc);
+
+// 換気排煙: copies each daylighting row's pick and quantity text to the same
+// row of the ventilation and smoke-exhaust tabs (doc.fittings.pickList are
+// the boxes' items).
+void HandOverToVentSmoke(TRoomProject &doc);
+
+} // namespace sorami

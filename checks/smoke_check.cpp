@@ -1,0 +1,119 @@
+#include "checks/smoke_check.h"
+
+#include "checks/check_inputs.h"
+#include "checks/prompter.h"
+#include "checks/record_text.h"
+#include "numeric/number_rules.h"
+#include "output/calc_log.h"
+#include "project/combo_rules.h"
+
+namespace sorami {
+namespace {
+
+constexpr double kCountedHeight = 0.8; // m of an opening's height that counts
+
+// The counted height of a row that takes part: the effective height when
+// one is given, else the fitting's; limited in place to 0.8 m.
+double &CountedHeight(TSmokeRow &row)
+{
+    double &h = row.effectiveHeight != 0 ? row.effectiveHeight : row.height;
+    if (h > kCountedHeight)
+        h = kCountedHeight;
+    return h;
+}
+
+} // namespace
+
+bool TSmokeRow::operator==(const TSmokeRow &o) const
+{
+    return fittingIndex == o.fittingIndex && symbol == o.symbol && height == o.height && width == o.width
+        && openingRatio == o.openingRatio && effectiveHeight == o.effectiveHeight && quantity == o.quantity
+        && area == o.area;
+}
+
+bool TSmokeCalc::operator==(const TSmokeCalc &o) const
+{
+    return floorArea == o.floorArea && ratio == o.ratio && requiredArea == o.requiredArea && rows == o.rows
+        && usedRows == o.usedRows && totalArea == o.totalArea;
+}
+
+bool IsNg(const TSmokeCalc &calc)
+{
+    return FailsRequirement(calc.requiredArea, calc.totalArea);
+}
+
+void CalculateSmoke(TRoomProject &doc, TSmokeCalc &calc, Prompter &prompter)
+{
+    // Worked on a copy: a calculation that stops part-way leaves the last
+    // complete one for 決　定.
+    TSmokeCalc next = calc;
+    next.floorArea = ReadFloorArea(doc.floorAreaText, prompter);
+    next.ratio = 0.02;
+    next.requiredArea = Round2(MulStored(next.floorArea, next.ratio));
+
+    for (int k = 0; k < kTabRows; ++k) {
+        TSmokeInputRow &input = doc.smokeRows[k];
+        TSmokeRow &row = next.rows[k];
+        row.fittingIndex = input.fittingIndex;
+        const TFittingNumbers fitting =
+            ReadFittingNumbers(doc.fittings, row.fittingIndex, FittingColumns::SizeAndOpeningRatio);
+        row.height = fitting.height;
+        row.width = fitting.width;
+        row.openingRatio = fitting.openingRatio;
+        row.effectiveHeight = ReadNumberOr(input.effectiveHeightText, 0);
+        row.quantity = ReadQuantity(input.quantityText, input.symbol);
+        row.symbol = input.symbol;
+    }
+
+    next.totalArea = 0;
+    next.usedRows = 0;
+    bool listed = true;
+    for (int k = 0; k < kTabRows; ++k) {
+        TSmokeRow &row = next.rows[k];
+        listed = listed && row.fittingIndex >= 0;
+        if (!listed) {
+            row.area = 0;
+            continue;
+        }
+        row.area = Round2(MulStored(CountedHeight(row), row.width, row.openingRatio, row.quantity));
+        next.totalArea = AddStored(next.totalArea, row.area);
+        next.usedRows = k + 1;
+    }
+    calc = next;
+
+    for (int k = 0; k < kTabRows; ++k)
+        doc.smokeRows[k].resultText = PanelText(calc.rows[k].area);
+    doc.smokeSumText = PanelText(calc.totalArea);
+    doc.smokeVerdictText = VerdictLine(QStringLiteral("排煙"),
+                                       FormatNumber(calc.floorArea) + QStringLiteral("×1/")
+                                           + FormatNumber(DivStored(1, calc.ratio)),
+                                       calc.requiredArea, calc.totalArea);
+}
+
+void CommitSmoke(const TSmokeCalc &calc, const TRoomProject &doc, TCalcLog &log)
+{
+    AppendRecordHead(log, doc, QStringLiteral("排煙算定"));
+    for (int k = 0; k < calc.usedRows; ++k) {
+        const TSmokeRow &row = calc.rows[k];
+        const double first = row.effectiveHeight != 0 ? row.effectiveHeight : row.height;
+        // A quantity of exactly 1 is left out of the product.
+        log.AppendLine(row.quantity == 1
+                           ? ProductLine({first, row.width, row.openingRatio}, row.area, row.symbol)
+                           : ProductLine({first, row.width, row.openingRatio, row.quantity}, row.area, row.symbol));
+    }
+    AppendRecordTail(log, QStringLiteral("排煙"), calc.totalArea, doc.smokeVerdictText);
+}
+
+void ClearSmoke(TRoomProject &doc)
+{
+    for (TSmokeInputRow &row : doc.smokeRows) {
+        SelectPosition(row.fittingIndex, row.symbol, -1, doc.fittings.pickList);
+        row.effectiveHeightText.clear();
+        row.quantityText.clear();
+        row.resultText.clear();
+    }
+    doc.smokeSumText.clear();
+    doc.smokeVerdictText = SmokeVerdictCaption();
+}
+
+} // namespace sorami

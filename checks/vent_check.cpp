@@ -1,0 +1,97 @@
+#include "checks/vent_check.h"
+
+#include "checks/check_inputs.h"
+#include "checks/prompter.h"
+#include "checks/record_text.h"
+#include "numeric/number_rules.h"
+#include "output/calc_log.h"
+#include "project/combo_rules.h"
+
+namespace sorami {
+
+bool TVentRow::operator==(const TVentRow &o) const
+{
+    return fittingIndex == o.fittingIndex && symbol == o.symbol && height == o.height && width == o.width
+        && openingRatio == o.openingRatio && quantity == o.quantity && area == o.area;
+}
+
+bool TVentCalc::operator==(const TVentCalc &o) const
+{
+    return floorArea == o.floorArea && ratio == o.ratio && requiredArea == o.requiredArea && rows == o.rows
+        && usedRows == o.usedRows && totalArea == o.totalArea;
+}
+
+bool IsNg(const TVentCalc &calc)
+{
+    return FailsRequirement(calc.requiredArea, calc.totalArea);
+}
+
+void CalculateVent(TRoomProject &doc, TVentCalc &calc, Prompter &prompter)
+{
+    // Worked on a copy: a calculation that stops part-way leaves the last
+    // complete one for 決　定.
+    TVentCalc next = calc;
+    next.floorArea = ReadFloorArea(doc.floorAreaText, prompter);
+    next.ratio = doc.fireRoom ? 0.1 : 0.05;
+    next.requiredArea = Round2(MulStored(next.floorArea, next.ratio));
+
+    for (int k = 0; k < kTabRows; ++k) {
+        TVentInputRow &input = doc.ventRows[k];
+        TVentRow &row = next.rows[k];
+        row.fittingIndex = input.fittingIndex;
+        const TFittingNumbers fitting =
+            ReadFittingNumbers(doc.fittings, row.fittingIndex, FittingColumns::SizeAndOpeningRatio);
+        row.height = fitting.height;
+        row.width = fitting.width;
+        row.openingRatio = fitting.openingRatio;
+        row.quantity = ReadQuantity(input.quantityText, input.symbol);
+        row.symbol = input.symbol;
+    }
+
+    next.totalArea = 0;
+    next.usedRows = 0;
+    bool listed = true;
+    for (int k = 0; k < kTabRows; ++k) {
+        TVentRow &row = next.rows[k];
+        listed = listed && row.fittingIndex >= 0;
+        if (!listed) {
+            row.area = 0;
+            continue;
+        }
+        row.area = Round2(MulStored(row.height, row.width, row.openingRatio, row.quantity));
+        next.totalArea = AddStored(next.totalArea, row.area);
+        next.usedRows = k + 1;
+    }
+    calc = next;
+
+    for (int k = 0; k < kTabRows; ++k)
+        doc.ventRows[k].resultText = PanelText(calc.rows[k].area);
+    doc.ventSumText = PanelText(calc.totalArea);
+    doc.ventVerdictText = VerdictLine(QStringLiteral("換気"),
+                                      FormatNumber(calc.floorArea) + QStringLiteral("×1/")
+                                          + FormatNumber(DivStored(1, calc.ratio)),
+                                      calc.requiredArea, calc.totalArea);
+}
+
+void CommitVent(const TVentCalc &calc, const TRoomProject &doc, TCalcLog &log)
+{
+    AppendRecordHead(log, doc, QStringLiteral("換気算定"));
+    for (int k = 0; k < calc.usedRows; ++k) {
+        const TVentRow &row = calc.rows[k];
+        log.AppendLine(ProductLine({row.height, row.width, row.openingRatio, row.quantity}, row.area, row.symbol));
+    }
+    AppendRecordTail(log, QStringLiteral("換気"), calc.totalArea, doc.ventVerdictText);
+}
+
+void ClearVent(TRoomProject &doc)
+{
+    for (TVentInputRow &row : doc.ventRows) {
+        SelectPosition(row.fittingIndex, row.symbol, -1, doc.fittings.pickList);
+        row.quantityText.clear();
+        row.resultText.clear();
+    }
+    doc.ventSumText.clear();
+    doc.ventVerdictText = VentVerdictCaption();
+}
+
+} // namespace sorami
