@@ -52,7 +52,8 @@ QVector<TFittingRow> ReadFittingRows(LineReader &in, int rowCount, const QVector
     for (int r = 0; r < rowCount; ++r) {
         const QStringList fields = SplitFields(in.Text());
         if (fields.size() < 4)
-            throw SoramiError(QStringLiteral("リストのインデックスが範囲を超えています (%1)").arg(fields.size()));
+            throw SoramiError(
+                QStringLiteral("リストのインデックスが範囲を超えています (%1)").arg(fields.size()));
         TFittingRow row;
         // Open leaves the number column alone: a row keeps what it showed.
         if (r < currentRows.size())
