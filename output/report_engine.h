@@ -1,0 +1,34 @@
+#pragma once
+
+#include "output/report_layout.h"
+#include "output/report_ui.h"
+
+#include <QList>
+#include <QString>
+
+class QPrinter;
+
+namespace sorami {
+
+enum class ReportRunEnd { Done, Cancelled, Failed };
+
+// One run of a report: the output options dialog, the pages made with the
+// status window showing, then the preview, the printer or a file as chosen.
+// Printer and file errors are shown through `ui` and end the run; nothing is
+// thrown.
+ReportRunEnd RunReport(ReportUi &ui, const ReportLayout &layout, const ReportParameters &parameters);
+
+// Prints the pages, as many copies as the printer is set to, in the printer's
+// collation, with "Printing page %p" in the status window. Errors are shown
+// through `ui`.
+ReportRunEnd PrintPages(ReportUi &ui, QPrinter &printer, const QList<ReportPage> &pages, const QSizeF &pageSizeMm);
+
+// Writes the pages as a PDF or plain-text file, atomically; throws SoramiError
+// with the file-creation message when it cannot.
+void WriteReportFile(const QString &path, ReportFileFormat format, const QList<ReportPage> &pages,
+                     const QSizeF &pageSizeMm);
+
+// `path` with the format's extension added when it has none.
+QString WithFormatExtension(const QString &path, ReportFileFormat format);
+
+} // namespace sorami

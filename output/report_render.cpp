@@ -1,0 +1,126 @@
+#include "output/report_render.h"
+
+#include "output/report_ui.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace sorami {
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kPointsPerInch = 72;
+
+QPageSize PageSizeOf(const QSizeF &pageSizeMm)
+{
+    return QPageSize(pageSizeMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+}
+
+Qt::Alignment HorizontalAlignment(ReportAlign align)
+{
+    switch (align) {
+    case ReportAlign::Left:
+        return Qt::AlignLeft;
+    case ReportAlign::Centre:
+        return Qt::AlignHCenter;
+    case ReportAlign::Right:
+        return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+} // namespace
+
+QFont ReportFont(double points)
+{
+    QFont font(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans CJK JP")});
+    font.setPointSizeF(points);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    // Unhinted outlines keep text widths the same on screen, paper and PDF.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void DrawReportPage(QPainter &painter, const ReportPage &page)
+{
+    const QPaintDevice *device = painter.device();
+    const double dotsPerMmX = device->logicalDpiX() / kMmPerInch;
+    const double dotsPerMmY = device->logicalDpiY() / kMmPerInch;
+    const double dotsPerPoint = device->logicalDpiX() / kPointsPerInch;
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const ReportItem &item : page.items) {
+        const QPointF start(item.left * dotsPerMmX, item.top * dotsPerMmY);
+        switch (item.kind) {
+        case ReportItemKind::FixedText:
+        case ReportItemKind::Field: {
+            if (item.text.isEmpty())
+                break;
+            const QFont font = ReportFont(item.fontPoints);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            const QFontMetricsF metrics(font, device);
+            const QRectF box(start, QSizeF(item.width * dotsPerMmX, metrics.height()));
+            painter.drawText(box, HorizontalAlignment(item.align) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                             item.text);
+            break;
+        }
+        case ReportItemKind::Line:
+        case ReportItemKind::Rectangle: {
+            QPen pen(Qt::black, item.lineWidth * dotsPerPoint, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            const QSizeF extent(item.width * dotsPerMmX, item.height * dotsPerMmY);
+            if (item.kind == ReportItemKind::Line)
+                painter.drawLine(start, start + QPointF(extent.width(), extent.height()));
+            else
+                painter.drawRect(QRectF(start, extent));
+            break;
+        }
+        }
+    }
+    painter.restore();
+}
+
+QImage ReportPageImage(const ReportPage &page, const QSizeF &pageSizeMm, double dotsPerInch)
+{
+    // A device reports whole dots per inch; size the image by the same figure.
+    const int dpi = qMax(1, qRound(dotsPerInch));
+    const QSize pixels(qRound(pageSizeMm.width() / kMmPerInch * dpi), qRound(pageSizeMm.height() / kMmPerInch * dpi));
+    QImage image(pixels, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dpi / kMmPerInch * 1000);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawReportPage(painter, page);
+    return image;
+}
+
+QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(kPrintJobTitle.toString());
+        writer.setCreator(QStringLiteral("Sorami"));
+        writer.setPageLayout(QPageLayout(PageSizeOf(pageSizeMm), QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&writer);
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            DrawReportPage(painter, pages.at(i));
+        }
+    }
+    return bytes;
+}
+
+} // namespace sorami
