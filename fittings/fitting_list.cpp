@@ -44,6 +44,20 @@ QString QuotedIfNeeded(const QString &field)
     return u'"' + quoted + u'"';
 }
 
+// The six-row rule for a list whose pick entries were just built: blank rows
+// it drops past the sixth move the rows below them up, so every entry is
+// pointed at its row's new number (at no row when its own row went).
+void FitToSixRowsKeepingPicks(TFittingList &list)
+{
+    QVector<int> newNumber(list.rows.size());
+    int next = 0;
+    for (qsizetype k = 0; k < list.rows.size(); ++k)
+        newNumber[k] = k < kDesignedRows || !list.rows.at(k).IsBlank() ? ++next : 0;
+    FitToSixRows(list);
+    for (int &row : list.pickRows)
+        row = row >= 1 && row <= newNumber.size() ? newNumber.at(row - 1) : 0;
+}
+
 // Selected block of 1-based rows, kept inside the list.
 bool ClampBlock(const TFittingList &list, int &top, int &bottom)
 {
@@ -90,7 +104,7 @@ void FillFromCatalogueLines(TFittingList &list, const QStringList &lines)
             list.pickRows.append(static_cast<int>(k + 1));
         }
     }
-    FitToSixRows(list);
+    FitToSixRowsKeepingPicks(list);
 }
 
 void LoadCatalogue(TFittingList &list, const QString &path)
@@ -132,7 +146,7 @@ void RestoreList(TFittingList &list)
         list.pickList.append(row.symbol);
         list.pickRows.append(static_cast<int>(k + 1));
     }
-    FitToSixRows(list);
+    FitToSixRowsKeepingPicks(list);
 }
 
 void InsertRows(TFittingList &list, int top, int bottom)

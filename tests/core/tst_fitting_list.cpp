@@ -242,6 +242,35 @@ private slots:
         QCOMPARE(FittingTexts(list, 99).width, QString());
     }
 
+    // A blank line past the sixth is dropped by the six-row rule; the picks
+    // built from the lines below it must still find their own rows.
+    void pickAfterDroppedBlankRow_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("height"); // empty: no row
+        QTest::newRow("load, fitting below the gap") << false << 6 << u"7"_s;
+        QTest::newRow("load, last fitting") << false << 7 << u"8"_s;
+        QTest::newRow("restore, entry of the dropped line") << true << 6 << QString();
+        QTest::newRow("restore, fitting below the gap") << true << 7 << u"7"_s;
+        QTest::newRow("restore, last fitting") << true << 8 << u"8"_s;
+    }
+
+    void pickAfterDroppedBlankRow()
+    {
+        QFETCH(bool, restore);
+        QFETCH(int, position);
+        QFETCH(QString, height);
+        TFittingList list = Loaded(kSix.mid(0, 5) + QStringList{u"A6,6,6,1"_s, QString(), u"G,7,7,1"_s, u"H,8,8,1"_s});
+        QCOMPARE(list.rows.size(), 8);
+        if (restore) {
+            ClearList(list);
+            RestoreList(list);
+            QCOMPARE(list.rows.size(), 8);
+        }
+        QCOMPARE(PickedFittingTexts(list, position).height, height);
+    }
+
     void unwritableCatalogueKeepsOldFile()
     {
         QTemporaryDir dir;
