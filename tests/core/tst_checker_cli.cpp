@@ -1,0 +1,224 @@
+#include "checks/daylight_check.h"
+#include "checks/prompter.h"
+#include "output/calc_log.h"
+#include "platform/text_codec.h"
+#include "project/project_file.h"
+#include "project/room_project.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace sorami;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kChecker = QStringLiteral(SORAMI_CHECK_EXE);
+const QString kAcceptance = QStringLiteral(SORAMI_ACCEPTANCE_DIR);
+
+struct TRun
+{
+    int exit = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+TRun RunChecker(const QStringList &args, const QString &workDir = {})
+{
+    QProcess p;
+    if (!workDir.isEmpty())
+        p.setWorkingDirectory(workDir);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(kChecker, args);
+    TRun run;
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exit = p.exitCode();
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    return run;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QString CasePath(const QString &name)
+{
+    return kAcceptance + u"/cases/"_s + name + u"/project.srm"_s;
+}
+
+class SilentPrompter final : public Prompter
+{
+public:
+    void Inform(const QString &) override {}
+};
+
+// The document of a case file with one line (1-based) replaced.
+QByteArray CaseWith(const QString &name, int number, const QString &line)
+{
+    QStringList lines = SplitLines(DecodeAnsi(ReadAll(CasePath(name))));
+    lines[number - 1] = line;
+    return EncodeLines(lines);
+}
+
+} // namespace
+
+class TestCheckerCli final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(QFile::exists(kChecker), qPrintable(kChecker));
+        QVERIFY(WriteAll(Path(u"bad-integer.srm"_s), "seven\r\n"));
+        QVERIFY(WriteAll(Path(u"short-row.srm"_s), "3\r\nW1,1.8,1.69,1\r\nW2,1\r\n"));
+        TRoomProject none = StartupProject();
+        none.selectDaylight = none.selectVentilation = none.selectSmoke = false;
+        QVERIFY(WriteAll(Path(u"no-checks.srm"_s), ProjectFileBytes(none)));
+        TRoomProject badFloor = StartupProject();
+        badFloor.floorAreaText = u"abc"_s;
+        QVERIFY(WriteAll(Path(u"bad-floor.srm"_s), ProjectFileBytes(badFloor)));
+    }
+
+    void acceptanceCases()
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(u"bash"_s, {kAcceptance + u"/run_cases.sh"_s, kChecker});
+        QVERIFY(p.waitForFinished(-1));
+        const QByteArray report = p.readAll();
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, report.constData());
+    }
+
+    void exitStatus_data()
+    {
+        QTest::addColumn<QStringList>("args"); // "@" stands for the fixture folder
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QByteArray>("err");   // the whole stderr, or its start when it ends in "…"
+
+        QTest::newRow("no check ticked") << QStringList{u"@/no-checks.srm"_s} << 0 << QByteArray();
+        QTest::newRow("integer error") << QStringList{u"@/bad-integer.srm"_s} << 2
+                                       << u"''seven'' は整数ではありません.\n"_s.toUtf8();
+        QTest::newRow("short fitting row") << QStringList{u"@/short-row.srm"_s} << 2
+                                           << u"リストのインデックスが範囲を超えています (2)\n"_s.toUtf8();
+        QTest::newRow("missing file") << QStringList{u"@/none.srm"_s} << 2
+                                      << u"ファイル @/none.srm は開けません。 …"_s.toUtf8();
+        QTest::newRow("conversion error in a check") << QStringList{u"@/bad-floor.srm"_s} << 2
+                                                     << u"'abc' は浮動小数点数ではありません.\n"_s.toUtf8();
+        QTest::newRow("no argument") << QStringList() << 2 << u"no project file given\n…"_s.toUtf8();
+        QTest::newRow("two projects") << QStringList{u"@/no-checks.srm"_s, u"@/no-checks.srm"_s} << 2
+                                      << u"only one project file …"_s.toUtf8();
+        QTest::newRow("unknown option") << QStringList{u"--frobnicate"_s, u"@/no-checks.srm"_s} << 2
+                                        << u"unknown option --frobnicate\n…"_s.toUtf8();
+        QTest::newRow("save without a name") << QStringList{u"@/no-checks.srm"_s, u"--save"_s} << 2
+                                             << u"--save needs …"_s.toUtf8();
+    }
+
+    void exitStatus()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exit);
+        QFETCH(QByteArray, err);
+
+        for (QString &arg : args)
+            arg.replace(u'@', m_dir.path());
+        err.replace('@', m_dir.path().toUtf8());
+        const TRun run = RunChecker(args);
+        QCOMPARE(run.exit, exit);
+        QCOMPARE(run.out, QByteArray());
+        const QByteArray ellipsis = u"…"_s.toUtf8();
+        if (err.endsWith(ellipsis)) {
+            err.chop(ellipsis.size());
+            QVERIFY2(run.err.startsWith(err), run.err.constData());
+        } else {
+            QCOMPARE(run.err, err);
+        }
+    }
+
+    void saveWritesTheCheckedDocument()
+    {
+        // Empty quantity boxes of rows with a symbol are filled with "1".
+        const QString input = CasePath(u"ex_day_worked_empty_quantities"_s);
+        QTemporaryDir work;
+        const QString out = work.filePath(u"out.srm"_s);
+        const TRun run = RunChecker({u"--save"_s, out, input}, work.path());
+        QCOMPARE(run.exit, 0);
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.out, ReadAll(input.section(u'/', 0, -2) + u"/expected.stdout"_s));
+        // No te.txt, nothing but the asked-for file.
+        QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.srm"_s});
+
+        TRoomProject doc = StartupProject();
+        ReadProjectFile(doc, input);
+        TDaylightCalc calc;
+        SilentPrompter prompter;
+        CalculateDaylight(doc, calc, prompter);
+        const QByteArray saved = ReadAll(out);
+        QCOMPARE(saved, ProjectFileBytes(doc));
+
+        const QStringList lines = SplitLines(DecodeAnsi(saved));
+        const int n = 4;
+        QCOMPARE(lines.at(n + 6 - 1), u"1"_s);   // row ① quantity
+        QCOMPARE(lines.at(n + 12 - 1), u"1"_s);  // row ③ quantity
+        QCOMPARE(lines.at(n + 49 - 1), QString()); // row ④ spec box emptied
+        QCOMPARE(lines.at(n + 89 - 1), u"必要採光面積=12.5×0.14=1.75㎡≦採光面積∑=12.36 ㎡ → ＯＫ"_s);
+        QCOMPARE(lines.at(n + 90 - 1), u"9.12"_s);
+        QCOMPARE(lines.at(n + 100 - 1), u"12.36"_s);
+    }
+
+    void errorAfterACheckKeepsTheLogSoFar()
+    {
+        // Ventilation row ① quantity (N+122, N = 4) made unreadable.
+        const QString input = Path(u"vent-fails.srm"_s);
+        QVERIFY(WriteAll(input, CaseWith(u"ex_worked_all_three"_s, 4 + 122, u"x"_s)));
+        const QString out = Path(u"vent-fails-out.srm"_s);
+        const TRun run = RunChecker({input, u"--save"_s, out});
+
+        TRoomProject doc = StartupProject();
+        ReadProjectFile(doc, input);
+        TDaylightCalc calc;
+        SilentPrompter prompter;
+        TCalcLog log;
+        CalculateDaylight(doc, calc, prompter);
+        CommitDaylight(calc, doc, log);
+
+        QCOMPARE(run.exit, 2);
+        QCOMPARE(run.err, u"'x' は浮動小数点数ではありません.\n"_s.toUtf8());
+        QCOMPARE(QString::fromUtf8(run.out), log.ToText());
+        QVERIFY(run.out.startsWith(u"建物名：見本邸\n○採光算定（部屋名：洋室1）\n"_s.toUtf8()));
+        QVERIFY(!QFile::exists(out));
+    }
+
+    void failedSaveIsAnError()
+    {
+        const QString input = CasePath(u"ex_day_fail"_s);
+        const QString out = Path(u"no-such-folder/out.srm"_s);
+        const TRun run = RunChecker({u"--save"_s, out, input});
+        QCOMPARE(run.exit, 2);
+        QCOMPARE(run.out, ReadAll(input.section(u'/', 0, -2) + u"/expected.stdout"_s));
+        const QByteArray start = (u"ファイル \""_s + out + u"\" を作成できません。"_s).toUtf8();
+        QVERIFY2(run.err.startsWith(start), run.err.constData());
+        QVERIFY(!QFile::exists(out));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCheckerCli)
+#include "tst_checker_cli.moc"
