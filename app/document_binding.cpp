@@ -1,0 +1,237 @@
+#include "app/document_binding.h"
+
+#include "app/fitting_grid.h"
+#include "app/fitting_grid_model.h"
+#include "app/pick_box.h"
+#include "app/radio_group.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace sorami {
+namespace {
+
+// Row k of each tab and the controls its fields are bound to.
+struct DaylightRowNames
+{
+    const char *symbol, *horizontal, *vertical, *spec, *road, *quantity, *result;
+};
+constexpr DaylightRowNames kDaylightRowTable[kTabRows] = {
+    {"ComboBox1", "Edit3", "Edit4", "ComboBox2", "CheckBox4", "Edit5", "Panel4"},
+    {"ComboBox3", "Edit6", "Edit7", "ComboBox4", "CheckBox5", "Edit8", "Panel6"},
+    {"ComboBox5", "Edit9", "Edit10", "ComboBox6", "CheckBox6", "Edit11", "Panel7"},
+    {"ComboBox7", "Edit12", "Edit13", "ComboBox8", "CheckBox7", "Edit14", "Panel8"},
+    {"ComboBox9", "Edit15", "Edit16", "ComboBox10", "CheckBox8", "Edit17", "Panel9"},
+    {"ComboBox11", "Edit18", "Edit19", "ComboBox12", "CheckBox9", "Edit20", "Panel10"},
+    {"ComboBox13", "Edit21", "Edit22", "ComboBox14", "CheckBox10", "Edit23", "Panel11"},
+    {"ComboBox15", "Edit24", "Edit25", "ComboBox16", "CheckBox11", "Edit26", "Panel12"},
+    {"ComboBox17", "Edit27", "Edit28", "ComboBox18", "CheckBox12", "Edit29", "Panel13"},
+    {"ComboBox19", "Edit30", "Edit31", "ComboBox20", "CheckBox13", "Edit32", "Panel14"},
+};
+
+struct VentRowNames
+{
+    const char *symbol, *quantity, *result;
+};
+constexpr VentRowNames kVentRowTable[kTabRows] = {
+    {"ComboBox21", "Edit33", "Panel16"}, {"ComboBox22", "Edit34", "Panel17"}, {"ComboBox23", "Edit35", "Panel18"},
+    {"ComboBox24", "Edit36", "Panel19"}, {"ComboBox25", "Edit37", "Panel20"}, {"ComboBox26", "Edit38", "Panel21"},
+    {"ComboBox27", "Edit39", "Panel22"}, {"ComboBox28", "Edit40", "Panel23"}, {"ComboBox29", "Edit41", "Panel24"},
+    {"ComboBox30", "Edit42", "Panel25"},
+};
+
+struct SmokeRowNames
+{
+    const char *symbol, *effectiveHeight, *quantity, *result;
+};
+constexpr SmokeRowNames kSmokeRowTable[kTabRows] = {
+    {"ComboBox31", "Edit43", "Edit53", "Panel27"}, {"ComboBox32", "Edit44", "Edit54", "Panel28"},
+    {"ComboBox33", "Edit45", "Edit55", "Panel29"}, {"ComboBox34", "Edit46", "Edit56", "Panel30"},
+    {"ComboBox35", "Edit47", "Edit57", "Panel31"}, {"ComboBox36", "Edit48", "Edit58", "Panel32"},
+    {"ComboBox37", "Edit49", "Edit59", "Panel33"}, {"ComboBox38", "Edit50", "Edit60", "Panel34"},
+    {"ComboBox39", "Edit51", "Edit61", "Panel35"}, {"ComboBox40", "Edit52", "Edit62", "Panel36"},
+};
+
+template <typename T>
+T *Find(const QWidget &window, const char *name)
+{
+    T *control = window.findChild<T *>(QLatin1String(name));
+    if (!control)
+        qFatal("The window has no control %s", name);
+    return control;
+}
+
+void SetText(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void SetText(QLabel *panel, const QString &text)
+{
+    if (panel->text() != text)
+        panel->setText(text);
+}
+
+void SetBox(TPickBox *box, const QStringList &entries, int index, const QString &text)
+{
+    if (box->entries() != entries)
+        box->setEntries(entries);
+    box->setState(index, text);
+}
+
+} // namespace
+
+TDocumentBinding::TDocumentBinding(const QWidget &window)
+    : m_buildingName(Find<QLineEdit>(window, "Edit1")),
+      m_roomName(Find<QLineEdit>(window, "Edit63")),
+      m_floorArea(Find<QLineEdit>(window, "Edit2")),
+      m_selectDaylight(Find<QCheckBox>(window, "CheckBox1")),
+      m_selectVentilation(Find<QCheckBox>(window, "CheckBox2")),
+      m_selectSmoke(Find<QCheckBox>(window, "CheckBox3")),
+      m_zoning(Find<TRadioGroup>(window, "RadioGroup1")),
+      m_ratio(Find<TRadioGroup>(window, "RadioGroup2")),
+      m_daylight(),
+      m_daylightVerdict(Find<QLabel>(window, "Panel1")),
+      m_daylightSum(Find<QLabel>(window, "Panel15")),
+      m_fireRoom(Find<QCheckBox>(window, "CheckBox14")),
+      m_vent(),
+      m_ventVerdict(Find<QLabel>(window, "Panel2")),
+      m_ventSum(Find<QLabel>(window, "Panel26")),
+      m_smoke(),
+      m_smokeVerdict(Find<QLabel>(window, "Panel3")),
+      m_smokeSum(Find<QLabel>(window, "Panel37")),
+      m_fittings(Find<TFittingGrid>(window, "StringGrid1")->gridModel())
+{
+    for (size_t k = 0; k < kTabRows; ++k) {
+        const DaylightRowNames &d = kDaylightRowTable[k];
+        m_daylight[k] = {Find<TPickBox>(window, d.symbol),    Find<QLineEdit>(window, d.horizontal),
+                         Find<QLineEdit>(window, d.vertical), Find<TPickBox>(window, d.spec),
+                         Find<QCheckBox>(window, d.road),     Find<QLineEdit>(window, d.quantity),
+                         Find<QLabel>(window, d.result)};
+        const VentRowNames &v = kVentRowTable[k];
+        m_vent[k] = {Find<TPickBox>(window, v.symbol), Find<QLineEdit>(window, v.quantity),
+                     Find<QLabel>(window, v.result)};
+        const SmokeRowNames &s = kSmokeRowTable[k];
+        m_smoke[k] = {Find<TPickBox>(window, s.symbol), Find<QLineEdit>(window, s.effectiveHeight),
+                      Find<QLineEdit>(window, s.quantity), Find<QLabel>(window, s.result)};
+    }
+}
+
+TRoomProject TDocumentBinding::Read() const
+{
+    TRoomProject doc;
+    doc.buildingName = m_buildingName->text();
+    doc.roomName = m_roomName->text();
+    doc.floorAreaText = m_floorArea->text();
+    doc.selectDaylight = m_selectDaylight->isChecked();
+    doc.selectVentilation = m_selectVentilation->isChecked();
+    doc.selectSmoke = m_selectSmoke->isChecked();
+    doc.zoningIndex = m_zoning->itemIndex();
+    doc.ratioIndex = m_ratio->itemIndex();
+    for (size_t k = 0; k < kTabRows; ++k) {
+        const DaylightRow &c = m_daylight[k];
+        TDaylightInputRow &row = doc.daylightRows[k];
+        row.fittingIndex = c.symbol->selection();
+        row.symbol = c.symbol->text();
+        row.horizontalDistanceText = c.horizontal->text();
+        row.verticalDistanceText = c.vertical->text();
+        row.specIndex = c.spec->selection();
+        row.specText = c.spec->text();
+        row.roadFacing = c.road->isChecked();
+        row.quantityText = c.quantity->text();
+        row.resultText = c.result->text();
+    }
+    doc.daylightVerdictText = m_daylightVerdict->text();
+    doc.daylightSumText = m_daylightSum->text();
+    doc.fireRoom = m_fireRoom->isChecked();
+    for (size_t k = 0; k < kTabRows; ++k) {
+        const VentRow &c = m_vent[k];
+        TVentInputRow &row = doc.ventRows[k];
+        row.fittingIndex = c.symbol->selection();
+        row.symbol = c.symbol->text();
+        row.quantityText = c.quantity->text();
+        row.resultText = c.result->text();
+    }
+    doc.ventVerdictText = m_ventVerdict->text();
+    doc.ventSumText = m_ventSum->text();
+    for (size_t k = 0; k < kTabRows; ++k) {
+        const SmokeRow &c = m_smoke[k];
+        TSmokeInputRow &row = doc.smokeRows[k];
+        row.fittingIndex = c.symbol->selection();
+        row.symbol = c.symbol->text();
+        row.effectiveHeightText = c.effectiveHeight->text();
+        row.quantityText = c.quantity->text();
+        row.resultText = c.result->text();
+    }
+    doc.smokeVerdictText = m_smokeVerdict->text();
+    doc.smokeSumText = m_smokeSum->text();
+    doc.fittings = m_fittings->list();
+    return doc;
+}
+
+void TDocumentBinding::Write(const TRoomProject &doc)
+{
+    // The grid and the pick entries first: a box's selection is a position
+    // among its entries.
+    m_fittings->setList(doc.fittings);
+    const QStringList &picks = doc.fittings.pickList;
+    const QStringList specs = SpecItems();
+
+    SetText(m_buildingName, doc.buildingName);
+    SetText(m_roomName, doc.roomName);
+    SetText(m_floorArea, doc.floorAreaText);
+    m_selectDaylight->setChecked(doc.selectDaylight);
+    m_selectVentilation->setChecked(doc.selectVentilation);
+    m_selectSmoke->setChecked(doc.selectSmoke);
+    m_zoning->setItemIndex(doc.zoningIndex);
+    m_ratio->setItemIndex(doc.ratioIndex);
+    for (size_t k = 0; k < kTabRows; ++k) {
+        const DaylightRow &c = m_daylight[k];
+        const TDaylightInputRow &row = doc.daylightRows[k];
+        SetBox(c.symbol, picks, row.fittingIndex, row.symbol);
+        SetText(c.horizontal, row.horizontalDistanceText);
+        SetText(c.vertical, row.verticalDistanceText);
+        SetBox(c.spec, specs, row.specIndex, row.specText);
+        c.road->setChecked(row.roadFacing);
+        SetText(c.quantity, row.quantityText);
+        SetText(c.result, row.resultText);
+    }
+    SetText(m_daylightVerdict, doc.daylightVerdictText);
+    SetText(m_daylightSum, doc.daylightSumText);
+    m_fireRoom->setChecked(doc.fireRoom);
+    for (size_t k = 0; k < kTabRows; ++k) {
+        const VentRow &c = m_vent[k];
+        const TVentInputRow &row = doc.ventRows[k];
+        SetBox(c.symbol, picks, row.fittingIndex, row.symbol);
+        SetText(c.quantity, row.quantityText);
+        SetText(c.result, row.resultText);
+    }
+    SetText(m_ventVerdict, doc.ventVerdictText);
+    SetText(m_ventSum, doc.ventSumText);
+    for (size_t k = 0; k < kTabRows; ++k) {
+        const SmokeRow &c = m_smoke[k];
+        const TSmokeInputRow &row = doc.smokeRows[k];
+        SetBox(c.symbol, picks, row.fittingIndex, row.symbol);
+        SetText(c.effectiveHeight, row.effectiveHeightText);
+        SetText(c.quantity, row.quantityText);
+        SetText(c.result, row.resultText);
+    }
+    SetText(m_smokeVerdict, doc.smokeVerdictText);
+    SetText(m_smokeSum, doc.smokeSumText);
+}
+
+QList<TPickBox *> TDocumentBinding::SymbolBoxes() const
+{
+    QList<TPickBox *> boxes;
+    for (const DaylightRow &row : m_daylight)
+        boxes.append(row.symbol);
+    for (const VentRow &row : m_vent)
+        boxes.append(row.symbol);
+    for (const SmokeRow &row : m_smoke)
+        boxes.append(row.symbol);
+    return boxes;
+}
+
+} // namespace sorami

@@ -1,0 +1,72 @@
+#include "app/fitting_grid.h"
+
+#include "app/fitting_grid_model.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+#include <algorithm>
+#include <array>
+
+namespace sorami {
+namespace {
+
+constexpr std::array<int, 5> kColumnWidths = {40, 51, 48, 47, 45};
+constexpr int kHeadingHeight = 24;
+constexpr int kRowHeight = 24;
+constexpr int kFirstRowHeight = 25;
+
+} // namespace
+
+TFittingGrid::TFittingGrid(QWidget *parent) : QTableView(parent), m_model(new TFittingGridModel(this))
+{
+    setModel(m_model);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    connect(m_model, &TFittingGridModel::rowsReplaced, this, &TFittingGrid::applyDesign);
+    applyDesign();
+}
+
+void TFittingGrid::applyDesign()
+{
+    QHeaderView *heading = horizontalHeader();
+    heading->setFixedHeight(kHeadingHeight);
+    // Rows and columns can be resized once a catalogue has been loaded.
+    const auto mode = m_model->list().editable ? QHeaderView::Interactive : QHeaderView::Fixed;
+    heading->setSectionResizeMode(mode);
+    for (int column = 0; column < static_cast<int>(kColumnWidths.size()); ++column)
+        heading->resizeSection(column, kColumnWidths.at(static_cast<size_t>(column)));
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    if (m_model->rowCount() > 0) {
+        verticalHeader()->resizeSection(0, kFirstRowHeight);
+        setCurrentIndex(m_model->index(0, 1));
+    }
+}
+
+std::pair<int, int> TFittingGrid::selectedRows() const
+{
+    const QModelIndexList cells = selectionModel()->selectedIndexes();
+    if (cells.isEmpty()) {
+        const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+        return {row + 1, row + 1};
+    }
+    int top = cells.first().row();
+    int bottom = top;
+    for (const QModelIndex &cell : cells) {
+        top = std::min(top, cell.row());
+        bottom = std::max(bottom, cell.row());
+    }
+    return {top + 1, bottom + 1};
+}
+
+} // namespace sorami

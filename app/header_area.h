@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace sorami {
+
+// The silver header: building and room names, floor area, the three
+// calculation flags and Ａ　Ｃ (Button10).
+void BuildHeaderArea(QWidget *window);
+
+} // namespace sorami

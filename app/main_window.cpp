@@ -1,0 +1,219 @@
+#include "app/main_window.h"
+
+#include "app/control_kit.h"
+#include "app/fitting_grid.h"
+#include "app/header_area.h"
+#include "app/side_areas.h"
+#include "app/tab_pages.h"
+#include "app/tool_bar.h"
+
+#include "fittings/fitting_list.h"
+#include "platform/file_io.h"
+#include "platform/sorami_error.h"
+#include "platform/window_size_rule.h"
+#include "project/combo_rules.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QWindow>
+
+namespace sorami {
+
+TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
+    : QWidget(parent), m_platform(std::move(platform))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Sorami"));
+    setFont(WindowFont());
+    resize(815, 540);
+    BuildWindow();
+    m_binding = std::make_unique<TDocumentBinding>(*this);
+    m_binding->Write(StartupProject());
+    RunCommand(&TForm1::FormCreate);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildWindow()
+{
+    const TWindowActions actions = BuildToolBar(this);
+    BuildHeaderArea(this);
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setGeometry(3, 100, 516, 438);
+    m_pages->addTab(BuildDaylightTab(), QStringLiteral("採光算定"));
+    m_pages->addTab(BuildVentTab(), QStringLiteral("換気算定"));
+    m_pages->addTab(BuildSmokeTab(), QStringLiteral("排煙算定"));
+
+    m_grid = BuildFittingArea(this);
+    m_memo = BuildLogArea(this);
+    ConnectCommands(actions);
+}
+
+void TForm1::ConnectCommands(const TWindowActions &actions)
+{
+    const std::pair<QAction *, void (TForm1::*)()> commands[] = {
+        {actions.newAction, &TForm1::NewActionExecute},     {actions.openAction, &TForm1::OpenActionExecute},
+        {actions.saveAction, &TForm1::SaveActionExecute},   {actions.saveAsAction, &TForm1::SaveAsActionExecute},
+        {actions.txAction, &TForm1::TxActionExecute},       {actions.rpAction, &TForm1::RpActionExecute},
+        {actions.exitAction, &TForm1::ExitActionExecute},   {actions.helpActiom, &TForm1::HelpActiomExecute},
+        {actions.aboutAction, &TForm1::AboutActionExecute},
+    };
+    for (const auto &[action, handler] : commands)
+        connect(action, &QAction::triggered, this, [this, handler = handler] { RunCommand(handler); });
+
+    ConnectButton("Button7", &TForm1::Button7Click);
+    ConnectButton("Button9", &TForm1::Button9Click);
+    ConnectButton("Button8", &TForm1::Button8Click);
+    ConnectButton("Button16", &TForm1::Button16Click);
+    ConnectButton("Button2", &TForm1::Button2Click);
+    ConnectButton("Button11", &TForm1::Button11Click);
+    ConnectButton("Button12", &TForm1::Button12Click);
+    ConnectButton("Button13", &TForm1::Button13Click);
+    ConnectButton("Button14", &TForm1::Button14Click);
+    ConnectButton("Button15", &TForm1::Button15Click);
+    ConnectButton("Button1", &TForm1::Button1Click);
+    ConnectButton("Button3", &TForm1::Button3Click);
+    ConnectButton("Button4", &TForm1::Button4Click);
+    ConnectButton("Button5", &TForm1::Button5Click);
+    ConnectButton("Button6", &TForm1::Button6Click);
+    ConnectButton("Button10", &TForm1::Button10Click);
+    ConnectButton("Button17", &TForm1::Button17Click);
+}
+
+void TForm1::ConnectButton(const char *name, void (TForm1::*handler)())
+{
+    auto *button = findChild<QPushButton *>(QLatin1String(name));
+    Q_ASSERT(button);
+    connect(button, &QPushButton::clicked, this, [this, handler] { RunCommand(handler); });
+}
+
+bool TForm1::RunCommand(void (TForm1::*handler)())
+{
+    try {
+        (this->*handler)();
+        return true;
+    } catch (const SoramiError &error) {
+        m_platform->ErrorBox(this, ErrorBoxText(error.message()));
+        return false;
+    }
+}
+
+TRoomProject TForm1::ReadDocument() const
+{
+    return m_binding->Read();
+}
+
+void TForm1::WriteDocument(const TRoomProject &doc)
+{
+    m_binding->Write(doc);
+}
+
+void TForm1::EditDocument(const std::function<void(TRoomProject &)> &change)
+{
+    TRoomProject doc = ReadDocument();
+    try {
+        change(doc);
+    } catch (const SoramiError &) {
+        WriteDocument(doc);
+        throw;
+    }
+    WriteDocument(doc);
+}
+
+TCalcLog TForm1::ReadLog() const
+{
+    return TCalcLog::FromText(m_memo->toPlainText());
+}
+
+void TForm1::WriteLog(const TCalcLog &log)
+{
+    const QString text = log.ToText();
+    if (m_memo->toPlainText() == text)
+        return;
+    m_memo->setPlainText(text);
+    m_memo->moveCursor(QTextCursor::End);
+    m_memo->ensureCursorVisible();
+}
+
+void TForm1::ApplyOuterSize(const QSize &outer)
+{
+    m_pendingOuterSize = outer;
+    resize(outer);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_pendingOuterSize)
+        return;
+    // The rule gives the size with the frame; the frame is known once shown.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(m_pendingOuterSize->width() - frame.left() - frame.right(),
+           m_pendingOuterSize->height() - frame.top() - frame.bottom());
+    m_pendingOuterSize.reset();
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The top bar is aligned to the top edge.
+    if (auto *topBar = findChild<QWidget *>(QStringLiteral("Panel5"), Qt::FindDirectChildrenOnly))
+        topBar->resize(width(), topBar->height());
+}
+
+void TForm1::FormCreate()
+{
+    m_startupFolder = QDir::currentPath();
+    const TSystemVersion version = m_platform->SystemVersion();
+    if (const std::optional<QSize> outer = WindowSizeForVersion(version.major, version.minor))
+        ApplyOuterSize(*outer);
+    m_tefile = QStringLiteral("te") + QStringLiteral(".txt");
+
+    TRoomProject doc = ReadDocument();
+    const bool catalogueExists = QFileInfo::exists(m_tefile);
+    try {
+        LoadCatalogue(doc.fittings, m_tefile);
+    } catch (const SoramiError &) {
+        // A file that is there but unreadable must not be replaced by the
+        // blank rows the window shows instead.
+        m_keepCatalogue = catalogueExists;
+        throw;
+    }
+    WriteDocument(doc);
+
+    m_versionText = QStringLiteral("0.06");
+    setWindowTitle(QStringLiteral("Sorami ") + m_versionText);
+    m_pages->setCurrentIndex(0);
+    doc = ReadDocument();
+    for (TDaylightInputRow &row : doc.daylightRows) {
+        SelectPosition(row.specIndex, row.specText, 0, SpecItems());
+        row.specText = SpecItems().at(0);
+    }
+    WriteDocument(doc);
+}
+
+void TForm1::FormClose()
+{
+    m_platform->ClearClipboard();
+    GoBackToFolder(m_startupFolder);
+    if (!m_keepCatalogue)
+        WriteCatalogue(ReadDocument().fittings, m_tefile);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (RunCommand(&TForm1::FormClose))
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace sorami

@@ -1,0 +1,237 @@
+// The window's commands: each reads what it needs from the controls, runs
+// the core operation and shows the result.
+#include "app/main_window.h"
+
+#include "app/fitting_grid.h"
+
+#include "fittings/fitting_list.h"
+#include "output/log_export.h"
+#include "output/report_print.h"
+#include "platform/file_io.h"
+#include "platform/sorami_error.h"
+#include "project/project_file.h"
+#include "project/project_reset.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace sorami {
+namespace {
+
+const QString kProjectFilter = QStringLiteral("Sorami(*.srm)|*.srm");
+const QString kProjectPlaceholder = QStringLiteral("*.srm");
+
+// After the pick entries are rebuilt no symbol box has a selection; some
+// commands also empty their texts.
+void DropPicks(TRoomProject &doc, bool emptyTexts)
+{
+    auto drop = [emptyTexts](auto &row) {
+        row.fittingIndex = -1;
+        if (emptyTexts)
+            row.symbol.clear();
+    };
+    for (auto &row : doc.daylightRows)
+        drop(row);
+    for (auto &row : doc.ventRows)
+        drop(row);
+    for (auto &row : doc.smokeRows)
+        drop(row);
+}
+
+} // namespace
+
+void TForm1::Button7Click()
+{
+    TPlatformPrompter prompter(*m_platform, this);
+    EditDocument([this, &prompter](TRoomProject &doc) { CalculateDaylight(doc, m_daylightCalc, prompter); });
+}
+
+void TForm1::Button9Click()
+{
+    TCalcLog log = ReadLog();
+    CommitDaylight(m_daylightCalc, ReadDocument(), log);
+    WriteLog(log);
+}
+
+void TForm1::Button8Click()
+{
+    EditDocument([](TRoomProject &doc) { ClearDaylight(doc); });
+}
+
+void TForm1::Button16Click()
+{
+    EditDocument([](TRoomProject &doc) { HandOverToVentSmoke(doc); });
+}
+
+void TForm1::Button2Click()
+{
+    TPlatformPrompter prompter(*m_platform, this);
+    EditDocument([this, &prompter](TRoomProject &doc) { CalculateVent(doc, m_ventCalc, prompter); });
+}
+
+void TForm1::Button11Click()
+{
+    TCalcLog log = ReadLog();
+    CommitVent(m_ventCalc, ReadDocument(), log);
+    WriteLog(log);
+}
+
+void TForm1::Button12Click()
+{
+    EditDocument([](TRoomProject &doc) { ClearVent(doc); });
+}
+
+void TForm1::Button13Click()
+{
+    TPlatformPrompter prompter(*m_platform, this);
+    EditDocument([this, &prompter](TRoomProject &doc) { CalculateSmoke(doc, m_smokeCalc, prompter); });
+}
+
+void TForm1::Button14Click()
+{
+    TCalcLog log = ReadLog();
+    CommitSmoke(m_smokeCalc, ReadDocument(), log);
+    WriteLog(log);
+}
+
+void TForm1::Button15Click()
+{
+    EditDocument([](TRoomProject &doc) { ClearSmoke(doc); });
+}
+
+void TForm1::NewActionExecute()
+{
+    EditDocument([](TRoomProject &doc) { NewProject(doc); });
+    WriteLog(TCalcLog());
+}
+
+void TForm1::Button10Click()
+{
+    EditDocument([](TRoomProject &doc) { ClearAll(doc); });
+}
+
+void TForm1::OpenActionExecute()
+{
+    m_pages->setCurrentIndex(0);
+    m_openDialog.fileName.clear();
+    m_openDialog.filter = kProjectFilter;
+    const std::optional<QString> path = m_platform->OpenFileDialog(this, m_openDialog);
+    if (!path)
+        return;
+    TRoomProject doc = ReadDocument();
+    ReadProjectFile(doc, *path);
+    m_projectFileName = *path;
+    WriteDocument(doc);
+    GoBackToFolder(m_startupFolder);
+    WriteCatalogue(doc.fittings, m_tefile);
+    m_keepCatalogue = false;
+}
+
+void TForm1::SaveActionExecute()
+{
+    if (m_projectFileName.isEmpty() || m_projectFileName == kProjectPlaceholder) {
+        SaveAsActionExecute();
+        return;
+    }
+    WriteProjectFile(ReadDocument(), m_projectFileName);
+}
+
+void TForm1::SaveAsActionExecute()
+{
+    m_projectFileName = kProjectPlaceholder;
+    m_saveDialog.fileName = kProjectPlaceholder;
+    m_saveDialog.filter = kProjectFilter;
+    const std::optional<QString> path = m_platform->SaveFileDialog(this, m_saveDialog);
+    if (!path)
+        return;
+    m_projectFileName = *path;
+    WriteProjectFile(ReadDocument(), *path);
+}
+
+void TForm1::TxActionExecute()
+{
+    // The save dialog keeps the filter its last user set.
+    m_saveDialog.fileName = QStringLiteral("*.txt");
+    const std::optional<QString> path = m_platform->SaveFileDialog(this, m_saveDialog);
+    if (!path)
+        return;
+    TCalcLog log = ReadLog();
+    try {
+        ExportLog(log, *path, m_versionText, QDateTime::currentDateTime());
+    } catch (const SoramiError &) {
+        WriteLog(log);
+        throw;
+    }
+    WriteLog(log);
+}
+
+void TForm1::RpActionExecute()
+{
+    PrintReport(m_platform->reportUi(), m_versionText, QDateTime::currentDateTime());
+}
+
+void TForm1::ExitActionExecute()
+{
+    m_platform->Quit();
+}
+
+void TForm1::HelpActiomExecute()
+{
+    GoBackToFolder(m_startupFolder);
+    const QString page = QStringLiteral("help") + QDir::separator() + QStringLiteral("help.htm");
+    if (QFileInfo::exists(page))
+        m_platform->OpenHelpPage(QDir::current().absoluteFilePath(page));
+}
+
+void TForm1::AboutActionExecute()
+{
+    m_platform->AboutBox(this);
+}
+
+void TForm1::Button5Click()
+{
+    EditDocument([](TRoomProject &doc) { ClearList(doc.fittings); });
+}
+
+void TForm1::Button1Click()
+{
+    EditDocument([](TRoomProject &doc) {
+        RestoreList(doc.fittings);
+        DropPicks(doc, true);
+    });
+}
+
+void TForm1::Button3Click()
+{
+    const auto [top, bottom] = m_grid->selectedRows();
+    EditDocument([top = top, bottom = bottom](TRoomProject &doc) { InsertRows(doc.fittings, top, bottom); });
+}
+
+void TForm1::Button4Click()
+{
+    const auto [top, bottom] = m_grid->selectedRows();
+    EditDocument([top = top, bottom = bottom](TRoomProject &doc) { DeleteRows(doc.fittings, top, bottom); });
+}
+
+void TForm1::Button17Click()
+{
+    GoBackToFolder(m_startupFolder);
+    EditDocument([this](TRoomProject &doc) {
+        DropPicks(doc, true);
+        RebuildPickList(doc.fittings);
+        WriteCatalogue(doc.fittings, m_tefile);
+    });
+    m_keepCatalogue = false;
+}
+
+void TForm1::Button6Click()
+{
+    TCalcLog log = ReadLog();
+    log.ClearLog();
+    WriteLog(log);
+}
+
+} // namespace sorami

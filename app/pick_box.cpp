@@ -1,0 +1,71 @@
+#include "app/pick_box.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace sorami {
+
+TPickBox::TPickBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(8);
+    // QComboBox selects the item whose text was typed when editing ends;
+    // here a typed text never selects.
+    QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &TPickBox::onTextEdited);
+}
+
+int TPickBox::selection() const
+{
+    return currentIndex();
+}
+
+QString TPickBox::text() const
+{
+    return lineEdit()->text();
+}
+
+void TPickBox::setState(int index, const QString &text)
+{
+    const int target = index >= 0 && index < count() ? index : -1;
+    if (currentIndex() != target)
+        setCurrentIndex(target);
+    if (lineEdit()->text() != text)
+        lineEdit()->setText(text);
+}
+
+QStringList TPickBox::entries() const
+{
+    QStringList result;
+    result.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        result.append(itemText(i));
+    return result;
+}
+
+void TPickBox::setEntries(const QStringList &entries)
+{
+    const QString shown = lineEdit()->text();
+    {
+        const QSignalBlocker blocker(this);
+        clear();
+        addItems(entries);
+        setCurrentIndex(-1);
+    }
+    lineEdit()->setText(shown);
+}
+
+void TPickBox::onTextEdited(const QString &text)
+{
+    const int index = currentIndex();
+    if (index < 0 || itemText(index) == text)
+        return;
+    const int cursor = lineEdit()->cursorPosition();
+    setCurrentIndex(-1);
+    lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(cursor);
+}
+
+} // namespace sorami

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace sorami {
+
+// An editable drop-down box whose selection and text are one document
+// pair (index, text). Only picking an item, or a command setting the pair,
+// selects; typing never does. When the text becomes different from the
+// selected item's text the box has no selection, keeping the typed text.
+class TPickBox final : public QComboBox
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TPickBox)
+
+public:
+    explicit TPickBox(QWidget *parent = nullptr);
+
+    int selection() const;
+    QString text() const;
+    // Sets exactly the pair, without the typing rule.
+    void setState(int index, const QString &text);
+
+    QStringList entries() const;
+    // New entries: no selection afterwards, the shown text stays.
+    void setEntries(const QStringList &entries);
+
+private:
+    void onTextEdited(const QString &text);
+};
+
+} // namespace sorami

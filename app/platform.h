@@ -1,0 +1,71 @@
+#pragma once
+
+#include "checks/prompter.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace sorami {
+
+class ReportUi;
+
+// What a file dialog is shown with: the initial file name and the filter
+// in the "Display|pattern" form (empty: no filter).
+struct TFileDialogState
+{
+    QString fileName;
+    QString filter;
+};
+
+struct TSystemVersion
+{
+    int major = 0;
+    int minor = 0;
+};
+
+// The window's stand-ins for the system: dialogs, message boxes, the help
+// viewer, the clipboard, the version query and the report engine's dialogs.
+// Tests replace it with a scripted fake so no modal dialog ever blocks.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // The chosen path, or nothing when the user cancels. No extension is
+    // added and the save dialog never asks before replacing a file.
+    virtual std::optional<QString> OpenFileDialog(QWidget *parent, const TFileDialogState &state) = 0;
+    virtual std::optional<QString> SaveFileDialog(QWidget *parent, const TFileDialogState &state) = 0;
+    // "情報" with one OK button.
+    virtual void InformationBox(QWidget *parent, const QString &text) = 0;
+    // The error box: titled with the program file's name, error icon.
+    virtual void ErrorBox(QWidget *parent, const QString &text) = 0;
+    // "バージョン情報": "Sorami　ver0.06".
+    virtual void AboutBox(QWidget *parent) = 0;
+    // Opens a local HTML file in the desktop's viewer; does not wait.
+    virtual void OpenHelpPage(const QString &path) = 0;
+    virtual void ClearClipboard() = 0;
+    virtual TSystemVersion SystemVersion() = 0;
+    // Ends the program at once, without the window-close steps.
+    virtual void Quit() = 0;
+    virtual ReportUi &reportUi() = 0;
+};
+
+// The error box title: the program file's name up to its first period.
+QString ErrorBoxTitle(const QString &programPath);
+
+// Information prompts of the checks, shown through the platform.
+class TPlatformPrompter final : public Prompter
+{
+public:
+    TPlatformPrompter(Platform &platform, QWidget *parent) : m_platform(platform), m_parent(parent) {}
+    void Inform(const QString &text) override { m_platform.InformationBox(m_parent, text); }
+
+private:
+    Platform &m_platform;
+    QWidget *m_parent;
+};
+
+} // namespace sorami

@@ -1,0 +1,119 @@
+#include "app/qt_platform.h"
+
+#include "output/report_widget_ui.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace sorami {
+namespace {
+
+// "Sorami(*.srm)|*.srm" shows as "Sorami(*.srm)" and matches *.srm.
+QString NameFilter(const QString &filter)
+{
+    if (filter.isEmpty())
+        return QString();
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return filter;
+    const QString display = filter.left(bar);
+    const QString pattern = filter.mid(bar + 1);
+    // Qt takes the patterns from the parentheses of the shown text.
+    if (display.contains(QLatin1Char('(')))
+        return display;
+    return display + QStringLiteral(" (") + pattern + QLatin1Char(')');
+}
+
+std::optional<QString> RunFileDialog(QWidget *parent, const TFileDialogState &state, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    // The open dialog takes a name that does not exist too; reading it fails.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDefaultSuffix(QString());
+    const QString filter = NameFilter(state.filter);
+    if (!filter.isEmpty())
+        dialog.setNameFilter(filter);
+    dialog.selectFile(state.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString ErrorBoxTitle(const QString &programPath)
+{
+    const QString name = QFileInfo(programPath).fileName();
+    return name.section(QLatin1Char('.'), 0, 0);
+}
+
+QtPlatform::QtPlatform() : m_reportUi(std::make_unique<WidgetReportUi>()) {}
+
+QtPlatform::~QtPlatform() = default;
+
+std::optional<QString> QtPlatform::OpenFileDialog(QWidget *parent, const TFileDialogState &state)
+{
+    return RunFileDialog(parent, state, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtPlatform::SaveFileDialog(QWidget *parent, const TFileDialogState &state)
+{
+    return RunFileDialog(parent, state, QFileDialog::AcceptSave);
+}
+
+void QtPlatform::InformationBox(QWidget *, const QString &text)
+{
+    // Centred on the screen rather than on the window.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("情報"), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void QtPlatform::ErrorBox(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, ErrorBoxTitle(QCoreApplication::applicationFilePath()), text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtPlatform::AboutBox(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("バージョン情報"), QStringLiteral("Sorami　ver0.06"),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtPlatform::OpenHelpPage(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void QtPlatform::ClearClipboard()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+TSystemVersion QtPlatform::SystemVersion()
+{
+    // Only Windows reports the versions the window size rule knows; every
+    // other system keeps the designed client area.
+    return TSystemVersion{10, 0};
+}
+
+void QtPlatform::Quit()
+{
+    QCoreApplication::exit(0);
+}
+
+ReportUi &QtPlatform::reportUi()
+{
+    return *m_reportUi;
+}
+
+} // namespace sorami

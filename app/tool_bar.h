@@ -1,0 +1,26 @@
+#pragma once
+
+class QAction;
+class QWidget;
+
+namespace sorami {
+
+// The window's commands, one action each, named as the menus use them.
+struct TWindowActions
+{
+    QAction *newAction = nullptr;
+    QAction *openAction = nullptr;
+    QAction *saveAction = nullptr;
+    QAction *saveAsAction = nullptr;
+    QAction *txAction = nullptr;
+    QAction *rpAction = nullptr;
+    QAction *exitAction = nullptr;
+    QAction *helpActiom = nullptr;
+    QAction *aboutAction = nullptr;
+};
+
+// The top bar Panel5 with ToolBar1: ファイル drops PopupMenu1, ヘルプ drops
+// PopupMenu2. The actions are children of `window`.
+TWindowActions BuildToolBar(QWidget *window);
+
+} // namespace sorami

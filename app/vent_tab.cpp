@@ -1,0 +1,49 @@
+#include "app/control_kit.h"
+#include "app/tab_frame.h"
+#include "app/tab_pages.h"
+
+#include "project/room_project.h"
+
+#include <QCheckBox>
+
+namespace sorami {
+namespace {
+
+TTabFrameNames VentFrameNames()
+{
+    TTabFrameNames names;
+    names.verdictPanel = QStringLiteral("Panel2");
+    names.verdictCaption = VentVerdictCaption();
+    names.sumPanel = QStringLiteral("Panel26");
+    names.sumLabel = QStringLiteral("Label39");
+    names.calculateButton = QStringLiteral("Button2");
+    names.commitButton = QStringLiteral("Button11");
+    names.clearButton = QStringLiteral("Button12");
+    names.headingLabel = QStringLiteral("Label26");
+    names.headingText = SpacedLine({{3, QStringLiteral("建具記号")}, {79, QStringLiteral("数量")}});
+    for (int k = 1; k <= 10; ++k) {
+        names.rowLabels.append(ControlName("Label", 15 + k));
+        names.rowLabelTexts.append(SpacedLine({{0, RowMark(k)}, {79, QStringLiteral("×")}}));
+    }
+    return names;
+}
+
+} // namespace
+
+QWidget *BuildVentTab()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet2"));
+    BuildTabFrame(page, VentFrameNames());
+    MakeCheckBox(page, QStringLiteral("CheckBox14"), QStringLiteral("火気使用室（床面積×1/10、かつ、≧0.8㎡）"), 47, 48,
+                 242);
+    for (int k = 1; k <= 10; ++k) {
+        const int top = kRowTops.at(static_cast<size_t>(k - 1));
+        MakePickBox(page, ControlName("ComboBox", 20 + k), 40, top, 55);
+        MakeEdit(page, ControlName("Edit", 32 + k), 110, top, 40);
+        MakePanel(page, ControlName("Panel", 15 + k), 430, top, 50, 20, colours::kWhite, Bevel::None);
+    }
+    return page;
+}
+
+} // namespace sorami
