@@ -34,11 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
     if (isNumber) {
         FUZZ_CHECK(std::isfinite(number), text);
         // Fifteen digits hold any double's value to within the next parse:
-        // the shown text reads back to a number that shows the same.
-        const QString shown = FormatNumber(number);
-        double again = 0;
-        FUZZ_CHECK(TryNumber(shown, again), shown);
-        FUZZ_CHECK(FormatNumber(again) == shown, shown);
+        // the shown text reads back to a number that shows the same. Above
+        // the largest fifteen-digit value below the double range the shown
+        // text rounds up out of that range, and reading it is refused.
+        if (std::fabs(number) <= 1.79769313486231e308) {
+            const QString shown = FormatNumber(number);
+            double again = 0;
+            FUZZ_CHECK(TryNumber(shown, again), shown);
+            FUZZ_CHECK(FormatNumber(again) == shown, shown);
+        }
         const double rounded = Round2(number);
         FUZZ_CHECK(std::isfinite(rounded), text);
     }
