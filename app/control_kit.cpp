@@ -1,6 +1,7 @@
 #include "app/control_kit.h"
 
 #include "app/pick_box.h"
+#include "app/spaced_label.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -15,7 +16,6 @@ namespace sorami {
 namespace {
 
 constexpr int kControlHeight = 21;
-constexpr qreal kDesignedBlank = 3.0;
 
 QFont JapaneseFont(int pixels)
 {
@@ -33,15 +33,6 @@ void Fill(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-QFont DesignedBlankFont(const QFont &base)
-{
-    QFont font(base);
-    font.setWordSpacing(0);
-    const qreal blank = QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '));
-    font.setWordSpacing(kDesignedBlank - blank);
-    return font;
 }
 
 } // namespace
@@ -140,22 +131,29 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text, int
 QLabel *MakeSpacedLabel(QWidget *parent, const QString &name, const QString &text, int x, int y,
                         const QColor &colour)
 {
-    QLabel *label = MakeLabel(parent, name, text, x, y, colour);
-    label->setFont(DesignedBlankFont(label->font()));
+    auto *label = new TSpacedLabel(text, parent);
+    label->setObjectName(name);
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+    label->move(x, y);
     label->adjustSize();
     return label;
 }
 
 QString SpacedLine(const QList<QPair<int, QString>> &words)
 {
-    const QFontMetricsF metrics(DesignedBlankFont(WindowFont()));
+    const QFontMetricsF metrics(WindowFont());
     QString line;
     qreal end = 0;
     for (const auto &[x, word] : words) {
         const int least = line.isEmpty() ? 0 : 1;
-        const int blanks = std::max(least, static_cast<int>(std::lround((x - end) / kDesignedBlank)));
+        const int blanks =
+            std::max(least, static_cast<int>(std::lround((x - end) / TSpacedLabel::kBlankWidth)));
         line += QString(blanks, QLatin1Char(' ')) + word;
-        end = metrics.horizontalAdvance(line);
+        TSpacedLabel::WordStarts(metrics, line, &end);
     }
     return line;
 }

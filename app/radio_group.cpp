@@ -4,6 +4,8 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 
@@ -51,10 +53,12 @@ void TRadioGroup::resizeEvent(QResizeEvent *event)
     const QList<QAbstractButton *> buttons = m_buttons->buttons();
     if (buttons.isEmpty())
         return;
-    const int top = 14;
-    const int itemHeight = (height() - top - 3) / static_cast<int>(buttons.size());
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect area = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    const int itemHeight = area.height() / static_cast<int>(buttons.size());
     for (int i = 0; i < buttons.size(); ++i)
-        buttons.at(i)->setGeometry(8, top + i * itemHeight, width() - 10, itemHeight);
+        buttons.at(i)->setGeometry(area.left() + 6, area.top() + i * itemHeight, area.width() - 8, itemHeight);
 }
 
 } // namespace sorami

@@ -35,8 +35,10 @@ QWidget *BuildVentTab()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet2"));
     BuildTabFrame(page, VentFrameNames());
-    MakeCheckBox(page, QStringLiteral("CheckBox14"), QStringLiteral("火気使用室（床面積×1/10、かつ、≧0.8㎡）"), 47, 48,
-                 242);
+    QCheckBox *fireRoom = MakeCheckBox(page, QStringLiteral("CheckBox14"),
+                                       QStringLiteral("火気使用室（床面積×1/10、かつ、≧0.8㎡）"), 47, 48, 242);
+    // The long caption only fits its designed width at the compact size.
+    fireRoom->setFont(CompactFont());
     for (int k = 1; k <= 10; ++k) {
         const int top = kRowTops.at(static_cast<size_t>(k - 1));
         MakePickBox(page, ControlName("ComboBox", 20 + k), 40, top, 55);

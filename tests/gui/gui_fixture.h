@@ -1,0 +1,144 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "app/platform.h"
+#include "output/report_ui.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace sorami::test {
+
+// The report engine's dialogs, scripted: the setup dialog answers with
+// `setup` or cancels.
+class FakeReportUi final : public ReportUi
+{
+public:
+    std::optional<ReportSetup> setup; // nothing: the user cancels
+    int setupDialogs = 0;
+    QStringList errors;
+
+    bool RunSetupDialog(ReportSetup &requested, QPrinter &printer) override;
+    bool ChooseOutputFile(ReportFileFormat &format, QString &path) override;
+    bool RunPrintDialog(QPrinter &printer) override;
+    bool ShowStatus(const QString &text) override;
+    void HideStatus() override;
+    void RunPreview(ReportPreviewHost &host, int zoomPercent) override;
+    void ShowError(const QString &message) override;
+};
+
+// Every dialog and system service of the window, scripted and recorded.
+// A dialog shown without a scripted answer is recorded in `unexpected`
+// and answered with a cancel.
+class FakePlatform final : public Platform
+{
+public:
+    QList<std::optional<QString>> openAnswers;
+    QList<std::optional<QString>> saveAnswers;
+    QList<TFileDialogState> openRequests;
+    QList<TFileDialogState> saveRequests;
+    QStringList informations;
+    QStringList errors;
+    int aboutBoxes = 0;
+    QStringList helpPages;
+    int clipboardClears = 0;
+    int quits = 0;
+    TSystemVersion version{10, 0};
+    QStringList unexpected;
+    FakeReportUi report;
+
+    std::optional<QString> OpenFileDialog(QWidget *parent, const TFileDialogState &state) override;
+    std::optional<QString> SaveFileDialog(QWidget *parent, const TFileDialogState &state) override;
+    void InformationBox(QWidget *parent, const QString &text) override;
+    void ErrorBox(QWidget *parent, const QString &text) override;
+    void AboutBox(QWidget *parent) override;
+    void OpenHelpPage(const QString &path) override;
+    void ClearClipboard() override;
+    TSystemVersion SystemVersion() override;
+    void Quit() override;
+    ReportUi &reportUi() override;
+};
+
+// Fails the running test instead of hanging when a real modal dialog or
+// message box opens: it is recorded and closed.
+class ModalWatchdog final
+{
+public:
+    ModalWatchdog();
+    ~ModalWatchdog();
+    ModalWatchdog(const ModalWatchdog &) = delete;
+    ModalWatchdog &operator=(const ModalWatchdog &) = delete;
+
+    const QStringList &blocked() const { return m_blocked; }
+
+private:
+    void check();
+
+    QTimer m_timer;
+    QStringList m_blocked;
+};
+
+// One program run: a start-up folder of its own (never the test program's
+// folder), the window created there with a fake platform.
+class WindowRun final
+{
+public:
+    // `catalogue` is written to te.txt first unless it is nothing.
+    explicit WindowRun(const std::optional<QByteArray> &catalogue, TSystemVersion version = {10, 0});
+    ~WindowRun();
+    WindowRun(const WindowRun &) = delete;
+    WindowRun &operator=(const WindowRun &) = delete;
+
+    TForm1 &window() const { return *m_window; }
+    FakePlatform &platform() const { return *m_platform; }
+    QString folder() const { return m_folder.path(); }
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+    // The window gone without the close steps, as after Exit.
+    void destroyWindow();
+    // Tries to close the window; true when it closed.
+    bool closeWindow();
+    QString failures() const;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_previousFolder;
+    FakePlatform *m_platform = nullptr;
+    std::unique_ptr<TForm1> m_window;
+    ModalWatchdog m_watchdog;
+};
+
+// The sample catalogue: W1, W2, W3, D1, T1, AW1.
+QByteArray SampleCatalogue();
+QByteArray FileBytes(const QString &path);
+void WriteBytes(const QString &path, const QByteArray &bytes);
+
+// A control of the window by its name; aborts the test program when the
+// window has none, since every later step would be meaningless.
+template <typename T>
+T *Control(const QWidget &window, const QString &name)
+{
+    T *control = window.findChild<T *>(name);
+    if (!control)
+        qFatal("no control %s of the expected kind", qPrintable(name));
+    return control;
+}
+
+void Click(const QWidget &window, const QString &buttonName);
+void Trigger(const QWidget &window, const QString &actionName);
+void SetText(const QWidget &window, const QString &editName, const QString &text);
+// Picks entry `index` of a drop-down box the way the user does.
+void Pick(const QWidget &window, const QString &boxName, int index);
+// Types into a drop-down box's edit field at the end of its text.
+void TypeInto(const QWidget &window, const QString &boxName, const QString &text);
+QString PanelText(const QWidget &window, const QString &panelName);
+// Selects list rows top to bottom (1-based) of the fitting grid as a block.
+void SelectGridRows(const QWidget &window, int top, int bottom);
+
+} // namespace sorami::test

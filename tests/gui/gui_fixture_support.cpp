@@ -1,0 +1,251 @@
+#include "gui_fixture.h"
+
+#include "app/fitting_grid.h"
+#include "app/pick_box.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+namespace sorami::test {
+
+bool FakeReportUi::RunSetupDialog(ReportSetup &requested, QPrinter &)
+{
+    ++setupDialogs;
+    if (!setup)
+        return false;
+    requested = *setup;
+    return true;
+}
+
+bool FakeReportUi::ChooseOutputFile(ReportFileFormat &, QString &)
+{
+    return false;
+}
+
+bool FakeReportUi::RunPrintDialog(QPrinter &)
+{
+    return false;
+}
+
+bool FakeReportUi::ShowStatus(const QString &)
+{
+    return true;
+}
+
+void FakeReportUi::HideStatus() {}
+
+void FakeReportUi::RunPreview(ReportPreviewHost &, int) {}
+
+void FakeReportUi::ShowError(const QString &message)
+{
+    errors.append(message);
+}
+
+std::optional<QString> FakePlatform::OpenFileDialog(QWidget *, const TFileDialogState &state)
+{
+    openRequests.append(state);
+    if (openAnswers.isEmpty()) {
+        unexpected.append(QStringLiteral("open dialog"));
+        return std::nullopt;
+    }
+    return openAnswers.takeFirst();
+}
+
+std::optional<QString> FakePlatform::SaveFileDialog(QWidget *, const TFileDialogState &state)
+{
+    saveRequests.append(state);
+    if (saveAnswers.isEmpty()) {
+        unexpected.append(QStringLiteral("save dialog"));
+        return std::nullopt;
+    }
+    return saveAnswers.takeFirst();
+}
+
+void FakePlatform::InformationBox(QWidget *, const QString &text)
+{
+    informations.append(text);
+}
+
+void FakePlatform::ErrorBox(QWidget *, const QString &text)
+{
+    errors.append(text);
+}
+
+void FakePlatform::AboutBox(QWidget *)
+{
+    ++aboutBoxes;
+}
+
+void FakePlatform::OpenHelpPage(const QString &path)
+{
+    helpPages.append(path);
+}
+
+void FakePlatform::ClearClipboard()
+{
+    ++clipboardClears;
+}
+
+TSystemVersion FakePlatform::SystemVersion()
+{
+    return version;
+}
+
+void FakePlatform::Quit()
+{
+    ++quits;
+}
+
+ReportUi &FakePlatform::reportUi()
+{
+    return report;
+}
+
+ModalWatchdog::ModalWatchdog()
+{
+    m_timer.setInterval(50);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { check(); });
+    m_timer.start();
+}
+
+ModalWatchdog::~ModalWatchdog() = default;
+
+void ModalWatchdog::check()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    QString what = QLatin1String(modal->metaObject()->className()) + QStringLiteral(" \"") + modal->windowTitle()
+                   + QLatin1Char('"');
+    if (auto *box = qobject_cast<QMessageBox *>(modal))
+        what += QStringLiteral(": ") + box->text();
+    m_blocked.append(what);
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
+
+WindowRun::WindowRun(const std::optional<QByteArray> &catalogue, TSystemVersion version)
+    : m_previousFolder(QDir::currentPath())
+{
+    if (!m_folder.isValid())
+        qFatal("no temporary folder");
+    if (catalogue)
+        WriteBytes(m_folder.filePath(QStringLiteral("te.txt")), *catalogue);
+    QDir::setCurrent(m_folder.path());
+    auto platform = std::make_unique<FakePlatform>();
+    platform->version = version;
+    m_platform = platform.get();
+    m_window = std::make_unique<TForm1>(std::move(platform));
+}
+
+WindowRun::~WindowRun()
+{
+    const QString problems = failures();
+    m_window.reset();
+    QDir::setCurrent(m_previousFolder);
+    if (!problems.isEmpty())
+        QTest::qFail(qPrintable(problems), __FILE__, __LINE__);
+}
+
+void WindowRun::destroyWindow()
+{
+    m_window.reset();
+}
+
+bool WindowRun::closeWindow()
+{
+    return m_window->close();
+}
+
+QString WindowRun::failures() const
+{
+    QStringList problems;
+    if (m_platform && m_window) {
+        for (const QString &call : m_platform->unexpected)
+            problems.append(QStringLiteral("unscripted ") + call);
+    }
+    for (const QString &dialog : m_watchdog.blocked())
+        problems.append(QStringLiteral("a modal dialog opened: ") + dialog);
+    return problems.join(QStringLiteral("; "));
+}
+
+QByteArray SampleCatalogue()
+{
+    return QByteArrayLiteral("W1,1.8,1.69,1\r\nW2,0.9,1.2,1\r\nW3,1.1,1.69,0.5\r\n"
+                             "D1,2,0.8,0.5\r\nT1,0.6,0.6,1\r\nAW1,2,2.6,0.5\r\n");
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<missing>");
+    return file.readAll();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void Click(const QWidget &window, const QString &buttonName)
+{
+    QTest::mouseClick(Control<QAbstractButton>(window, buttonName), Qt::LeftButton);
+}
+
+void Trigger(const QWidget &window, const QString &actionName)
+{
+    Control<QAction>(window, actionName)->trigger();
+}
+
+void SetText(const QWidget &window, const QString &editName, const QString &text)
+{
+    auto *edit = Control<QLineEdit>(window, editName);
+    edit->selectAll();
+    edit->del();
+    QTest::keyClicks(edit, text);
+}
+
+void Pick(const QWidget &window, const QString &boxName, int index)
+{
+    auto *box = Control<TPickBox>(window, boxName);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+void TypeInto(const QWidget &window, const QString &boxName, const QString &text)
+{
+    auto *box = Control<TPickBox>(window, boxName);
+    box->lineEdit()->end(false);
+    QTest::keyClicks(box->lineEdit(), text);
+}
+
+QString PanelText(const QWidget &window, const QString &panelName)
+{
+    return Control<QLabel>(window, panelName)->text();
+}
+
+void SelectGridRows(const QWidget &window, int top, int bottom)
+{
+    auto *grid = Control<TFittingGrid>(window, QStringLiteral("StringGrid1"));
+    const QModelIndex first = grid->model()->index(top - 1, 1);
+    const QModelIndex last = grid->model()->index(bottom - 1, 4);
+    grid->scrollTo(first);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(first).center());
+    grid->scrollTo(last);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ShiftModifier, grid->visualRect(last).center());
+}
+
+} // namespace sorami::test
