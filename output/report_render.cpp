@@ -19,19 +19,6 @@ QPageSize PageSizeOf(const QSizeF &pageSizeMm)
     return QPageSize(pageSizeMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
 }
 
-Qt::Alignment HorizontalAlignment(ReportAlign align)
-{
-    switch (align) {
-    case ReportAlign::Left:
-        return Qt::AlignLeft;
-    case ReportAlign::Centre:
-        return Qt::AlignHCenter;
-    case ReportAlign::Right:
-        return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
-
 } // namespace
 
 QFont ReportFont(double points)
@@ -65,10 +52,16 @@ void DrawReportPage(QPainter &painter, const ReportPage &page)
             const QFont font = ReportFont(item.fontPoints);
             painter.setFont(font);
             painter.setPen(Qt::black);
+            // One baseline for every text of a size, set by the Latin face,
+            // whether or not the Japanese face supplies some of its glyphs.
             const QFontMetricsF metrics(font, device);
-            const QRectF box(start, QSizeF(item.width * dotsPerMmX, metrics.height()));
-            painter.drawText(box, HorizontalAlignment(item.align) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                             item.text);
+            const double spare = item.width * dotsPerMmX - metrics.horizontalAdvance(item.text);
+            double x = start.x();
+            if (item.align == ReportAlign::Right)
+                x += spare;
+            else if (item.align == ReportAlign::Centre)
+                x += spare / 2;
+            painter.drawText(QPointF(x, start.y() + metrics.ascent()), item.text);
             break;
         }
         case ReportItemKind::Line:
