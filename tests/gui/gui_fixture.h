@@ -4,6 +4,7 @@
 #include "app/platform.h"
 #include "output/report_ui.h"
 
+#include <QDir>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -90,8 +92,10 @@ private:
 class WindowRun final
 {
 public:
-    // `catalogue` is written to te.txt first unless it is nothing.
-    explicit WindowRun(const std::optional<QByteArray> &catalogue, TSystemVersion version = {10, 0});
+    // `catalogue` is written to te.txt first unless it is nothing; then
+    // `prepare` may add to the folder before the window starts.
+    explicit WindowRun(const std::optional<QByteArray> &catalogue, TSystemVersion version = {10, 0},
+                       const std::function<void(QDir &)> &prepare = {});
     ~WindowRun();
     WindowRun(const WindowRun &) = delete;
     WindowRun &operator=(const WindowRun &) = delete;

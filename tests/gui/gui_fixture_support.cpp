@@ -134,13 +134,18 @@ void ModalWatchdog::check()
         modal->close();
 }
 
-WindowRun::WindowRun(const std::optional<QByteArray> &catalogue, TSystemVersion version)
+WindowRun::WindowRun(const std::optional<QByteArray> &catalogue, TSystemVersion version,
+                     const std::function<void(QDir &)> &prepare)
     : m_previousFolder(QDir::currentPath())
 {
     if (!m_folder.isValid())
         qFatal("no temporary folder");
     if (catalogue)
         WriteBytes(m_folder.filePath(QStringLiteral("te.txt")), *catalogue);
+    if (prepare) {
+        QDir folder(m_folder.path());
+        prepare(folder);
+    }
     QDir::setCurrent(m_folder.path());
     auto platform = std::make_unique<FakePlatform>();
     platform->version = version;

@@ -1,0 +1,244 @@
+// Start-up in the folder the program was started from, the missing or
+// unreadable catalogue, closing, Exit, Help, About and the size rule.
+#include "gui_fixture.h"
+
+#include "app/control_kit.h"
+#include "app/fitting_grid.h"
+#include "app/fitting_grid_model.h"
+#include "app/pick_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace sorami;
+using namespace sorami::test;
+
+namespace {
+
+const QStringList kSamplePicks = {QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"),
+                                  QStringLiteral("D1"), QStringLiteral("T1"), QStringLiteral("AW1")};
+
+QList<TPickBox *> SymbolBoxes(const QWidget &window)
+{
+    QList<TPickBox *> boxes;
+    for (int k = 1; k <= 10; ++k)
+        boxes.append(Control<TPickBox>(window, ControlName("ComboBox", 2 * k - 1)));
+    for (int n = 21; n <= 40; ++n)
+        boxes.append(Control<TPickBox>(window, ControlName("ComboBox", n)));
+    return boxes;
+}
+
+TFittingGridModel &Grid(const QWidget &window)
+{
+    return *Control<TFittingGrid>(window, QStringLiteral("StringGrid1"))->gridModel();
+}
+
+} // namespace
+
+class TestStartupClose : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsInTheCurrentFolder();
+    void missingCatalogueLeavesTheDesignedWindow();
+    void unreadableCatalogueIsNotOverwrittenOnClose();
+    void closeWritesTheCatalogueBackInTheStartupFolder();
+    void exitLeavesTheCatalogueAsItWas();
+    void closeFailingKeepsTheWindowOpen();
+    void helpOpensThePageOfTheStartupFolder();
+    void aboutBox();
+    void sizeRule_data();
+    void sizeRule();
+    void errorBoxTitle_data();
+    void errorBoxTitle();
+};
+
+void TestStartupClose::startsInTheCurrentFolder()
+{
+    WindowRun run(SampleCatalogue());
+    const TForm1 &w = run.window();
+    QVERIFY(QDir(run.folder()) != QDir(QCoreApplication::applicationDirPath()));
+    QCOMPARE(QDir(w.startupFolder()), QDir(run.folder()));
+    QCOMPARE(w.versionText(), QStringLiteral("0.06"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Sorami 0.06"));
+    QVERIFY(run.platform().errors.isEmpty());
+
+    const TFittingList &list = Grid(w).list();
+    QCOMPARE(list.rows.size(), 6);
+    QCOMPARE(list.rows.at(5).number, QStringLiteral("6"));
+    QCOMPARE(list.rows.at(5).symbol, QStringLiteral("AW1"));
+    QCOMPARE(Grid(w).headerData(0, Qt::Horizontal).toString(), QStringLiteral("　番号"));
+    QCOMPARE(Grid(w).headerData(4, Qt::Horizontal).toString(), QStringLiteral("開口率"));
+    QVERIFY(Grid(w).flags(Grid(w).index(0, 1)) & Qt::ItemIsEditable);
+    QVERIFY(!(Grid(w).flags(Grid(w).index(0, 0)) & Qt::ItemIsEditable));
+    for (const TPickBox *box : SymbolBoxes(w)) {
+        QCOMPARE(box->entries(), kSamplePicks);
+        QCOMPARE(box->selection(), -1);
+        QCOMPARE(box->text(), QString());
+    }
+    QCOMPARE(Control<QTabWidget>(w, QStringLiteral("PageControl1"))->currentIndex(), 0);
+    for (int k = 1; k <= 10; ++k) {
+        const TPickBox *spec = Control<TPickBox>(w, ControlName("ComboBox", 2 * k));
+        QCOMPARE(spec->selection(), 0);
+        QCOMPARE(spec->text(), QStringLiteral("一般"));
+    }
+}
+
+void TestStartupClose::missingCatalogueLeavesTheDesignedWindow()
+{
+    WindowRun run(std::nullopt);
+    const TForm1 &w = run.window();
+    QCOMPARE(run.platform().errors.size(), 1);
+    const QString expected = QStringLiteral("ファイル ") + QDir::toNativeSeparators(run.path(QStringLiteral("te.txt")))
+                             + QStringLiteral(" は開けません。 ");
+    QVERIFY2(run.platform().errors.first().startsWith(expected), qPrintable(run.platform().errors.first()));
+    QVERIFY(run.platform().errors.first().endsWith(QLatin1Char(' ')));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Sorami"));
+    QCOMPARE(w.versionText(), QString());
+
+    const TFittingList &list = Grid(w).list();
+    QCOMPARE(list.rows.size(), 6);
+    for (const TFittingRow &row : list.rows)
+        QCOMPARE(row, TFittingRow());
+    for (int column = 0; column < 5; ++column)
+        QCOMPARE(Grid(w).headerData(column, Qt::Horizontal).toString(), QString());
+    QVERIFY(!(Grid(w).flags(Grid(w).index(0, 1)) & Qt::ItemIsEditable));
+    for (const TPickBox *box : SymbolBoxes(w))
+        QVERIFY(box->entries().isEmpty());
+    QCOMPARE(Control<TPickBox>(w, QStringLiteral("ComboBox20"))->text(), QStringLiteral("一般"));
+    QCOMPARE(Control<QTabWidget>(w, QStringLiteral("PageControl1"))->currentIndex(), 0);
+
+    // Closing creates the catalogue from the six blank rows.
+    QVERIFY(run.closeWindow());
+    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), QByteArray(",,,\r\n").repeated(6));
+}
+
+void TestStartupClose::unreadableCatalogueIsNotOverwrittenOnClose()
+{
+    // A te.txt that is there but cannot be read as a file.
+    WindowRun run(std::nullopt, {10, 0}, [](QDir &folder) { folder.mkdir(QStringLiteral("te.txt")); });
+    QCOMPARE(run.platform().errors.size(), 1);
+    QVERIFY(run.platform().errors.first().startsWith(QStringLiteral("ファイル ")));
+    QCOMPARE(run.window().versionText(), QString());
+    QVERIFY(run.closeWindow());
+    QCOMPARE(run.platform().errors.size(), 1);
+    QVERIFY(QFileInfo(run.path(QStringLiteral("te.txt"))).isDir());
+}
+
+void TestStartupClose::closeWritesTheCatalogueBackInTheStartupFolder()
+{
+    const QByteArray catalogue = QByteArrayLiteral("W1,1.8,1.69,1\r\n\xef\xbc\xb7,1,2,3\r\nD1,2,0.8,0.5\r\n");
+    WindowRun run(QByteArrayLiteral("\xef\xbb\xbf") + catalogue);
+    QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    QVERIFY(run.closeWindow());
+    QCOMPARE(run.platform().clipboardClears, 1);
+    // Read with its byte-order mark, written back in code page 932 with the
+    // six-row rule's blank rows.
+    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))),
+             QByteArrayLiteral("W1,1.8,1.69,1\r\n\x82\x76,1,2,3\r\nD1,2,0.8,0.5\r\n,,,\r\n,,,\r\n,,,\r\n"));
+    QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("te.txt"))));
+}
+
+void TestStartupClose::exitLeavesTheCatalogueAsItWas()
+{
+    WindowRun run(SampleCatalogue());
+    TFittingGridModel &grid = Grid(run.window());
+    QVERIFY(grid.setData(grid.index(0, 1), QStringLiteral("X9")));
+    Trigger(run.window(), QStringLiteral("ExitAction"));
+    QCOMPARE(run.platform().quits, 1);
+    QCOMPARE(run.platform().clipboardClears, 0);
+    run.destroyWindow();
+    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), SampleCatalogue());
+}
+
+void TestStartupClose::closeFailingKeepsTheWindowOpen()
+{
+    WindowRun run(SampleCatalogue());
+    QVERIFY(QDir(run.folder()).removeRecursively());
+    run.window().show();
+    QVERIFY(!run.closeWindow());
+    QVERIFY(run.window().isVisible());
+    QCOMPARE(run.platform().clipboardClears, 1);
+    QCOMPARE(run.platform().errors.size(), 1);
+    QVERIFY2(run.platform().errors.first().contains(QStringLiteral("エラー")), qPrintable(run.platform().errors.first()));
+    // Exit still ends the program.
+    Trigger(run.window(), QStringLiteral("ExitAction"));
+    QCOMPARE(run.platform().quits, 1);
+    run.destroyWindow();
+}
+
+void TestStartupClose::helpOpensThePageOfTheStartupFolder()
+{
+    WindowRun run(SampleCatalogue());
+    Trigger(run.window(), QStringLiteral("HelpActiom"));
+    QVERIFY(run.platform().helpPages.isEmpty());
+    QVERIFY(run.platform().errors.isEmpty());
+
+    QVERIFY(QDir(run.folder()).mkdir(QStringLiteral("help")));
+    WriteBytes(run.path(QStringLiteral("help/help.htm")), QByteArrayLiteral("<html></html>"));
+    QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    Trigger(run.window(), QStringLiteral("HelpActiom"));
+    QCOMPARE(run.platform().helpPages, QStringList{run.path(QStringLiteral("help/help.htm"))});
+    QCOMPARE(QDir(QDir::currentPath()), QDir(run.folder()));
+}
+
+void TestStartupClose::aboutBox()
+{
+    WindowRun run(SampleCatalogue());
+    Trigger(run.window(), QStringLiteral("AboutAction"));
+    QCOMPARE(run.platform().aboutBoxes, 1);
+}
+
+void TestStartupClose::sizeRule_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<QSize>("outer"); // empty: the designed client area
+    QTest::newRow("XP 5.1") << 5 << 1 << QSize(831, 583);
+    QTest::newRow("Vista 6.0") << 6 << 0 << QSize(831, 577);
+    QTest::newRow("98 4.10") << 4 << 10 << QSize(830, 572);
+    QTest::newRow("Me 4.90") << 4 << 90 << QSize(830, 572);
+    QTest::newRow("2000 5.0") << 5 << 0 << QSize(830, 572);
+    QTest::newRow("minor 10 of any major") << 8 << 10 << QSize(830, 572);
+    QTest::newRow("7 6.1") << 6 << 1 << QSize();
+    QTest::newRow("2003 5.2") << 5 << 2 << QSize();
+    QTest::newRow("10.0") << 10 << 0 << QSize();
+}
+
+void TestStartupClose::sizeRule()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(QSize, outer);
+    WindowRun run(SampleCatalogue(), TSystemVersion{major, minor});
+    run.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run.window()));
+    if (outer.isEmpty())
+        QCOMPARE(run.window().size(), QSize(815, 540));
+    else
+        QCOMPARE(run.window().frameGeometry().size(), outer);
+}
+
+void TestStartupClose::errorBoxTitle_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << QStringLiteral("/usr/bin/sorami") << QStringLiteral("sorami");
+    QTest::newRow("extension") << QStringLiteral("C:/Program Files/Sorami/Sorami.exe") << QStringLiteral("Sorami");
+    QTest::newRow("first period") << QStringLiteral("/opt/sorami.v2.bin") << QStringLiteral("sorami");
+}
+
+void TestStartupClose::errorBoxTitle()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, title);
+    QCOMPARE(ErrorBoxTitle(program), title);
+}
+
+QTEST_MAIN(TestStartupClose)
+#include "tst_startup_close.moc"
