@@ -14,6 +14,8 @@ bool IsBlankCode(QChar c)
 QStringList SplitFields(const QString &text)
 {
     QStringList fields;
+    // Catalogue and project lines have four fields: one allocation, not three.
+    fields.reserve(4);
     const qsizetype n = text.size();
     qsizetype i = 0;
     auto skipBlanks = [&] {
