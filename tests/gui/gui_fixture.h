@@ -142,6 +142,11 @@ void Pick(const QWidget &window, const QString &boxName, int index);
 // Types into a drop-down box's edit field at the end of its text.
 void TypeInto(const QWidget &window, const QString &boxName, const QString &text);
 QString PanelText(const QWidget &window, const QString &panelName);
+// Types `text` into a cell of the fitting grid (list row 1-based) and
+// presses Enter, as the user edits a cell.
+void EditGridCell(const QWidget &window, int row, int column, const QString &text);
+// The list rows as "symbol:number" joined by "|", e.g. "W1:1|:2".
+QString GridRows(const QWidget &window);
 // Selects list rows top to bottom (1-based) of the fitting grid as a block.
 void SelectGridRows(const QWidget &window, int top, int bottom);
 

@@ -1,6 +1,7 @@
 #include "gui_fixture.h"
 
 #include "app/fitting_grid.h"
+#include "app/fitting_grid_model.h"
 #include "app/pick_box.h"
 
 #include <QAbstractButton>
@@ -240,6 +241,37 @@ void TypeInto(const QWidget &window, const QString &boxName, const QString &text
 QString PanelText(const QWidget &window, const QString &panelName)
 {
     return Control<QLabel>(window, panelName)->text();
+}
+
+void EditGridCell(const QWidget &window, int row, int column, const QString &text)
+{
+    auto *grid = Control<TFittingGrid>(window, QStringLiteral("StringGrid1"));
+    const QModelIndex cell = grid->model()->index(row - 1, column);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    // The editor just opened is the newest; a closed one may linger until
+    // its deferred deletion.
+    const QList<QLineEdit *> editors = grid->viewport()->findChildren<QLineEdit *>();
+    QLineEdit *editor = editors.isEmpty() ? nullptr : editors.last();
+    if (!editor)
+        qFatal("the grid opened no editor for row %d column %d", row, column);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits the edit on the next turn of the event loop.
+    QCoreApplication::processEvents();
+    if (grid->model()->data(cell).toString() != text)
+        qFatal("the grid did not take the edit of row %d column %d", row, column);
+}
+
+QString GridRows(const QWidget &window)
+{
+    const auto *grid = Control<TFittingGrid>(window, QStringLiteral("StringGrid1"));
+    QStringList rows;
+    for (const TFittingRow &row : grid->gridModel()->list().rows)
+        rows.append(row.symbol + QLatin1Char(':') + row.number);
+    return rows.join(QLatin1Char('|'));
 }
 
 void SelectGridRows(const QWidget &window, int top, int bottom)
