@@ -141,6 +141,11 @@ void SetText(const QWidget &window, const QString &editName, const QString &text
 void Pick(const QWidget &window, const QString &boxName, int index);
 // Types into a drop-down box's edit field at the end of its text.
 void TypeInto(const QWidget &window, const QString &boxName, const QString &text);
+// Clicks item `index` of a radio group.
+void ChooseRadio(const QWidget &window, const QString &groupName, int index);
+// Shows tab page `index` (0 daylighting, 1 ventilation, 2 smoke exhaust).
+void ShowPage(const QWidget &window, int index);
+QStringList MemoLines(const QWidget &window);
 QString PanelText(const QWidget &window, const QString &panelName);
 // Types `text` into a cell of the fitting grid (list row 1-based) and
 // presses Enter, as the user edits a cell.

@@ -8,11 +8,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace sorami::test {
@@ -206,6 +211,25 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+namespace {
+
+// Types like the user: ASCII by keys, other characters as an input
+// method's committed text, as Japanese arrives.
+void TypeText(QWidget *target, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(target, c.toLatin1());
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(target, &commit);
+        }
+    }
+}
+
+} // namespace
+
 void Click(const QWidget &window, const QString &buttonName)
 {
     QTest::mouseClick(Control<QAbstractButton>(window, buttonName), Qt::LeftButton);
@@ -221,7 +245,7 @@ void SetText(const QWidget &window, const QString &editName, const QString &text
     auto *edit = Control<QLineEdit>(window, editName);
     edit->selectAll();
     edit->del();
-    QTest::keyClicks(edit, text);
+    TypeText(edit, text);
 }
 
 void Pick(const QWidget &window, const QString &boxName, int index)
@@ -235,7 +259,28 @@ void TypeInto(const QWidget &window, const QString &boxName, const QString &text
 {
     auto *box = Control<TPickBox>(window, boxName);
     box->lineEdit()->end(false);
-    QTest::keyClicks(box->lineEdit(), text);
+    TypeText(box->lineEdit(), text);
+}
+
+void ChooseRadio(const QWidget &window, const QString &groupName, int index)
+{
+    const QList<QRadioButton *> items = Control<QWidget>(window, groupName)->findChildren<QRadioButton *>();
+    if (index < 0 || index >= items.size())
+        qFatal("no radio item %d in %s", index, qPrintable(groupName));
+    QTest::mouseClick(items.at(index), Qt::LeftButton);
+}
+
+void ShowPage(const QWidget &window, int index)
+{
+    auto *pages = Control<QTabWidget>(window, QStringLiteral("PageControl1"));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, Qt::NoModifier, pages->tabBar()->tabRect(index).center());
+    if (pages->currentIndex() != index)
+        qFatal("tab page %d did not open", index);
+}
+
+QStringList MemoLines(const QWidget &window)
+{
+    return Control<QPlainTextEdit>(window, QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n'));
 }
 
 QString PanelText(const QWidget &window, const QString &panelName)
@@ -257,7 +302,7 @@ void EditGridCell(const QWidget &window, int row, int column, const QString &tex
         qFatal("the grid opened no editor for row %d column %d", row, column);
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Delete);
-    QTest::keyClicks(editor, text);
+    TypeText(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     // The delegate commits the edit on the next turn of the event loop.
     QCoreApplication::processEvents();
