@@ -45,6 +45,7 @@ private slots:
     void startsInTheCurrentFolder();
     void missingCatalogueLeavesTheDesignedWindow();
     void unreadableCatalogueIsNotOverwrittenOnClose();
+    void closeWritesTheCatalogueBackInTheStartupFolder_data();
     void closeWritesTheCatalogueBackInTheStartupFolder();
     void exitLeavesTheCatalogueAsItWas();
     void closeFailingKeepsTheWindowOpen();
@@ -128,18 +129,28 @@ void TestStartupClose::unreadableCatalogueIsNotOverwrittenOnClose()
     QVERIFY(QFileInfo(run.path(QStringLiteral("te.txt"))).isDir());
 }
 
+void TestStartupClose::closeWritesTheCatalogueBackInTheStartupFolder_data()
+{
+    QTest::addColumn<QByteArray>("catalogue");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("six lines come back byte for byte") << SampleCatalogue() << SampleCatalogue();
+    // Read with its byte-order mark, written back in code page 932 with the
+    // six-row rule's blank rows.
+    QTest::newRow("UTF-8 with mark, three lines")
+        << QByteArrayLiteral("\xef\xbb\xbfW1,1.8,1.69,1\r\n\xef\xbc\xb7,1,2,3\r\nD1,2,0.8,0.5\r\n")
+        << QByteArrayLiteral("W1,1.8,1.69,1\r\n\x82\x76,1,2,3\r\nD1,2,0.8,0.5\r\n,,,\r\n,,,\r\n,,,\r\n");
+}
+
 void TestStartupClose::closeWritesTheCatalogueBackInTheStartupFolder()
 {
-    const QByteArray catalogue = QByteArrayLiteral("W1,1.8,1.69,1\r\n\xef\xbc\xb7,1,2,3\r\nD1,2,0.8,0.5\r\n");
-    WindowRun run(QByteArrayLiteral("\xef\xbb\xbf") + catalogue);
+    QFETCH(QByteArray, catalogue);
+    QFETCH(QByteArray, written);
+    WindowRun run(catalogue);
     QTemporaryDir elsewhere;
     QDir::setCurrent(elsewhere.path());
     QVERIFY(run.closeWindow());
     QCOMPARE(run.platform().clipboardClears, 1);
-    // Read with its byte-order mark, written back in code page 932 with the
-    // six-row rule's blank rows.
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))),
-             QByteArrayLiteral("W1,1.8,1.69,1\r\n\x82\x76,1,2,3\r\nD1,2,0.8,0.5\r\n,,,\r\n,,,\r\n,,,\r\n"));
+    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), written);
     QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("te.txt"))));
 }
 
