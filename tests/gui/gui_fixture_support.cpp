@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -132,7 +133,13 @@ void ModalWatchdog::check()
     QString what = QLatin1String(modal->metaObject()->className()) + QStringLiteral(" \"") + modal->windowTitle()
                    + QLatin1Char('"');
     if (auto *box = qobject_cast<QMessageBox *>(modal))
-        what += QStringLiteral(": ") + box->text();
+        what += QStringLiteral(" icon ") + QString::number(box->icon()) + QStringLiteral(": ") + box->text();
+    if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+        what += QStringLiteral(" filters ") + files->nameFilters().join(QLatin1Char(';'))
+                + QStringLiteral(" suffix \"") + files->defaultSuffix() + QLatin1Char('"')
+                + (files->testOption(QFileDialog::DontConfirmOverwrite) ? QStringLiteral(" no overwrite question")
+                                                                        : QString());
+    }
     m_blocked.append(what);
     if (auto *dialog = qobject_cast<QDialog *>(modal))
         dialog->reject();

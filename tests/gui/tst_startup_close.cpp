@@ -6,6 +6,7 @@
 #include "app/fitting_grid.h"
 #include "app/fitting_grid_model.h"
 #include "app/pick_box.h"
+#include "app/qt_platform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,6 +54,7 @@ private slots:
     void aboutBox();
     void sizeRule_data();
     void sizeRule();
+    void realBoxesAndDialogs();
     void errorBoxTitle_data();
     void errorBoxTitle();
 };
@@ -233,6 +235,25 @@ void TestStartupClose::sizeRule()
         QCOMPARE(run.window().size(), QSize(815, 540));
     else
         QCOMPARE(run.window().frameGeometry().size(), outer);
+}
+
+void TestStartupClose::realBoxesAndDialogs()
+{
+    // The program's own boxes, caught by the watchdog instead of waited for.
+    ModalWatchdog watchdog;
+    QtPlatform platform;
+    platform.InformationBox(nullptr, QStringLiteral("床面積を入力してください"));
+    platform.ErrorBox(nullptr, QStringLiteral("message."));
+    platform.AboutBox(nullptr);
+    QCOMPARE(platform.SaveFileDialog(nullptr, {QStringLiteral("*.srm"), QStringLiteral("Sorami(*.srm)|*.srm")}),
+             std::nullopt);
+    QCOMPARE(platform.OpenFileDialog(nullptr, {QString(), QString()}), std::nullopt);
+    QCOMPARE(watchdog.blocked(),
+             QStringList({QStringLiteral("QMessageBox \"情報\" icon 1: 床面積を入力してください"),
+                          QStringLiteral("QMessageBox \"tst_startup_close\" icon 3: message."),
+                          QStringLiteral("QMessageBox \"バージョン情報\" icon 1: Sorami　ver0.06"),
+                          QStringLiteral("QFileDialog \"Save As\" filters Sorami(*.srm) suffix \"\" no overwrite question"),
+                          QStringLiteral("QFileDialog \"Open\" filters All Files (*) suffix \"\" no overwrite question")}));
 }
 
 void TestStartupClose::errorBoxTitle_data()
