@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Sets Sorami up, builds it and runs every test on the offscreen platform.
+# Sets Sorami up, builds it and runs every test on the offscreen platform;
+# then the whole suite again under AddressSanitizer and UndefinedBehavior-
+# Sanitizer, and each fuzzer for FUZZ_SECONDS (default 60).
+# SORAMI_QUICK=1 runs the plain suite only.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 BUILD_TYPE=Debug "$here/scripts/setup.sh"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)"
+if [ "${SORAMI_QUICK:-0}" = 1 ]; then
+    exit 0
+fi
+echo "== sanitizer build"
+bash "$here/scripts/sanitize.sh"
+echo "== fuzzing"
+FUZZ_SECONDS=${FUZZ_SECONDS:-60} bash "$here/scripts/fuzz.sh"
