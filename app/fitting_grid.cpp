@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <array>
@@ -16,11 +18,31 @@ constexpr int kHeadingHeight = 24;
 constexpr int kRowHeight = 24;
 constexpr int kFirstRowHeight = 25;
 
+// A cell's text changes with every key typed into it, so a command run
+// while the cell is still being edited sees what the user typed.
+class TLiveCellDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            auto *self = const_cast<TLiveCellDelegate *>(this);
+            connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
+        }
+        return editor;
+    }
+};
+
 } // namespace
 
 TFittingGrid::TFittingGrid(QWidget *parent) : QTableView(parent), m_model(new TFittingGridModel(this))
 {
     setModel(m_model);
+    setItemDelegate(new TLiveCellDelegate(this));
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

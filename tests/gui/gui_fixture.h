@@ -148,8 +148,8 @@ void ShowPage(const QWidget &window, int index);
 QStringList MemoLines(const QWidget &window);
 QString PanelText(const QWidget &window, const QString &panelName);
 // Types `text` into a cell of the fitting grid (list row 1-based) and
-// presses Enter, as the user edits a cell.
-void EditGridCell(const QWidget &window, int row, int column, const QString &text);
+// presses Enter unless told not to, as the user edits a cell.
+void EditGridCell(const QWidget &window, int row, int column, const QString &text, bool pressEnter = true);
 // The list rows as "symbol:number" joined by "|", e.g. "W1:1|:2".
 QString GridRows(const QWidget &window);
 // Selects list rows top to bottom (1-based) of the fitting grid as a block.

@@ -295,7 +295,7 @@ QString PanelText(const QWidget &window, const QString &panelName)
     return Control<QLabel>(window, panelName)->text();
 }
 
-void EditGridCell(const QWidget &window, int row, int column, const QString &text)
+void EditGridCell(const QWidget &window, int row, int column, const QString &text, bool pressEnter)
 {
     auto *grid = Control<TFittingGrid>(window, QStringLiteral("StringGrid1"));
     const QModelIndex cell = grid->model()->index(row - 1, column);
@@ -310,8 +310,10 @@ void EditGridCell(const QWidget &window, int row, int column, const QString &tex
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_Delete);
     TypeText(editor, text);
+    if (!pressEnter)
+        return;
     QTest::keyClick(editor, Qt::Key_Return);
-    // The delegate commits the edit on the next turn of the event loop.
+    // The delegate closes the editor on the next turn of the event loop.
     QCoreApplication::processEvents();
     if (grid->model()->data(cell).toString() != text)
         qFatal("the grid did not take the edit of row %d column %d", row, column);

@@ -45,6 +45,7 @@ private slots:
     void restoreGoesBackToTheStartupRows();
     void clearKeepsNumbersAndPicks();
     void rowsBeyondTheSixthAreShownAndKept();
+    void aCellStillBeingEditedCounts();
 };
 
 void TestFittingListGui::insertAndDelete_data()
@@ -162,6 +163,14 @@ void TestFittingListGui::rowsBeyondTheSixthAreShownAndKept()
     QCOMPARE(Control<TPickBox>(w, QStringLiteral("ComboBox40"))->entries(), eight);
     QVERIFY(run.closeWindow());
     QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), Lines(eight));
+}
+
+void TestFittingListGui::aCellStillBeingEditedCounts()
+{
+    WindowRun run(SampleCatalogue());
+    EditGridCell(run.window(), 1, 1, QStringLiteral("Q"), false);
+    QVERIFY(run.closeWindow());
+    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))).left(14), QByteArrayLiteral("Q,1.8,1.69,1\r\n"));
 }
 
 QTEST_MAIN(TestFittingListGui)
