@@ -222,16 +222,4 @@ void TDocumentBinding::Write(const TRoomProject &doc)
     SetText(m_smokeSum, doc.smokeSumText);
 }
 
-QList<TPickBox *> TDocumentBinding::SymbolBoxes() const
-{
-    QList<TPickBox *> boxes;
-    for (const DaylightRow &row : m_daylight)
-        boxes.append(row.symbol);
-    for (const VentRow &row : m_vent)
-        boxes.append(row.symbol);
-    for (const SmokeRow &row : m_smoke)
-        boxes.append(row.symbol);
-    return boxes;
-}
-
 } // namespace sorami

@@ -2,8 +2,6 @@
 
 #include "project/room_project.h"
 
-#include <QList>
-
 #include <array>
 
 class QCheckBox;
@@ -28,9 +26,6 @@ public:
 
     TRoomProject Read() const;
     void Write(const TRoomProject &doc);
-
-    // The thirty symbol boxes: daylighting, ventilation, smoke rows ① to ⑩.
-    QList<TPickBox *> SymbolBoxes() const;
 
 private:
     struct DaylightRow
