@@ -2,7 +2,9 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 namespace sorami {
@@ -10,20 +12,52 @@ namespace {
 
 constexpr char kAnsi[] = "CP932";
 
-// Converts with iconv, handing every unconvertible input unit to `onBad`,
-// which writes a replacement and says how many input bytes to skip.
-template <typename OnBad>
-QByteArray Convert(const char *to, const char *from, const char *in, size_t inLeft, OnBad onBad)
+// One conversion descriptor per direction and thread, opened on first use:
+// opening one costs more than converting a typical line.
+class Descriptor final
 {
-    QByteArray out;
+public:
+    Descriptor(const char *to, const char *from) : m_cd(iconv_open(to, from)) {}
+    ~Descriptor()
+    {
+        if (Valid())
+            iconv_close(m_cd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    bool Valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Get() const { return m_cd; }
+
+private:
+    iconv_t m_cd;
+};
+
+iconv_t ToAnsi()
+{
+    thread_local Descriptor d(kAnsi, "UTF-16LE");
+    return d.Get();
+}
+
+iconv_t FromAnsi()
+{
+    thread_local Descriptor d("UTF-16LE", kAnsi);
+    return d.Get();
+}
+
+// Converts with iconv, appending to `out` and handing every unconvertible
+// input unit to `onBad`, which gives a replacement and the bytes to skip.
+template <typename OnBad>
+void ConvertAppend(QByteArray &out, iconv_t cd, const char *in, size_t inLeft, OnBad onBad)
+{
     if (inLeft == 0)
-        return out;
-    iconv_t cd = iconv_open(to, from);
+        return;
     if (cd == reinterpret_cast<iconv_t>(-1))
-        return out;
-    out.resize(static_cast<qsizetype>(inLeft * 2 + 16));
+        return;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    size_t used = static_cast<size_t>(out.size());
+    out.resize(static_cast<qsizetype>(used + inLeft * 2 + 16));
     char *inPtr = const_cast<char *>(in);
-    size_t used = 0;
     while (inLeft > 0) {
         char *outPtr = out.data() + used;
         size_t outLeft = static_cast<size_t>(out.size()) - used;
@@ -47,58 +81,93 @@ QByteArray Convert(const char *to, const char *from, const char *in, size_t inLe
         memcpy(out.data() + used, replacement.constData(), static_cast<size_t>(replacement.size()));
         used += static_cast<size_t>(replacement.size());
     }
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    iconv_close(cd);
     out.resize(static_cast<qsizetype>(used));
-    return out;
+}
+
+size_t EncodeReplacement(const char *at, size_t left, QByteArray &rep)
+{
+    rep = QByteArrayLiteral("?");
+    // A surrogate pair is one character and one "?".
+    if (left >= 4) {
+        const auto hi = static_cast<unsigned char>(at[1]);
+        const auto loNext = static_cast<unsigned char>(at[3]);
+        if (hi >= 0xD8 && hi <= 0xDB && loNext >= 0xDC && loNext <= 0xDF)
+            return 4;
+    }
+    return 2;
+}
+
+size_t DecodeReplacement(const char *, size_t, QByteArray &rep)
+{
+    rep = QByteArray("\xFD\xFF", 2); // U+FFFD, little-endian
+    return 1;
+}
+
+bool IsLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
 } // namespace
 
+// Both directions copy ASCII runs directly and hand only the other runs to
+// iconv: the files are mostly ASCII, and this keeps large ones fast.
 QByteArray EncodeAnsi(const QString &text)
 {
-    // Plain ASCII maps to itself; skip iconv for the common case.
-    bool ascii = true;
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
+    QByteArray out;
+    out.reserve(text.size());
+    const ushort *p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (p[i] < 0x80) {
+            const qsizetype start = i;
+            while (i < n && p[i] < 0x80)
+                ++i;
+            const qsizetype used = out.size();
+            out.resize(used + (i - start));
+            char *d = out.data() + used;
+            for (qsizetype j = start; j < i; ++j)
+                *d++ = static_cast<char>(p[j]);
+            continue;
         }
+        const qsizetype start = i;
+        while (i < n && p[i] >= 0x80)
+            ++i;
+        ConvertAppend(out, ToAnsi(), reinterpret_cast<const char *>(p + start),
+                      static_cast<size_t>(i - start) * 2, EncodeReplacement);
     }
-    if (ascii)
-        return text.toLatin1();
-    const char *in = reinterpret_cast<const char *>(text.utf16());
-    return Convert(kAnsi, "UTF-16LE", in, static_cast<size_t>(text.size()) * 2,
-                   [](const char *at, size_t left, QByteArray &rep) -> size_t {
-                       rep = QByteArrayLiteral("?");
-                       // A surrogate pair is one character and one "?".
-                       if (left >= 4) {
-                           const auto hi = static_cast<unsigned char>(at[1]);
-                           const auto loNext = static_cast<unsigned char>(at[3]);
-                           if (hi >= 0xD8 && hi <= 0xDB && loNext >= 0xDC && loNext <= 0xDF)
-                               return 4;
-                       }
-                       return 2;
-                   });
+    return out;
 }
 
 QString DecodeAnsi(const QByteArray &bytes)
 {
-    bool ascii = true;
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
+    QString out;
+    out.reserve(bytes.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    QByteArray utf16;
+    qsizetype i = 0;
+    while (i < n) {
+        if (p[i] < 0x80) {
+            const qsizetype start = i;
+            while (i < n && p[i] < 0x80)
+                ++i;
+            out.append(QLatin1String(bytes.constData() + start, i - start));
+            continue;
         }
+        // A trail byte may lie in the ASCII range, so the run steps over
+        // whole characters.
+        const qsizetype start = i;
+        while (i < n && p[i] >= 0x80)
+            i += IsLeadByte(p[i]) && i + 1 < n ? 2 : 1;
+        i = std::min(i, n);
+        utf16.clear();
+        ConvertAppend(utf16, FromAnsi(), bytes.constData() + start, static_cast<size_t>(i - start),
+                      DecodeReplacement);
+        out.append(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2);
     }
-    if (ascii)
-        return QString::fromLatin1(bytes);
-    const QByteArray utf16 = Convert("UTF-16LE", kAnsi, bytes.constData(), static_cast<size_t>(bytes.size()),
-                                     [](const char *, size_t, QByteArray &rep) -> size_t {
-                                         rep = QByteArray("\xFD\xFF", 2); // U+FFFD, little-endian
-                                         return 1;
-                                     });
-    return QString(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2);
+    return out;
 }
 
 QString DecodeTextFile(const QByteArray &bytes)
@@ -112,9 +181,9 @@ QString DecodeTextFile(const QByteArray &bytes)
     return DecodeAnsi(bytes);
 }
 
-QStringList SplitLines(const QString &text)
+QList<QStringView> SplitLineViews(QStringView text)
 {
-    QStringList lines;
+    QList<QStringView> lines;
     const qsizetype n = text.size();
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
@@ -128,6 +197,16 @@ QStringList SplitLines(const QString &text)
     }
     if (start < n)
         lines.append(text.mid(start));
+    return lines;
+}
+
+QStringList SplitLines(const QString &text)
+{
+    QStringList lines;
+    const QList<QStringView> views = SplitLineViews(text);
+    lines.reserve(views.size());
+    for (QStringView line : views)
+        lines.append(line.toString());
     return lines;
 }
 

@@ -19,6 +19,8 @@ QString DecodeTextFile(const QByteArray &bytes);
 // CR LF, a lone CR or a lone LF each end a line; a break at the very end
 // adds no empty line.
 QStringList SplitLines(const QString &text);
+// The same lines as views into `text`, which must outlive them.
+QList<QStringView> SplitLineViews(QStringView text);
 
 // Every line followed by CR LF, in code page 932.
 QByteArray EncodeLines(const QStringList &lines);

@@ -13,21 +13,24 @@
 namespace sorami {
 namespace {
 
-// The file's lines in order; a line past the end reads as empty, so a short
-// file fails on its first missing integer and leaves missing texts empty.
+// The file's lines in order, as views into the one decoded text; a line
+// past the end reads as empty, so a short file fails on its first missing
+// integer and leaves missing texts empty.
 class LineReader final
 {
 public:
-    explicit LineReader(QStringList lines) : m_lines(std::move(lines)) {}
+    explicit LineReader(const QByteArray &bytes) : m_text(DecodeAnsi(bytes)), m_lines(SplitLineViews(m_text)) {}
 
-    QString Text()
+    QStringView View()
     {
         if (m_next >= m_lines.size())
             return {};
         return m_lines.at(m_next++);
     }
+    QString Text() { return View().toString(); }
+    qsizetype LinesLeft() const { return m_lines.size() - m_next; }
     int Integer() { return ParseInteger(Text()); }
-    bool Boolean() { return Text() == u"TRUE"; }
+    bool Boolean() { return View() == u"TRUE"; }
 
     // A combo box: its saved position is selected among `items`, then its
     // saved text is set, so the box always shows what was saved.
@@ -40,7 +43,8 @@ public:
     int Radio(int itemCount) { return std::clamp(Integer(), -1, itemCount - 1); }
 
 private:
-    QStringList m_lines;
+    QString m_text;
+    QList<QStringView> m_lines;
     qsizetype m_next = 0;
 };
 
@@ -49,20 +53,23 @@ private:
 QVector<TFittingRow> ReadFittingRows(LineReader &in, int rowCount, const QVector<TFittingRow> &currentRows)
 {
     QVector<TFittingRow> rows;
+    // Reserved only for the lines that exist: the count on line 1 is not trusted.
+    rows.reserve(std::min<qsizetype>(rowCount, in.LinesLeft()));
     for (int r = 0; r < rowCount; ++r) {
-        const QStringList fields = SplitFields(in.Text());
-        if (fields.size() < 4)
-            throw SoramiError(
-                QStringLiteral("リストのインデックスが範囲を超えています (%1)").arg(fields.size()));
         TFittingRow row;
         // Open leaves the number column alone: a row keeps what it showed.
         if (r < currentRows.size())
             row.number = currentRows.at(r).number;
-        row.symbol = fields.at(0);
-        row.height = fields.at(1);
-        row.width = fields.at(2);
-        row.openingRatio = fields.at(3);
-        rows.append(row);
+        QString *cells[] = {&row.symbol, &row.height, &row.width, &row.openingRatio};
+        int fields = 0;
+        ForEachField(in.View(), [&](QString &&field) {
+            if (fields < 4)
+                *cells[fields] = std::move(field);
+            ++fields;
+        });
+        if (fields < 4)
+            throw SoramiError(QStringLiteral("リストのインデックスが範囲を超えています (%1)").arg(fields));
+        rows.append(std::move(row));
     }
     return rows;
 }
@@ -71,7 +78,7 @@ QVector<TFittingRow> ReadFittingRows(LineReader &in, int rowCount, const QVector
 
 TRoomProject ParseProjectFile(const QByteArray &bytes, const TRoomProject &current)
 {
-    LineReader in(SplitLines(DecodeAnsi(bytes)));
+    LineReader in(bytes);
     const int gridRows = std::max(in.Integer(), 1);
 
     TRoomProject doc = current;
