@@ -44,9 +44,8 @@ TTabFrameNames DaylightFrameNames()
 
 } // namespace
 
-QWidget *BuildDaylightTab()
+void BuildDaylightTab(QWidget *page)
 {
-    auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet1"));
     BuildTabFrame(page, DaylightFrameNames());
 
@@ -74,7 +73,6 @@ QWidget *BuildDaylightTab()
         const QString result = k == 1 ? QStringLiteral("Panel4") : ControlName("Panel", k + 4);
         MakePanel(page, result, 430, k == 7 ? 267 : top, 50, 20, colours::kWhite, Bevel::None);
     }
-    return page;
 }
 
 } // namespace sorami

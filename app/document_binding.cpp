@@ -53,10 +53,24 @@ constexpr SmokeRowNames kSmokeRowTable[kTabRows] = {
     {"ComboBox39", "Edit51", "Edit61", "Panel35"}, {"ComboBox40", "Edit52", "Edit62", "Panel36"},
 };
 
-template <typename T>
-T *Find(const QWidget &window, const char *name)
+// Named controls of the window, gathered in one walk of its widget tree.
+using TControlIndex = QHash<QString, QObject *>;
+
+TControlIndex IndexControls(const QWidget &window)
 {
-    T *control = window.findChild<T *>(QLatin1String(name));
+    TControlIndex index;
+    const QList<QObject *> all = window.findChildren<QObject *>();
+    for (QObject *object : all) {
+        if (!object->objectName().isEmpty() && !index.contains(object->objectName()))
+            index.insert(object->objectName(), object);
+    }
+    return index;
+}
+
+template <typename T>
+T *Find(const TControlIndex &index, const char *name)
+{
+    T *control = qobject_cast<T *>(index.value(QLatin1String(name)));
     if (!control)
         qFatal("The window has no control %s", name);
     return control;
@@ -83,39 +97,41 @@ void SetBox(TPickBox *box, const QStringList &entries, int index, const QString 
 
 } // namespace
 
-TDocumentBinding::TDocumentBinding(const QWidget &window)
-    : m_buildingName(Find<QLineEdit>(window, "Edit1")),
-      m_roomName(Find<QLineEdit>(window, "Edit63")),
-      m_floorArea(Find<QLineEdit>(window, "Edit2")),
-      m_selectDaylight(Find<QCheckBox>(window, "CheckBox1")),
-      m_selectVentilation(Find<QCheckBox>(window, "CheckBox2")),
-      m_selectSmoke(Find<QCheckBox>(window, "CheckBox3")),
-      m_zoning(Find<TRadioGroup>(window, "RadioGroup1")),
-      m_ratio(Find<TRadioGroup>(window, "RadioGroup2")),
+TDocumentBinding::TDocumentBinding(const QWidget &window) : TDocumentBinding(IndexControls(window)) {}
+
+TDocumentBinding::TDocumentBinding(const QHash<QString, QObject *> &controls)
+    : m_buildingName(Find<QLineEdit>(controls, "Edit1")),
+      m_roomName(Find<QLineEdit>(controls, "Edit63")),
+      m_floorArea(Find<QLineEdit>(controls, "Edit2")),
+      m_selectDaylight(Find<QCheckBox>(controls, "CheckBox1")),
+      m_selectVentilation(Find<QCheckBox>(controls, "CheckBox2")),
+      m_selectSmoke(Find<QCheckBox>(controls, "CheckBox3")),
+      m_zoning(Find<TRadioGroup>(controls, "RadioGroup1")),
+      m_ratio(Find<TRadioGroup>(controls, "RadioGroup2")),
       m_daylight(),
-      m_daylightVerdict(Find<QLabel>(window, "Panel1")),
-      m_daylightSum(Find<QLabel>(window, "Panel15")),
-      m_fireRoom(Find<QCheckBox>(window, "CheckBox14")),
+      m_daylightVerdict(Find<QLabel>(controls, "Panel1")),
+      m_daylightSum(Find<QLabel>(controls, "Panel15")),
+      m_fireRoom(Find<QCheckBox>(controls, "CheckBox14")),
       m_vent(),
-      m_ventVerdict(Find<QLabel>(window, "Panel2")),
-      m_ventSum(Find<QLabel>(window, "Panel26")),
+      m_ventVerdict(Find<QLabel>(controls, "Panel2")),
+      m_ventSum(Find<QLabel>(controls, "Panel26")),
       m_smoke(),
-      m_smokeVerdict(Find<QLabel>(window, "Panel3")),
-      m_smokeSum(Find<QLabel>(window, "Panel37")),
-      m_fittings(Find<TFittingGrid>(window, "StringGrid1")->gridModel())
+      m_smokeVerdict(Find<QLabel>(controls, "Panel3")),
+      m_smokeSum(Find<QLabel>(controls, "Panel37")),
+      m_fittings(Find<TFittingGrid>(controls, "StringGrid1")->gridModel())
 {
     for (size_t k = 0; k < kTabRows; ++k) {
         const DaylightRowNames &d = kDaylightRowTable[k];
-        m_daylight[k] = {Find<TPickBox>(window, d.symbol),    Find<QLineEdit>(window, d.horizontal),
-                         Find<QLineEdit>(window, d.vertical), Find<TPickBox>(window, d.spec),
-                         Find<QCheckBox>(window, d.road),     Find<QLineEdit>(window, d.quantity),
-                         Find<QLabel>(window, d.result)};
+        m_daylight[k] = {Find<TPickBox>(controls, d.symbol),    Find<QLineEdit>(controls, d.horizontal),
+                         Find<QLineEdit>(controls, d.vertical), Find<TPickBox>(controls, d.spec),
+                         Find<QCheckBox>(controls, d.road),     Find<QLineEdit>(controls, d.quantity),
+                         Find<QLabel>(controls, d.result)};
         const VentRowNames &v = kVentRowTable[k];
-        m_vent[k] = {Find<TPickBox>(window, v.symbol), Find<QLineEdit>(window, v.quantity),
-                     Find<QLabel>(window, v.result)};
+        m_vent[k] = {Find<TPickBox>(controls, v.symbol), Find<QLineEdit>(controls, v.quantity),
+                     Find<QLabel>(controls, v.result)};
         const SmokeRowNames &s = kSmokeRowTable[k];
-        m_smoke[k] = {Find<TPickBox>(window, s.symbol), Find<QLineEdit>(window, s.effectiveHeight),
-                      Find<QLineEdit>(window, s.quantity), Find<QLabel>(window, s.result)};
+        m_smoke[k] = {Find<TPickBox>(controls, s.symbol), Find<QLineEdit>(controls, s.effectiveHeight),
+                      Find<QLineEdit>(controls, s.quantity), Find<QLabel>(controls, s.result)};
     }
 }
 

@@ -2,9 +2,13 @@
 
 #include "project/room_project.h"
 
+#include <QHash>
+#include <QString>
+
 #include <array>
 
 class QCheckBox;
+class QObject;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -28,6 +32,8 @@ public:
     void Write(const TRoomProject &doc);
 
 private:
+    explicit TDocumentBinding(const QHash<QString, QObject *> &controls);
+
     struct DaylightRow
     {
         TPickBox *symbol;

@@ -48,9 +48,16 @@ void TForm1::BuildWindow()
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(3, 100, 516, 438);
-    m_pages->addTab(BuildDaylightTab(), QStringLiteral("採光算定"));
-    m_pages->addTab(BuildVentTab(), QStringLiteral("換気算定"));
-    m_pages->addTab(BuildSmokeTab(), QStringLiteral("排煙算定"));
+    const std::pair<void (*)(QWidget *), QString> pages[] = {
+        {&BuildDaylightTab, QStringLiteral("採光算定")},
+        {&BuildVentTab, QStringLiteral("換気算定")},
+        {&BuildSmokeTab, QStringLiteral("排煙算定")},
+    };
+    for (const auto &[build, caption] : pages) {
+        auto *page = new QWidget;
+        m_pages->addTab(page, caption);
+        build(page);
+    }
 
     m_grid = BuildFittingArea(this);
     m_memo = BuildLogArea(this);

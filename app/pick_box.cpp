@@ -1,5 +1,6 @@
 #include "app/pick_box.h"
 
+#include <QCompleter>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -7,9 +8,15 @@ namespace sorami {
 
 TPickBox::TPickBox(QWidget *parent) : QComboBox(parent)
 {
-    setEditable(true);
+    // A line edit that already has a completer keeps QComboBox from building
+    // its own (a model proxy per box, forty boxes at start-up); the box
+    // completes nothing, so that one goes too.
+    // (The line edit owns the placeholder and deletes it when it is unset.)
+    auto *edit = new QLineEdit(this);
+    edit->setCompleter(new QCompleter(edit));
+    setLineEdit(edit);
+    edit->setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
     setMaxVisibleItems(8);
     // QComboBox selects the item whose text was typed when editing ends;
     // here a typed text never selects.

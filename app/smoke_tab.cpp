@@ -32,9 +32,8 @@ TTabFrameNames SmokeFrameNames()
 
 } // namespace
 
-QWidget *BuildSmokeTab()
+void BuildSmokeTab(QWidget *page)
 {
-    auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet3"));
     BuildTabFrame(page, SmokeFrameNames());
     for (int k = 1; k <= 10; ++k) {
@@ -44,7 +43,6 @@ QWidget *BuildSmokeTab()
         MakeEdit(page, ControlName("Edit", 52 + k), 167, top, 40);
         MakePanel(page, ControlName("Panel", 26 + k), k == 10 ? 429 : 430, top, 50, 20, colours::kWhite, Bevel::None);
     }
-    return page;
 }
 
 } // namespace sorami

@@ -4,9 +4,11 @@ class QWidget;
 
 namespace sorami {
 
-// The three tab pages with every control at its designed place.
-QWidget *BuildDaylightTab(); // TabSheet1 採光算定
-QWidget *BuildVentTab();     // TabSheet2 換気算定
-QWidget *BuildSmokeTab();    // TabSheet3 排煙算定
+// Fill the three tab pages with every control at its designed place. The
+// pages are already in the tab widget: filling a page before adding it
+// would send every control a font change when it is reparented.
+void BuildDaylightTab(QWidget *page); // TabSheet1 採光算定
+void BuildVentTab(QWidget *page);     // TabSheet2 換気算定
+void BuildSmokeTab(QWidget *page);    // TabSheet3 排煙算定
 
 } // namespace sorami

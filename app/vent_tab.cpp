@@ -30,9 +30,8 @@ TTabFrameNames VentFrameNames()
 
 } // namespace
 
-QWidget *BuildVentTab()
+void BuildVentTab(QWidget *page)
 {
-    auto *page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet2"));
     BuildTabFrame(page, VentFrameNames());
     QCheckBox *fireRoom = MakeCheckBox(page, QStringLiteral("CheckBox14"),
@@ -45,7 +44,6 @@ QWidget *BuildVentTab()
         MakeEdit(page, ControlName("Edit", 32 + k), 110, top, 40);
         MakePanel(page, ControlName("Panel", 15 + k), 430, top, 50, 20, colours::kWhite, Bevel::None);
     }
-    return page;
 }
 
 } // namespace sorami

@@ -2,6 +2,9 @@
 // size, shown, then closed as soon as the event loop is idle.
 #include <QApplication>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
 #include <QWidget>
 
 int main(int argc, char *argv[])
@@ -10,6 +13,11 @@ int main(int argc, char *argv[])
     QWidget window;
     window.resize(815, 540);
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    // The figure is start-up until the loop is idle with the window shown;
+    // both probes leave there at once, so tearing down is not timed.
+    QTimer::singleShot(0, &app, [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
     return app.exec();
 }

@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -17,6 +20,11 @@ int main(int argc, char *argv[])
         window.move(desktop.center() - window.rect().center());
     }
     window.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    // The figure is start-up until the loop is idle with the window shown;
+    // both probes leave there at once, so tearing down is not timed.
+    QTimer::singleShot(0, &app, [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
     return app.exec();
 }
