@@ -4,6 +4,7 @@
 #include "app/spaced_label.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -17,11 +18,24 @@ namespace {
 
 constexpr int kControlHeight = 21;
 
+// The first Japanese UI font the system has; naming only that one spares
+// every text the font matcher's search for the missing ones.
+QString JapaneseFamily()
+{
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const char *name : {"Noto Sans CJK JP", "IPAGothic", "IPAPGothic"}) {
+            if (installed.contains(QLatin1String(name)))
+                return QString::fromLatin1(name);
+        }
+        return QStringLiteral("Noto Sans CJK JP");
+    }();
+    return family;
+}
+
 QFont JapaneseFont(int pixels)
 {
-    QFont font(QStringLiteral("Noto Sans CJK JP"));
-    font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("IPAPGothic")});
+    QFont font(JapaneseFamily());
     font.setPixelSize(pixels);
     font.setStyleHint(QFont::SansSerif);
     return font;
