@@ -2,10 +2,10 @@
 // size, shown, then closed as soon as the event loop is idle.
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
-#include <QWidget>
 
 int main(int argc, char *argv[])
 {
