@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fittings/fitting_list.h"
+#include "numeric/number_rules.h"
 
 #include <QString>
 
@@ -27,6 +28,28 @@ struct TFittingNumbers
 };
 
 enum class FittingColumns { Size, SizeAndOpeningRatio };
+
+// The rows that take part are those before the first row without a fitting:
+// each gets Round2 of `product(row)` as its area, the others 0; the areas are
+// summed unrounded in row order.
+template <typename Rows, typename Product>
+void SumListedRows(Rows &rows, int &usedRows, double &totalArea, Product product)
+{
+    totalArea = 0;
+    usedRows = 0;
+    bool listed = true;
+    for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+        auto &row = rows[k];
+        listed = listed && row.fittingIndex >= 0;
+        if (!listed) {
+            row.area = 0;
+            continue;
+        }
+        row.area = Round2(product(row));
+        totalArea = AddStored(totalArea, row.area);
+        usedRows = k + 1;
+    }
+}
 
 // The picked fitting's タテ, ヨコ and (when asked) 開口率, parsed in that
 // order; all 0 without a pick. An empty cell raises the conversion error.

@@ -25,6 +25,11 @@ QString VerdictLine(const QString &areaWord, const QString &requirement, double 
         + (ng ? QStringLiteral(" ㎡ → ＮＧ") : QStringLiteral(" ㎡ → ＯＫ"));
 }
 
+QString FractionRequirement(double floorArea, double ratio)
+{
+    return FormatNumber(floorArea) + QStringLiteral("×1/") + FormatNumber(DivStored(1, ratio));
+}
+
 void AppendRecordHead(TCalcLog &log, const TRoomProject &doc, const QString &title)
 {
     if (log.FirstLine().isEmpty() && !doc.buildingName.isEmpty())

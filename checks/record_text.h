@@ -20,6 +20,10 @@ QString PanelText(double value);
 // floor-area-times-ratio part as the tab writes it.
 QString VerdictLine(const QString &areaWord, const QString &requirement, double requiredArea, double totalArea);
 
+// The requirement of a fixed ratio as the ventilation and smoke verdicts
+// write it: "<floor>×1/<1 ÷ ratio>".
+QString FractionRequirement(double floorArea, double ratio);
+
 // The record's opening: "建物名：<building>" for the first record of an
 // empty log, then "○<title>（部屋名：<room>）", or "○<title>" without a room.
 void AppendRecordHead(TCalcLog &log, const TRoomProject &doc, const QString &title);

@@ -65,28 +65,15 @@ void CalculateSmoke(TRoomProject &doc, TSmokeCalc &calc, Prompter &prompter)
         row.symbol = input.symbol;
     }
 
-    next.totalArea = 0;
-    next.usedRows = 0;
-    bool listed = true;
-    for (int k = 0; k < kTabRows; ++k) {
-        TSmokeRow &row = next.rows[k];
-        listed = listed && row.fittingIndex >= 0;
-        if (!listed) {
-            row.area = 0;
-            continue;
-        }
-        row.area = Round2(MulStored(CountedHeight(row), row.width, row.openingRatio, row.quantity));
-        next.totalArea = AddStored(next.totalArea, row.area);
-        next.usedRows = k + 1;
-    }
+    SumListedRows(next.rows, next.usedRows, next.totalArea, [](TSmokeRow &row) {
+        return MulStored(CountedHeight(row), row.width, row.openingRatio, row.quantity);
+    });
     calc = next;
 
     for (int k = 0; k < kTabRows; ++k)
         doc.smokeRows[k].resultText = PanelText(calc.rows[k].area);
     doc.smokeSumText = PanelText(calc.totalArea);
-    doc.smokeVerdictText = VerdictLine(QStringLiteral("排煙"),
-                                       FormatNumber(calc.floorArea) + QStringLiteral("×1/")
-                                           + FormatNumber(DivStored(1, calc.ratio)),
+    doc.smokeVerdictText = VerdictLine(QStringLiteral("排煙"), FractionRequirement(calc.floorArea, calc.ratio),
                                        calc.requiredArea, calc.totalArea);
 }
 

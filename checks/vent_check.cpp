@@ -48,28 +48,15 @@ void CalculateVent(TRoomProject &doc, TVentCalc &calc, Prompter &prompter)
         row.symbol = input.symbol;
     }
 
-    next.totalArea = 0;
-    next.usedRows = 0;
-    bool listed = true;
-    for (int k = 0; k < kTabRows; ++k) {
-        TVentRow &row = next.rows[k];
-        listed = listed && row.fittingIndex >= 0;
-        if (!listed) {
-            row.area = 0;
-            continue;
-        }
-        row.area = Round2(MulStored(row.height, row.width, row.openingRatio, row.quantity));
-        next.totalArea = AddStored(next.totalArea, row.area);
-        next.usedRows = k + 1;
-    }
+    SumListedRows(next.rows, next.usedRows, next.totalArea, [](TVentRow &row) {
+        return MulStored(row.height, row.width, row.openingRatio, row.quantity);
+    });
     calc = next;
 
     for (int k = 0; k < kTabRows; ++k)
         doc.ventRows[k].resultText = PanelText(calc.rows[k].area);
     doc.ventSumText = PanelText(calc.totalArea);
-    doc.ventVerdictText = VerdictLine(QStringLiteral("換気"),
-                                      FormatNumber(calc.floorArea) + QStringLiteral("×1/")
-                                          + FormatNumber(DivStored(1, calc.ratio)),
+    doc.ventVerdictText = VerdictLine(QStringLiteral("換気"), FractionRequirement(calc.floorArea, calc.ratio),
                                       calc.requiredArea, calc.totalArea);
 }
 
