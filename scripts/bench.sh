@@ -17,12 +17,7 @@ project=${BENCH_PROJECT:-$here/tests/data/acceptance/cases/ex_worked_all_three/p
 mkdir -p "$build"
 build=$(cd "$build" && pwd) # the programs run from another folder
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORAMI_BUILD_TESTS=OFF >/dev/null
-targets=(bare_core bare_window japanese_label_window file_bench sorami-check)
-have_probe=0
-if [ -f "$here/app/main_window.h" ]; then
-    targets+=(startup_probe)
-    have_probe=1
-fi
+targets=(bare_core bare_window japanese_label_window startup_probe file_bench sorami-check)
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
 
 # The window starts in a folder holding te.txt, as it does for a user.
@@ -74,16 +69,12 @@ compare() {
 }
 
 echo "median of $runs runs each; columns: sorami, floor, ratio"
-if [ "$have_probe" = 1 ]; then
-    compare "start-up vs bare window" "time <= 1.25, memory <= 1.3" \
-        "$build/bench/startup_probe" -- "$build/bench/bare_window"
-    compare "one Japanese label vs bare window" "yardstick: the font system alone" \
-        "$build/bench/japanese_label_window" -- "$build/bench/bare_window"
-    compare "start-up vs one Japanese label" "yardstick" \
-        "$build/bench/startup_probe" -- "$build/bench/japanese_label_window"
-else
-    echo "start-up vs bare window: app/main_window.h missing, not measured"
-fi
+compare "start-up vs bare window" "time <= 1.25, memory <= 1.3" \
+    "$build/bench/startup_probe" -- "$build/bench/bare_window"
+compare "one Japanese label vs bare window" "yardstick: the font system alone" \
+    "$build/bench/japanese_label_window" -- "$build/bench/bare_window"
+compare "start-up vs one Japanese label" "yardstick" \
+    "$build/bench/startup_probe" -- "$build/bench/japanese_label_window"
 compare "sorami-check vs bare Qt Core" "time <= 1.5" \
     "$build/sorami-check" "$project" -- "$build/bench/bare_core"
 echo
