@@ -2,6 +2,12 @@
 #include "gui_fixture.h"
 
 #include "app/pick_box.h"
+#include "checks/daylight_check.h"
+#include "checks/prompter.h"
+#include "fittings/fitting_list.h"
+#include "platform/text_codec.h"
+#include "project/combo_rules.h"
+#include "project/project_file.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -57,6 +63,13 @@ void FillDocument(const QWidget &w)
     EditGridCell(w, 3, 4, QStringLiteral("0.7"));
 }
 
+class TPromptList final : public Prompter
+{
+public:
+    QStringList texts;
+    void Inform(const QString &text) override { texts.append(text); }
+};
+
 } // namespace
 
 class TestProjectGui : public QObject
@@ -66,6 +79,7 @@ class TestProjectGui : public QObject
 private slots:
     void newAndClearAll();
     void saveAndOpenKeepEveryField();
+    void savedWorkedExampleIsTheCoreWritersFile();
     void saveAsksForANameUntilOneIsGiven();
     void newThenSaveOverwritesTheOpenedFile();
     void cancelledOpenOnlySelectsTheFirstTab();
@@ -158,6 +172,68 @@ void TestProjectGui::saveAndOpenKeepEveryField()
              QByteArrayLiteral("W1,1.8,1.69,1\r\nW2,0.9,1.2,1\r\nW3,1.1,1.69,0.7\r\nD1,2,0.8,0.5\r\nT1,0.6,0.6,1\r\n"
                                "AW1,2,2.6,0.5\r\n"));
     QCOMPARE(run.window().projectFileName(), path);
+}
+
+// The daylighting worked example entered into the window and saved gives
+// the very bytes the core writer makes of the same document built without
+// the window: every control is bound to its field and line.
+void TestProjectGui::savedWorkedExampleIsTheCoreWritersFile()
+{
+    WindowRun run(SampleCatalogue());
+    const QWidget &w = run.window();
+    SetText(w, QStringLiteral("Edit1"), QStringLiteral("見本邸"));
+    SetText(w, QStringLiteral("Edit63"), QStringLiteral("洋室1"));
+    SetText(w, QStringLiteral("Edit2"), QStringLiteral("12.5"));
+    Pick(w, Box(1), 0);
+    SetText(w, QStringLiteral("Edit3"), QStringLiteral("2.5"));
+    SetText(w, QStringLiteral("Edit4"), QStringLiteral("3.2"));
+    SetText(w, QStringLiteral("Edit5"), QStringLiteral("1"));
+    Pick(w, Box(3), 1);
+    SetText(w, QStringLiteral("Edit6"), QStringLiteral("1"));
+    SetText(w, QStringLiteral("Edit7"), QStringLiteral("4"));
+    Pick(w, Box(4), 1);
+    QTest::mouseClick(Control<QCheckBox>(w, QStringLiteral("CheckBox5")), Qt::LeftButton);
+    SetText(w, QStringLiteral("Edit8"), QStringLiteral("2"));
+    Pick(w, Box(5), 4);
+    SetText(w, QStringLiteral("Edit9"), QStringLiteral("0.5"));
+    SetText(w, QStringLiteral("Edit10"), QStringLiteral("1"));
+    Pick(w, Box(6), 2);
+    Click(w, QStringLiteral("Button7"));
+    const QString path = run.path(QStringLiteral("worked.srm"));
+    run.platform().saveAnswers.append(path);
+    Trigger(w, QStringLiteral("SaveAsAction"));
+
+    TRoomProject doc = StartupProject();
+    FillFromCatalogueLines(doc.fittings, SplitLines(DecodeTextFile(SampleCatalogue())));
+    doc.buildingName = QStringLiteral("見本邸");
+    doc.roomName = QStringLiteral("洋室1");
+    doc.floorAreaText = QStringLiteral("12.5");
+    const QStringList &picks = doc.fittings.pickList;
+    const QStringList specs = SpecItems();
+    const struct
+    {
+        int pick;
+        const char *d, *h, *quantity;
+        int spec;
+        bool road;
+    } rows[] = {{0, "2.5", "3.2", "1", 0, false}, {1, "1", "4", "2", 1, true}, {4, "0.5", "1", "", 2, false}};
+    for (int k = 0; k < 3; ++k) {
+        TDaylightInputRow &row = doc.daylightRows[k];
+        SelectPosition(row.fittingIndex, row.symbol, rows[k].pick, picks);
+        row.horizontalDistanceText = QLatin1String(rows[k].d);
+        row.verticalDistanceText = QLatin1String(rows[k].h);
+        row.quantityText = QLatin1String(rows[k].quantity);
+        SelectPosition(row.specIndex, row.specText, rows[k].spec, specs);
+        row.roadFacing = rows[k].road;
+    }
+    TDaylightCalc calc;
+    TPromptList prompts;
+    CalculateDaylight(doc, calc, prompts);
+    QCOMPARE(doc.daylightRows[2].quantityText, QStringLiteral("1"));
+    QCOMPARE(doc.daylightVerdictText, QStringLiteral("必要採光面積=12.5×0.14=1.75㎡≦採光面積∑=12.36 ㎡ → ＯＫ"));
+
+    QCOMPARE(run.platform().errors, QStringList());
+    QCOMPARE(FileBytes(path), ProjectFileBytes(doc));
 }
 
 void TestProjectGui::saveAsksForANameUntilOneIsGiven()
