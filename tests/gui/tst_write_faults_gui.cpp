@@ -20,6 +20,13 @@ const QByteArray kOld = QByteArrayLiteral("OLD CONTENT\r\n");
 enum class Fault { ReadOnlyFile, ReadOnlyFolder, PathIsFolder, FailsBeforeRename };
 enum class Writer { Catalogue, Project, LogExport };
 
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+Q_DECLARE_METATYPE(Fault)
+
+namespace {
+
 // Makes the target unwritable in the chosen way; the target holds kOld
 // (or, for PathIsFolder, is a folder) afterwards.
 void Prepare(const QString &target, Fault fault)
@@ -145,9 +152,6 @@ private slots:
         run.destroyWindow();
     }
 };
-
-Q_DECLARE_METATYPE(Writer)
-Q_DECLARE_METATYPE(Fault)
 
 QTEST_MAIN(TestWriteFaultsGui)
 #include "tst_write_faults_gui.moc"
