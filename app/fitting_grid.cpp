@@ -5,9 +5,11 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 
 namespace sorami {
@@ -17,6 +19,7 @@ constexpr std::array<int, 5> kColumnWidths = {40, 51, 48, 47, 45};
 constexpr int kHeadingHeight = 24;
 constexpr int kRowHeight = 24;
 constexpr int kFirstRowHeight = 25;
+constexpr int kBorderGrip = 2; // pixels either side of a row border that grab it
 
 // A cell's text changes with every key typed into it, so a command run
 // while the cell is still being edited sees what the user typed.
@@ -63,7 +66,8 @@ void TFittingGrid::applyDesign()
 {
     QHeaderView *heading = horizontalHeader();
     heading->setFixedHeight(kHeadingHeight);
-    // Rows and columns can be resized once a catalogue has been loaded.
+    // Rows (see rowBorderAt) and columns can be resized once a catalogue
+    // has been loaded.
     const auto mode = m_model->list().editable ? QHeaderView::Interactive : QHeaderView::Fixed;
     heading->setSectionResizeMode(mode);
     for (int column = 0; column < static_cast<int>(kColumnWidths.size()); ++column)
@@ -73,6 +77,61 @@ void TFittingGrid::applyDesign()
         verticalHeader()->resizeSection(0, kFirstRowHeight);
         setCurrentIndex(m_model->index(0, 1));
     }
+}
+
+int TFittingGrid::rowBorderAt(const QPoint &pos) const
+{
+    if (!m_model->list().editable || columnAt(pos.x()) != 0)
+        return -1;
+    const int row = rowAt(pos.y());
+    const int last = m_model->rowCount() - 1;
+    // Below the last row, the last row's border is still within reach.
+    for (int r : {row, row - 1, row < 0 ? last : -1}) {
+        if (r < 0 || r > last)
+            continue;
+        const int bottom = rowViewportPosition(r) + rowHeight(r);
+        if (std::abs(pos.y() - bottom) <= kBorderGrip)
+            return r;
+    }
+    return -1;
+}
+
+void TFittingGrid::mousePressEvent(QMouseEvent *event)
+{
+    const int row = event->button() == Qt::LeftButton ? rowBorderAt(event->position().toPoint()) : -1;
+    if (row < 0) {
+        QTableView::mousePressEvent(event);
+        return;
+    }
+    m_resizingRow = row;
+    m_resizeStartY = event->position().toPoint().y();
+    m_resizeStartHeight = rowHeight(row);
+    event->accept();
+}
+
+void TFittingGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (m_resizingRow >= 0) {
+        setRowHeight(m_resizingRow, std::max(1, m_resizeStartHeight + pos.y() - m_resizeStartY));
+        event->accept();
+        return;
+    }
+    if (rowBorderAt(pos) >= 0)
+        viewport()->setCursor(Qt::SplitVCursor);
+    else
+        viewport()->unsetCursor();
+    QTableView::mouseMoveEvent(event);
+}
+
+void TFittingGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_resizingRow >= 0) {
+        m_resizingRow = -1;
+        event->accept();
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
 }
 
 std::pair<int, int> TFittingGrid::selectedRows() const

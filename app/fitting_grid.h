@@ -23,10 +23,23 @@ public:
     // current cell's row when nothing is selected.
     std::pair<int, int> selectedRows() const;
 
+protected:
+    // Rows are resized by dragging a row's lower border in the number
+    // column, as in a grid whose fixed column is the row heading.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
 private:
     void applyDesign();
+    // The row whose lower border lies under `pos` (viewport coordinates) in
+    // the number column, or -1; only when the list is editable.
+    int rowBorderAt(const QPoint &pos) const;
 
     TFittingGridModel *m_model;
+    int m_resizingRow = -1;
+    int m_resizeStartY = 0;
+    int m_resizeStartHeight = 0;
 };
 
 } // namespace sorami

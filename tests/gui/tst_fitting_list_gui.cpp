@@ -6,6 +6,8 @@
 #include "app/fitting_grid_model.h"
 #include "app/pick_box.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -46,6 +48,8 @@ private slots:
     void clearKeepsNumbersAndPicks();
     void rowsBeyondTheSixthAreShownAndKept();
     void aCellStillBeingEditedCounts();
+    void rowsResizeByDraggingTheirBorder_data();
+    void rowsResizeByDraggingTheirBorder();
 };
 
 void TestFittingListGui::insertAndDelete_data()
@@ -171,6 +175,42 @@ void TestFittingListGui::aCellStillBeingEditedCounts()
     EditGridCell(run.window(), 1, 1, QStringLiteral("Q"), false);
     QVERIFY(run.closeWindow());
     QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))).left(14), QByteArrayLiteral("Q,1.8,1.69,1\r\n"));
+}
+
+void TestFittingListGui::rowsResizeByDraggingTheirBorder_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("grown");
+    QTest::newRow("number column, catalogue loaded") << true << 0 << 10;
+    QTest::newRow("a data column does not resize rows") << true << 2 << 0;
+    QTest::newRow("designed grid without a catalogue") << false << 0 << 0;
+}
+
+void TestFittingListGui::rowsResizeByDraggingTheirBorder()
+{
+    QFETCH(bool, loaded);
+    QFETCH(int, column);
+    QFETCH(int, grown);
+    WindowRun run(loaded ? std::optional<QByteArray>(SampleCatalogue()) : std::nullopt);
+    run.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run.window()));
+    auto *grid = Control<TFittingGrid>(run.window(), QStringLiteral("StringGrid1"));
+    QWidget *viewport = grid->viewport();
+    const int row = 1;
+    const int before = grid->rowHeight(row);
+    const QPoint grip(grid->columnViewportPosition(column) + 10, grid->rowViewportPosition(row) + before - 1);
+    const QPoint dropped = grip + QPoint(0, 10);
+
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(dropped), viewport->mapToGlobal(QPointF(dropped)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, dropped);
+
+    QCOMPARE(grid->rowHeight(row), before + grown);
+    QCOMPARE(grid->rowHeight(row + 1), 24);
+    run.destroyWindow();
 }
 
 QTEST_MAIN(TestFittingListGui)
