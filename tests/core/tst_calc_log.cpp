@@ -1,3 +1,5 @@
+#include "test_files.h"
+
 #include "output/calc_log.h"
 #include "output/log_export.h"
 #include "platform/file_io.h"
@@ -6,6 +8,7 @@
 #include <QtTest>
 
 using namespace sorami;
+using namespace sorami::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -16,14 +19,6 @@ const QByteArray kWideBlanks = QByteArray("\x81\x40\x81\x40\x81\x40\x81\x40");
 QDateTime Moment(int h, int m, int s)
 {
     return QDateTime(QDate(2014, 10, 21), QTime(h, m, s));
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
 }
 
 TCalcLog LogOf(const QStringList &lines)
@@ -143,7 +138,7 @@ void TestCalcLog::exportBytes()
     const QString path = dir.filePath(u"log"_s); // used as given: no extension added
     TCalcLog log = LogOf(lines);
     ExportLog(log, path, u"0.06"_s, now);
-    QCOMPARE(FileBytes(path), expected);
+    QCOMPARE(ReadAll(path), expected);
     QCOMPARE(log.Lines().mid(0, lines.size()), lines);
     QCOMPARE(log.Lines().size(), lines.size() + 3);
     QCOMPARE(log.Lines().at(lines.size() + 1), LogFooterLine(u"0.06"_s, now));
@@ -158,7 +153,7 @@ void TestCalcLog::exportTwiceKeepsBothFooters()
     ExportLog(log, path, u"0.06"_s, Moment(0, 0, 0));
     ExportLog(log, path, u"0.06"_s, Moment(9, 5, 3));
     const QByteArray footer = "       Sorami ver0.06" + kWideBlanks;
-    QCOMPARE(FileBytes(path), QByteArray("typed\r\nby hand\r\n\r\n" + footer + "2014/10/21\r\n\r\n\r\n" + footer
+    QCOMPARE(ReadAll(path), QByteArray("typed\r\nby hand\r\n\r\n" + footer + "2014/10/21\r\n\r\n\r\n" + footer
                                          + "2014/10/21 9:05:03\r\n\r\n"));
 }
 

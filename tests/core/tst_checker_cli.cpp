@@ -1,3 +1,5 @@
+#include "test_files.h"
+
 #include "checks/daylight_check.h"
 #include "checks/prompter.h"
 #include "output/calc_log.h"
@@ -12,6 +14,7 @@
 #include <QtTest>
 
 using namespace sorami;
+using namespace sorami::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -40,18 +43,6 @@ TRun RunChecker(const QStringList &args, const QString &workDir = {})
     run.out = p.readAllStandardOutput();
     run.err = p.readAllStandardError();
     return run;
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 QString CasePath(const QString &name)

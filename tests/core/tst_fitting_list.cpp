@@ -1,3 +1,5 @@
+#include "test_files.h"
+
 #include "fittings/fitting_list.h"
 #include "platform/sorami_error.h"
 #include "platform/text_codec.h"
@@ -9,22 +11,10 @@
 
 
 using namespace sorami;
+using namespace sorami::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // "S,H,W,R" per row; a compact picture of the list's data cells.
 QStringList Cells(const TFittingList &list)
@@ -75,7 +65,7 @@ private slots:
         const QString path = dir.filePath(u"te.txt"_s);
         const QByteArray bytes = EncodeLines({u"W1,1.8,1.69,1"_s, u"窓2,0.9,1.2,0.5"_s, u"D1,2,0.8,1"_s,
                                               u"T1,0.6,0.6,1"_s, u"W3,1.1,1.69,1"_s, u"W4,1.8,2.6,0.5"_s});
-        WriteAll(path, bytes);
+        QVERIFY(WriteAll(path, bytes));
         TFittingList list = DesignedFittingList();
         LoadCatalogue(list, path);
         QCOMPARE(list.rows.size(), 6);
@@ -121,7 +111,7 @@ private slots:
         QFETCH(QStringList, rows);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"te.txt"_s);
-        WriteAll(path, bytes);
+        QVERIFY(WriteAll(path, bytes));
         TFittingList list = DesignedFittingList();
         LoadCatalogue(list, path);
         QCOMPARE(Cells(list).mid(0, rows.size()), rows);
@@ -275,7 +265,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"te.txt"_s);
-        WriteAll(path, "OLD,1,1,1\r\n");
+        QVERIFY(WriteAll(path, "OLD,1,1,1\r\n"));
         QFile::setPermissions(path, QFileDevice::ReadOwner);
         try {
             WriteCatalogue(Loaded(kSix), path);

@@ -1,3 +1,5 @@
+#include "test_files.h"
+
 #include "platform/date_time_form.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
@@ -10,17 +12,8 @@
 #include <QtTest>
 
 using namespace sorami;
+using namespace sorami::test;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestPlatform final : public QObject
 {

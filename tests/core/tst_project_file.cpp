@@ -1,3 +1,5 @@
+#include "test_files.h"
+
 #include "fittings/fitting_list.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
@@ -11,21 +13,10 @@
 #include <QtTest>
 
 using namespace sorami;
+using namespace sorami::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 QStringList FileLines(const QByteArray &bytes)
 {

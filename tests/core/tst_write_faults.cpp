@@ -1,3 +1,5 @@
+#include "test_files.h"
+
 #include "fittings/fitting_list.h"
 #include "output/calc_log.h"
 #include "output/log_export.h"
@@ -13,6 +15,7 @@
 #include <QtTest>
 
 using namespace sorami;
+using namespace sorami::test;
 using namespace Qt::StringLiterals;
 
 // Every file the program writes goes through one of these three writers; a
@@ -23,12 +26,6 @@ enum class Writer { Catalogue, Project, Log };
 enum class Fault { ReadOnlyFile, ReadOnlyFolder, PathIsFolder, BeforeRename };
 
 const QByteArray kOldBytes = "old line 1\r\nold line 2\r\n";
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
 
 QString CreateError(const QString &path, const QString &reason)
 {
