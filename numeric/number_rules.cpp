@@ -74,6 +74,20 @@ locale_t CLocale()
     return c;
 }
 
+// printf has no locale argument: the C locale is set for this thread while
+// it runs, so a comma-decimal user locale cannot change the digits read.
+class CNumericScope final
+{
+public:
+    CNumericScope() : m_previous(uselocale(CLocale())) {}
+    ~CNumericScope() { uselocale(m_previous); }
+    CNumericScope(const CNumericScope &) = delete;
+    CNumericScope &operator=(const CNumericScope &) = delete;
+
+private:
+    locale_t m_previous;
+};
+
 [[noreturn]] void ThrowNotNumber(const QString &text)
 {
     throw SoramiError(u"'"_s + text + u"' は浮動小数点数ではありません"_s);
@@ -142,6 +156,7 @@ QString FormatNumber(double x)
     // 770 digits hold the exact decimal value of any double, so the
     // rounding to 15 digits below sees the true value, ties included.
     char buffer[800];
+    const CNumericScope cNumeric;
     std::snprintf(buffer, sizeof buffer, "%.770e", std::fabs(x));
     const char *p = buffer;
     QByteArray digits;
