@@ -2,6 +2,9 @@
 
 #include "checks/prompter.h"
 #include "numeric/number_rules.h"
+#include "platform/sorami_error.h"
+
+#include <cmath>
 
 namespace sorami {
 
@@ -25,6 +28,33 @@ double ReadQuantity(QString &quantityText, const QString &symbolText)
     if (!symbolText.isEmpty())
         quantityText = QStringLiteral("1");
     return 1;
+}
+
+QString CircledRowMark(int k)
+{
+    return QChar(char16_t(u'①' + k));
+}
+
+double RequireFinite(double value, const QString &what)
+{
+    if (!std::isfinite(value))
+        throw SoramiError(what + QStringLiteral("を計算できません（数値が範囲を超えています）"));
+    return value;
+}
+
+QString RowAreaName(int k)
+{
+    return CircledRowMark(k) + QStringLiteral("の面積");
+}
+
+QString SumUpToRowName(int k)
+{
+    return CircledRowMark(k) + QStringLiteral("までの面積の合計");
+}
+
+QString RequiredAreaName()
+{
+    return QStringLiteral("必要面積");
 }
 
 TFittingNumbers ReadFittingNumbers(const TFittingList &list, int fittingIndex, FittingColumns columns)

@@ -29,6 +29,19 @@ struct TFittingNumbers
 
 enum class FittingColumns { Size, SizeAndOpeningRatio };
 
+// "①" … "⑩" for row k counted from 0.
+QString CircledRowMark(int k);
+
+// `value`, or the error "<what>を計算できません（数値が範囲を超えています）"
+// when it is infinite or not a number: such a result would otherwise print
+// as INF or NAN and pass.
+double RequireFinite(double value, const QString &what);
+
+// What RequireFinite names for the area of row k and for the sum up to it.
+QString RowAreaName(int k);
+QString SumUpToRowName(int k);
+QString RequiredAreaName();
+
 // The rows that take part are those before the first row without a fitting:
 // each gets Round2 of `product(row)` as its area, the others 0; the areas are
 // summed unrounded in row order.
@@ -45,8 +58,8 @@ void SumListedRows(Rows &rows, int &usedRows, double &totalArea, Product product
             row.area = 0;
             continue;
         }
-        row.area = Round2(product(row));
-        totalArea = AddStored(totalArea, row.area);
+        row.area = RequireFinite(Round2(product(row)), RowAreaName(k));
+        totalArea = RequireFinite(AddStored(totalArea, row.area), SumUpToRowName(k));
         usedRows = k + 1;
     }
 }

@@ -35,11 +35,6 @@ int EffectiveSpec(int specIndex, const QString &specText)
     return byText >= 0 ? byText : 0;
 }
 
-QString RowMark(int k)
-{
-    return QChar(char16_t(u'①' + k));
-}
-
 void ReadRow(TDaylightInputRow &input, const TFittingList &fittings, TDaylightRow &row)
 {
     row.horizontalDistance = ReadNumberOr(input.horizontalDistanceText, 0);
@@ -62,9 +57,9 @@ void ComputeRow(TDaylightRow &row, const QString &specText, const TZoning *zonin
     // A negative distance has no meaning in the formula: refuse it rather
     // than compute with a made-up coefficient.
     if (d < 0)
-        throw SoramiError(RowMark(k) + QStringLiteral("の水平距離に負の値は入力できません"));
+        throw SoramiError(CircledRowMark(k) + QStringLiteral("の水平距離に負の値は入力できません"));
     if (h < 0)
-        throw SoramiError(RowMark(k) + QStringLiteral("の垂直距離に負の値は入力できません"));
+        throw SoramiError(CircledRowMark(k) + QStringLiteral("の垂直距離に負の値は入力できません"));
 
     row.openingArea = Round2(MulStored(row.height, row.width));
     row.rawCoefficient = MulDivSubStored(a, d, h, b);
@@ -83,8 +78,8 @@ void ComputeRow(TDaylightRow &row, const QString &specText, const TZoning *zonin
         c = 1;
     if (c > 3)
         c = 3;
-    row.coefficient = Round2(c);
-    row.area = Round2(MulStored(row.openingArea, row.coefficient, row.quantity));
+    row.coefficient = RequireFinite(Round2(c), CircledRowMark(k) + QStringLiteral("の採光補正係数"));
+    row.area = RequireFinite(Round2(MulStored(row.openingArea, row.coefficient, row.quantity)), RowAreaName(k));
 }
 
 } // namespace
@@ -129,7 +124,7 @@ void CalculateDaylight(TRoomProject &doc, TDaylightCalc &calc, Prompter &prompte
     else
         prompter.Inform(QStringLiteral("割合を選んでください"));
     next.ratio = Round2(next.ratio);
-    next.requiredArea = Round2(MulStored(next.floorArea, next.ratio));
+    next.requiredArea = RequireFinite(Round2(MulStored(next.floorArea, next.ratio)), RequiredAreaName());
 
     for (int k = 0; k < kTabRows; ++k)
         ReadRow(doc.daylightRows[k], doc.fittings, next.rows[k]);
@@ -142,7 +137,7 @@ void CalculateDaylight(TRoomProject &doc, TDaylightCalc &calc, Prompter &prompte
             break;
         ComputeRow(row, doc.daylightRows[k].specText, zoning, next.zoneFactor, next.zoneOffset, k);
         next.usedRows = k + 1;
-        next.totalArea = AddStored(next.totalArea, row.area);
+        next.totalArea = RequireFinite(AddStored(next.totalArea, row.area), SumUpToRowName(k));
     }
     calc = next;
 

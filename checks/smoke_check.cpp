@@ -49,7 +49,7 @@ void CalculateSmoke(TRoomProject &doc, TSmokeCalc &calc, Prompter &prompter)
     TSmokeCalc next = calc;
     next.floorArea = ReadFloorArea(doc.floorAreaText, prompter);
     next.ratio = 0.02;
-    next.requiredArea = Round2(MulStored(next.floorArea, next.ratio));
+    next.requiredArea = RequireFinite(Round2(MulStored(next.floorArea, next.ratio)), RequiredAreaName());
 
     for (int k = 0; k < kTabRows; ++k) {
         TSmokeInputRow &input = doc.smokeRows[k];
@@ -94,7 +94,10 @@ void CommitSmoke(const TSmokeCalc &calc, const TRoomProject &doc, TCalcLog &log)
 void ClearSmoke(TRoomProject &doc)
 {
     for (TSmokeInputRow &row : doc.smokeRows) {
+        // A typed symbol goes too, so the next 計　算 cannot fill "1" into
+        // a row the user cleared.
         SelectPosition(row.fittingIndex, row.symbol, -1, doc.fittings.pickList);
+        row.symbol.clear();
         row.effectiveHeightText.clear();
         row.quantityText.clear();
         row.resultText.clear();

@@ -33,7 +33,7 @@ void CalculateVent(TRoomProject &doc, TVentCalc &calc, Prompter &prompter)
     TVentCalc next = calc;
     next.floorArea = ReadFloorArea(doc.floorAreaText, prompter);
     next.ratio = doc.fireRoom ? 0.1 : 0.05;
-    next.requiredArea = Round2(MulStored(next.floorArea, next.ratio));
+    next.requiredArea = RequireFinite(Round2(MulStored(next.floorArea, next.ratio)), RequiredAreaName());
 
     for (int k = 0; k < kTabRows; ++k) {
         TVentInputRow &input = doc.ventRows[k];
@@ -73,7 +73,10 @@ void CommitVent(const TVentCalc &calc, const TRoomProject &doc, TCalcLog &log)
 void ClearVent(TRoomProject &doc)
 {
     for (TVentInputRow &row : doc.ventRows) {
+        // A typed symbol goes too, so the next 計　算 cannot fill "1" into
+        // a row the user cleared.
         SelectPosition(row.fittingIndex, row.symbol, -1, doc.fittings.pickList);
+        row.symbol.clear();
         row.quantityText.clear();
         row.resultText.clear();
     }

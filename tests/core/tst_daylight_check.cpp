@@ -83,6 +83,8 @@ private slots:
     void specWithoutSelection();
     void failureChangesNothing_data();
     void failureChangesNothing();
+    void nonFiniteResultsAreErrors_data();
+    void nonFiniteResultsAreErrors();
     void prompts_data();
     void prompts();
     void missingZoningAndRatioKeepPreviousValues();
@@ -435,6 +437,38 @@ void TestDaylightCheck::failureChangesNothing()
     QCOMPARE(calc, lastGood);
     QCOMPARE(doc, expected);
     QCOMPARE(failing.prompts, field == u"floor"_s ? QStringList() : QStringList(u"床面積を入力してください"_s));
+}
+
+void TestDaylightCheck::nonFiniteResultsAreErrors_data()
+{
+    QTest::addColumn<QStringList>("quantities");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("row area beyond the double range")
+        << QStringList{u"1"_s, u"1"_s, u"1.7e308"_s} << u"③の面積を計算できません（数値が範囲を超えています）"_s;
+    QTest::newRow("negative row area beyond the range")
+        << QStringList{u"-1e308"_s, u"1"_s, u"1"_s} << u"①の面積を計算できません（数値が範囲を超えています）"_s;
+    QTest::newRow("sum beyond the range, each row within")
+        << QStringList{u"1"_s, u"1.6e308"_s, u"1.6e308"_s}
+        << u"③までの面積の合計を計算できません（数値が範囲を超えています）"_s;
+}
+
+void TestDaylightCheck::nonFiniteResultsAreErrors()
+{
+    QFETCH(QStringList, quantities);
+    QFETCH(QString, message);
+
+    TRoomProject doc = WorkedExample();
+    TDaylightCalc calc;
+    RecordingPrompter prompter;
+    CalculateDaylight(doc, calc, prompter);
+    const TDaylightCalc lastGood = calc;
+
+    for (int k = 0; k < quantities.size(); ++k)
+        doc.daylightRows[k].quantityText = quantities.at(k);
+    const TRoomProject expected = doc;
+    QCOMPARE(ErrorOf([&] { CalculateDaylight(doc, calc, prompter); }), message);
+    QCOMPARE(calc, lastGood);
+    QCOMPARE(doc, expected);
 }
 
 void TestDaylightCheck::prompts_data()

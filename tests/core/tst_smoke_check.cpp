@@ -232,8 +232,7 @@ void TestSmokeCheck::clearThenCommit()
     ClearSmoke(doc);
 
     for (TSmokeInputRow &row : expected.smokeRows) {
-        if (row.fittingIndex != -1)
-            row.symbol.clear();
+        row.symbol.clear();
         row.fittingIndex = -1;
         row.effectiveHeightText.clear();
         row.quantityText.clear();
@@ -242,8 +241,14 @@ void TestSmokeCheck::clearThenCommit()
     expected.smokeSumText.clear();
     expected.smokeVerdictText = u"必要排煙面積(㎡)=床面積(㎡)×割合<>排煙面積∑→判定"_s;
     QCOMPARE(doc, expected);
-    QCOMPARE(doc.smokeRows[3].symbol, u"W9"_s);
     QCOMPARE(calc, lastGood);
+
+    // Nothing typed survives the clear, so the next calculation fills no "1".
+    TRoomProject again = doc;
+    TSmokeCalc scratch;
+    CalculateSmoke(again, scratch, prompter);
+    for (int k = 0; k < kTabRows; ++k)
+        QVERIFY2(again.smokeRows[k].quantityText.isEmpty(), qPrintable(QString::number(k)));
 
     TCalcLog log;
     log.AppendLine(u"earlier"_s);

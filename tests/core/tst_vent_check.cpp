@@ -57,6 +57,8 @@ private slots:
     void workedExampleRecord();
     void failureChangesNothing_data();
     void failureChangesNothing();
+    void nonFiniteResultsAreErrors_data();
+    void nonFiniteResultsAreErrors();
     void commitBeforeAnyCalculation();
     void clearThenCommit();
 };
@@ -222,6 +224,39 @@ void TestVentCheck::failureChangesNothing()
     QCOMPARE(doc, expected);
 }
 
+void TestVentCheck::nonFiniteResultsAreErrors_data()
+{
+    QTest::addColumn<QStringList>("quantities");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("row area beyond the double range")
+        << QStringList{u"1"_s, u"1.7e308"_s} << u"②の面積を計算できません（数値が範囲を超えています）"_s;
+    QTest::newRow("negative row area beyond the range")
+        << QStringList{u"-1.7e308"_s, u"1"_s} << u"①の面積を計算できません（数値が範囲を超えています）"_s;
+    QTest::newRow("sum beyond the range, each row within")
+        << QStringList{u"1e308"_s, u"1e308"_s, u"1e308"_s}
+        << u"②までの面積の合計を計算できません（数値が範囲を超えています）"_s;
+}
+
+void TestVentCheck::nonFiniteResultsAreErrors()
+{
+    QFETCH(QStringList, quantities);
+    QFETCH(QString, message);
+
+    TRoomProject doc = Room(u"24.5"_s, false, {kW1, kD1}, {u"1"_s, u"1"_s});
+    TVentCalc calc;
+    RecordingPrompter prompter;
+    CalculateVent(doc, calc, prompter);
+    const TVentCalc lastGood = calc;
+
+    doc = Room(u"24.5"_s, false, QList<int>(quantities.size(), kW1), quantities);
+    for (int k = 0; k < 2; ++k) // panels of the last calculation, as the window shows them
+        doc.ventRows[k].resultText = u"shown"_s;
+    const TRoomProject expected = doc;
+    QCOMPARE(ErrorOf([&] { CalculateVent(doc, calc, prompter); }), message);
+    QCOMPARE(calc, lastGood);
+    QCOMPARE(doc, expected);
+}
+
 void TestVentCheck::commitBeforeAnyCalculation()
 {
     TRoomProject doc = StartupProject();
@@ -245,8 +280,7 @@ void TestVentCheck::clearThenCommit()
     ClearVent(doc);
 
     for (TVentInputRow &row : expected.ventRows) {
-        if (row.fittingIndex != -1)
-            row.symbol.clear();
+        row.symbol.clear();
         row.fittingIndex = -1;
         row.quantityText.clear();
         row.resultText.clear();
@@ -255,8 +289,14 @@ void TestVentCheck::clearThenCommit()
     expected.ventVerdictText = u"必要換気面積(㎡)=床面積(㎡)×割合<>換気面積∑→判定"_s;
     QCOMPARE(doc, expected);
     QVERIFY(doc.fireRoom);
-    QCOMPARE(doc.ventRows[3].symbol, u"W9"_s);
     QCOMPARE(calc, lastGood);
+
+    // Nothing typed survives the clear, so the next calculation fills no "1".
+    TRoomProject again = doc;
+    TVentCalc scratch;
+    CalculateVent(again, scratch, prompter);
+    for (int k = 0; k < kTabRows; ++k)
+        QVERIFY2(again.ventRows[k].quantityText.isEmpty(), qPrintable(QString::number(k)));
 
     TCalcLog log;
     log.AppendLine(u"earlier"_s);
