@@ -84,22 +84,6 @@ void ComputeRow(TDaylightRow &row, const QString &specText, const TZoning *zonin
 
 } // namespace
 
-bool TDaylightRow::operator==(const TDaylightRow &o) const
-{
-    return symbol == o.symbol && fittingIndex == o.fittingIndex && horizontalDistance == o.horizontalDistance
-        && verticalDistance == o.verticalDistance && specIndex == o.specIndex && roadFacing == o.roadFacing
-        && quantity == o.quantity && height == o.height && width == o.width && openingArea == o.openingArea
-        && rawCoefficient == o.rawCoefficient && specFactor == o.specFactor && specName == o.specName
-        && coefficient == o.coefficient && area == o.area;
-}
-
-bool TDaylightCalc::operator==(const TDaylightCalc &o) const
-{
-    return floorArea == o.floorArea && zoneFactor == o.zoneFactor && zoneOffset == o.zoneOffset
-        && ratio == o.ratio && requiredArea == o.requiredArea && rows == o.rows && usedRows == o.usedRows
-        && totalArea == o.totalArea;
-}
-
 bool IsNg(const TDaylightCalc &calc)
 {
     return FailsRequirement(calc.requiredArea, calc.totalArea);

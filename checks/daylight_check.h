@@ -32,8 +32,7 @@ struct TDaylightRow
     double coefficient = 0;
     double area = 0;
 
-    bool operator==(const TDaylightRow &o) const;
-    bool operator!=(const TDaylightRow &o) const { return !(*this == o); }
+    bool operator==(const TDaylightRow &) const = default;
 };
 
 // The daylighting tab's last calculation; all zero before the first.
@@ -48,8 +47,7 @@ struct TDaylightCalc
     int usedRows = 0;
     double totalArea = 0;
 
-    bool operator==(const TDaylightCalc &o) const;
-    bool operator!=(const TDaylightCalc &o) const { return !(*this == o); }
+    bool operator==(const TDaylightCalc &) const = default;
 };
 
 // ＮＧ: the required area is greater than the sum.

@@ -24,19 +24,6 @@ double &CountedHeight(TSmokeRow &row)
 
 } // namespace
 
-bool TSmokeRow::operator==(const TSmokeRow &o) const
-{
-    return fittingIndex == o.fittingIndex && symbol == o.symbol && height == o.height && width == o.width
-        && openingRatio == o.openingRatio && effectiveHeight == o.effectiveHeight && quantity == o.quantity
-        && area == o.area;
-}
-
-bool TSmokeCalc::operator==(const TSmokeCalc &o) const
-{
-    return floorArea == o.floorArea && ratio == o.ratio && requiredArea == o.requiredArea && rows == o.rows
-        && usedRows == o.usedRows && totalArea == o.totalArea;
-}
-
 bool IsNg(const TSmokeCalc &calc)
 {
     return FailsRequirement(calc.requiredArea, calc.totalArea);

@@ -23,8 +23,7 @@ struct TSmokeRow
     double quantity = 0;
     double area = 0;            // 0 for a row that takes no part
 
-    bool operator==(const TSmokeRow &o) const;
-    bool operator!=(const TSmokeRow &o) const { return !(*this == o); }
+    bool operator==(const TSmokeRow &) const = default;
 };
 
 // The smoke-exhaust tab's last calculation; all zero before the first.
@@ -37,8 +36,7 @@ struct TSmokeCalc
     int usedRows = 0;
     double totalArea = 0;
 
-    bool operator==(const TSmokeCalc &o) const;
-    bool operator!=(const TSmokeCalc &o) const { return !(*this == o); }
+    bool operator==(const TSmokeCalc &) const = default;
 };
 
 // ＮＧ: the required area is greater than the sum.

@@ -9,18 +9,6 @@
 
 namespace sorami {
 
-bool TVentRow::operator==(const TVentRow &o) const
-{
-    return fittingIndex == o.fittingIndex && symbol == o.symbol && height == o.height && width == o.width
-        && openingRatio == o.openingRatio && quantity == o.quantity && area == o.area;
-}
-
-bool TVentCalc::operator==(const TVentCalc &o) const
-{
-    return floorArea == o.floorArea && ratio == o.ratio && requiredArea == o.requiredArea && rows == o.rows
-        && usedRows == o.usedRows && totalArea == o.totalArea;
-}
-
 bool IsNg(const TVentCalc &calc)
 {
     return FailsRequirement(calc.requiredArea, calc.totalArea);

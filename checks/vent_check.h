@@ -22,8 +22,7 @@ struct TVentRow
     double quantity = 0;
     double area = 0; // 0 for a row that takes no part
 
-    bool operator==(const TVentRow &o) const;
-    bool operator!=(const TVentRow &o) const { return !(*this == o); }
+    bool operator==(const TVentRow &) const = default;
 };
 
 // The ventilation tab's last calculation; all zero before the first.
@@ -36,8 +35,7 @@ struct TVentCalc
     int usedRows = 0;
     double totalArea = 0;
 
-    bool operator==(const TVentCalc &o) const;
-    bool operator!=(const TVentCalc &o) const { return !(*this == o); }
+    bool operator==(const TVentCalc &) const = default;
 };
 
 // ＮＧ: the required area is greater than the sum.

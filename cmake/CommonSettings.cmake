@@ -1,6 +1,6 @@
 # Compile settings shared by every target of the project.
 add_library(sorami_settings INTERFACE)
-target_compile_features(sorami_settings INTERFACE cxx_std_17)
+target_compile_features(sorami_settings INTERFACE cxx_std_20)
 target_compile_options(sorami_settings INTERFACE
     -Wall -Wextra -pedantic -Wold-style-cast -Wnon-virtual-dtor)
 target_compile_definitions(sorami_settings INTERFACE

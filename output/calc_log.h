@@ -23,8 +23,7 @@ public:
     static TCalcLog FromText(const QString &text);
     QString ToText() const;
 
-    bool operator==(const TCalcLog &o) const { return m_lines == o.m_lines; }
-    bool operator!=(const TCalcLog &o) const { return !(*this == o); }
+    bool operator==(const TCalcLog &) const = default;
 
 private:
     QStringList m_lines;

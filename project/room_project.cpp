@@ -2,37 +2,6 @@
 
 namespace sorami {
 
-bool TDaylightInputRow::operator==(const TDaylightInputRow &o) const
-{
-    return fittingIndex == o.fittingIndex && symbol == o.symbol
-        && horizontalDistanceText == o.horizontalDistanceText && verticalDistanceText == o.verticalDistanceText
-        && specIndex == o.specIndex && specText == o.specText && roadFacing == o.roadFacing
-        && quantityText == o.quantityText && resultText == o.resultText;
-}
-
-bool TVentInputRow::operator==(const TVentInputRow &o) const
-{
-    return fittingIndex == o.fittingIndex && symbol == o.symbol && quantityText == o.quantityText
-        && resultText == o.resultText;
-}
-
-bool TSmokeInputRow::operator==(const TSmokeInputRow &o) const
-{
-    return fittingIndex == o.fittingIndex && symbol == o.symbol && effectiveHeightText == o.effectiveHeightText
-        && quantityText == o.quantityText && resultText == o.resultText;
-}
-
-bool TRoomProject::operator==(const TRoomProject &o) const
-{
-    return buildingName == o.buildingName && roomName == o.roomName && floorAreaText == o.floorAreaText
-        && selectDaylight == o.selectDaylight && selectVentilation == o.selectVentilation
-        && selectSmoke == o.selectSmoke && zoningIndex == o.zoningIndex && ratioIndex == o.ratioIndex
-        && daylightRows == o.daylightRows && daylightVerdictText == o.daylightVerdictText
-        && daylightSumText == o.daylightSumText && fireRoom == o.fireRoom && ventRows == o.ventRows
-        && ventVerdictText == o.ventVerdictText && ventSumText == o.ventSumText && smokeRows == o.smokeRows
-        && smokeVerdictText == o.smokeVerdictText && smokeSumText == o.smokeSumText && fittings == o.fittings;
-}
-
 QString DaylightVerdictCaption()
 {
     return QStringLiteral("必要採光面積(㎡)=床面積(㎡)×割合<>採光面積∑→判定");

@@ -22,8 +22,7 @@ struct TDaylightInputRow
     QString quantityText;
     QString resultText;
 
-    bool operator==(const TDaylightInputRow &o) const;
-    bool operator!=(const TDaylightInputRow &o) const { return !(*this == o); }
+    bool operator==(const TDaylightInputRow &) const = default;
 };
 
 struct TVentInputRow
@@ -33,8 +32,7 @@ struct TVentInputRow
     QString quantityText;
     QString resultText;
 
-    bool operator==(const TVentInputRow &o) const;
-    bool operator!=(const TVentInputRow &o) const { return !(*this == o); }
+    bool operator==(const TVentInputRow &) const = default;
 };
 
 struct TSmokeInputRow
@@ -45,8 +43,7 @@ struct TSmokeInputRow
     QString quantityText;
     QString resultText;
 
-    bool operator==(const TSmokeInputRow &o) const;
-    bool operator!=(const TSmokeInputRow &o) const { return !(*this == o); }
+    bool operator==(const TSmokeInputRow &) const = default;
 };
 
 // The room document: texts as typed and shown, selections and ticks.
@@ -72,8 +69,7 @@ struct TRoomProject
     QString smokeSumText;        // Panel37
     TFittingList fittings;       // StringGrid1, with the pick list
 
-    bool operator==(const TRoomProject &o) const;
-    bool operator!=(const TRoomProject &o) const { return !(*this == o); }
+    bool operator==(const TRoomProject &) const = default;
 };
 
 // Captions the panels and boxes start with.
