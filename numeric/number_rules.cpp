@@ -5,8 +5,8 @@
 #include <QByteArray>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
@@ -74,19 +74,50 @@ locale_t CLocale()
     return c;
 }
 
-// printf has no locale argument: the C locale is set for this thread while
-// it runs, so a comma-decimal user locale cannot change the digits read.
-class CNumericScope final
-{
-public:
-    CNumericScope() : m_previous(uselocale(CLocale())) {}
-    ~CNumericScope() { uselocale(m_previous); }
-    CNumericScope(const CNumericScope &) = delete;
-    CNumericScope &operator=(const CNumericScope &) = delete;
+constexpr int kSignificantDigits = 15;
 
-private:
-    locale_t m_previous;
-};
+// The 15 significant digits of `magnitude` (> 0, finite) rounded half up on
+// its exact decimal value, and the decimal exponent of the first digit.
+// 17 correctly rounded digits settle the rounding unless the two past the
+// fifteenth read exactly "50": only then can the true tail lie on either
+// side of the half, and the exact expansion (at most 767 digits for a
+// double) decides.
+void SignificantDigits(double magnitude, char (&digits)[kSignificantDigits + 1], int &exponent)
+{
+    char buffer[800];
+    auto scientific = [&](int precision) {
+        const std::to_chars_result r =
+            std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision);
+        *r.ptr = '\0';
+        return r.ptr;
+    };
+    const char *end = scientific(kSignificantDigits + 1);
+    // buffer is "d.dddddddddddddddde[+-]xx"
+    if (buffer[kSignificantDigits + 1] == '5' && buffer[kSignificantDigits + 2] == '0')
+        end = scientific(770);
+    const char *e = buffer;
+    while (*e != 'e')
+        ++e;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+
+    // Digits without the point; the first dropped one decides, the exact
+    // tail after it never can: a tie rounds up, anything past it too.
+    digits[0] = buffer[0];
+    for (int i = 1; i < kSignificantDigits; ++i)
+        digits[i] = buffer[i + 1];
+    digits[kSignificantDigits] = '\0';
+    if (buffer[kSignificantDigits + 1] >= '5') {
+        int i = kSignificantDigits - 1;
+        for (; i >= 0 && digits[i] == '9'; --i)
+            digits[i] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';
+            ++exponent;
+        }
+    }
+}
 
 [[noreturn]] void ThrowNotNumber(const QString &text)
 {
@@ -153,58 +184,47 @@ QString FormatNumber(double x)
     if (std::isinf(x))
         return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 
-    // 770 digits hold the exact decimal value of any double, so the
-    // rounding to 15 digits below sees the true value, ties included.
-    char buffer[800];
-    const CNumericScope cNumeric;
-    std::snprintf(buffer, sizeof buffer, "%.770e", std::fabs(x));
-    const char *p = buffer;
-    QByteArray digits;
-    digits.append(*p++);
-    if (*p == '.')
-        ++p;
-    while (*p >= '0' && *p <= '9')
-        digits.append(*p++);
-    int exponent = std::atoi(p + 1); // after the 'e'
+    char digits[kSignificantDigits + 1];
+    int exponent = 0;
+    SignificantDigits(std::fabs(x), digits, exponent);
+    int count = kSignificantDigits;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
 
-    QByteArray kept = digits.left(15);
-    if (digits.size() > 15 && digits.at(15) >= '5') {
-        int i = 14;
-        for (; i >= 0 && kept.at(i) == '9'; --i)
-            kept[i] = '0';
-        if (i >= 0) {
-            kept[i] = static_cast<char>(kept.at(i) + 1);
-        } else {
-            kept.prepend('1');
-            kept.chop(1);
-            ++exponent;
-        }
-    }
-    while (kept.size() > 1 && kept.endsWith('0'))
-        kept.chop(1);
-
-    QString out;
+    // "-", up to 15 digits, and at most 18 zeros, a point or "E-308".
+    char out[48];
+    char *p = out;
     if (x < 0)
-        out += u'-';
-    const QString sig = QString::fromLatin1(kept);
+        *p++ = '-';
     if (exponent >= -4 && exponent < 15) {
         if (exponent >= 0) {
             const int intDigits = exponent + 1;
-            if (sig.size() <= intDigits) {
-                out += sig + QString(intDigits - sig.size(), u'0');
-            } else {
-                out += sig.left(intDigits) + u'.' + sig.mid(intDigits);
+            for (int i = 0; i < intDigits; ++i)
+                *p++ = i < count ? digits[i] : '0';
+            if (count > intDigits) {
+                *p++ = '.';
+                for (int i = intDigits; i < count; ++i)
+                    *p++ = digits[i];
             }
         } else {
-            out += u"0."_s + QString(-exponent - 1, u'0') + sig;
+            *p++ = '0';
+            *p++ = '.';
+            for (int i = 0; i < -exponent - 1; ++i)
+                *p++ = '0';
+            for (int i = 0; i < count; ++i)
+                *p++ = digits[i];
         }
     } else {
-        out += sig.left(1);
-        if (sig.size() > 1)
-            out += u'.' + sig.mid(1);
-        out += u'E' + QString::number(exponent);
+        *p++ = digits[0];
+        if (count > 1) {
+            *p++ = '.';
+            for (int i = 1; i < count; ++i)
+                *p++ = digits[i];
+        }
+        *p++ = 'E';
+        p = std::to_chars(p, out + sizeof out, exponent).ptr;
     }
-    return out;
+    return QString::fromLatin1(out, p - out);
 }
 
 double MulStored(double a, double b)
