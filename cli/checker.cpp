@@ -1,10 +1,9 @@
 #include "cli/checker.h"
 
-#include "checks/daylight_check.h"
 #include "checks/prompter.h"
-#include "checks/smoke_check.h"
-#include "checks/vent_check.h"
 #include "cli/checker_args.h"
+#include "cli/summary_command.h"
+#include "summary/room_check.h"
 #include "output/calc_log.h"
 #include "platform/sorami_error.h"
 #include "project/project_file.h"
@@ -37,36 +36,12 @@ public:
     }
 };
 
-// The ticked checks in the window's order, each 計　算 then 決　定 on a
-// record that starts at zero; true when one of them gave ＮＧ.
-bool RunTickedChecks(TRoomProject &doc, TCalcLog &log, Prompter &prompter)
-{
-    bool ng = false;
-    if (doc.selectDaylight) {
-        TDaylightCalc calc;
-        CalculateDaylight(doc, calc, prompter);
-        CommitDaylight(calc, doc, log);
-        ng = IsNg(calc) || ng;
-    }
-    if (doc.selectVentilation) {
-        TVentCalc calc;
-        CalculateVent(doc, calc, prompter);
-        CommitVent(calc, doc, log);
-        ng = IsNg(calc) || ng;
-    }
-    if (doc.selectSmoke) {
-        TSmokeCalc calc;
-        CalculateSmoke(doc, calc, prompter);
-        CommitSmoke(calc, doc, log);
-        ng = IsNg(calc) || ng;
-    }
-    return ng;
-}
-
 } // namespace
 
 int RunChecker(const QStringList &args)
 {
+    if (!args.isEmpty() && args.first() == u"--summary")
+        return RunSummary(args.mid(1));
     TCheckerArgs parsed;
     try {
         parsed = ParseCheckerArgs(args);

@@ -227,6 +227,13 @@ QString FormatNumber(double x)
     return QString::fromLatin1(out, p - out);
 }
 
+QString ShortestNumberText(double x)
+{
+    char buffer[32];
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
 double MulStored(double a, double b)
 {
     // Products run in extended precision and are stored once, at the end.

@@ -20,6 +20,10 @@ double Round2(double x);
 // for 1e-4 <= |x| < 1e15, otherwise "1.5E20" / "1E-5".
 QString FormatNumber(double x);
 
+// The shortest decimal text that reads back to the same double ("1.75",
+// "1e+20"), for files that other programs read: JSON, CSV. x is finite.
+QString ShortestNumberText(double x);
+
 // Formulas evaluated in extended precision, the result stored as a double.
 double MulStored(double a, double b);
 double MulStored(double a, double b, double c);

@@ -1,0 +1,138 @@
+#include "cli/summary_command.h"
+
+#include "platform/sorami_error.h"
+#include "summary/check_rooms.h"
+#include "summary/room_paths.h"
+#include "summary/summary_csv.h"
+#include "summary/summary_json.h"
+#include "summary/summary_table.h"
+
+#include <cstdio>
+#include <thread>
+
+namespace sorami {
+namespace {
+
+constexpr int kFailed = 2;
+
+enum class TFormat { Text, Csv, Json };
+
+struct TSummaryArgs
+{
+    TFormat format = TFormat::Text;
+    int jobs = 0; // 0: one per processor
+    QStringList paths;
+};
+
+QString SummaryUsage()
+{
+    return QStringLiteral("usage: sorami-check --summary [--format text|csv|json] [--jobs N] PATH...");
+}
+
+// Reads the value of an option given as "--name VALUE" or "--name=VALUE".
+bool TakeValue(const QStringList &args, qsizetype &i, const QString &name, QString &value)
+{
+    const QString &arg = args.at(i);
+    if (arg == name) {
+        if (i + 1 >= args.size())
+            throw SoramiError(name + QStringLiteral(" の値がありません"));
+        value = args.at(++i);
+        return true;
+    }
+    if (arg.startsWith(name + u'=')) {
+        value = arg.mid(name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+TSummaryArgs ParseSummaryArgs(const QStringList &args)
+{
+    TSummaryArgs parsed;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (optionsEnded || !arg.startsWith(u'-') || arg.size() == 1) {
+            if (arg.isEmpty())
+                throw SoramiError(QStringLiteral("空のパスは指定できません"));
+            parsed.paths.append(arg);
+            continue;
+        }
+        QString value;
+        if (arg == u"--") {
+            optionsEnded = true;
+        } else if (TakeValue(args, i, QStringLiteral("--format"), value)) {
+            if (value == u"text")
+                parsed.format = TFormat::Text;
+            else if (value == u"csv")
+                parsed.format = TFormat::Csv;
+            else if (value == u"json")
+                parsed.format = TFormat::Json;
+            else
+                throw SoramiError(QStringLiteral("--format には text、csv、json のどれかを指定してください: ")
+                                  + value);
+        } else if (TakeValue(args, i, QStringLiteral("--jobs"), value)) {
+            bool ok = false;
+            parsed.jobs = value.toInt(&ok);
+            if (!ok || parsed.jobs < 1 || parsed.jobs > 1024)
+                throw SoramiError(QStringLiteral("--jobs には 1 から 1024 までの整数を指定してください: ") + value);
+        } else {
+            throw SoramiError(QStringLiteral("不明なオプションです: ") + arg);
+        }
+    }
+    if (parsed.paths.isEmpty())
+        throw SoramiError(QStringLiteral("プロジェクトファイルかフォルダを指定してください"));
+    return parsed;
+}
+
+bool WriteBytes(std::FILE *stream, const QByteArray &bytes)
+{
+    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream)
+        == static_cast<size_t>(bytes.size());
+}
+
+} // namespace
+
+int RunSummary(const QStringList &args)
+{
+    TSummaryArgs parsed;
+    try {
+        parsed = ParseSummaryArgs(args);
+    } catch (const SoramiError &error) {
+        WriteBytes(stderr, (error.message() + u'\n' + SummaryUsage() + u'\n').toUtf8());
+        return kFailed;
+    }
+    const int jobs = parsed.jobs > 0 ? parsed.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const QVector<TRoomResult> rooms = CheckRooms(ExpandRoomPaths(parsed.paths), jobs);
+
+    // Per room and in room order, so the lines never depend on the workers.
+    QString diagnostics;
+    for (const TRoomResult &room : rooms) {
+        for (const QString &prompt : room.prompts)
+            diagnostics += room.file + QStringLiteral(": ") + prompt + u'\n';
+        if (!room.error.isEmpty())
+            diagnostics += room.file + QStringLiteral(": ") + room.error + u'\n';
+    }
+    WriteBytes(stderr, diagnostics.toUtf8());
+
+    QByteArray out;
+    switch (parsed.format) {
+    case TFormat::Text:
+        out = SummaryTable(rooms).toUtf8();
+        break;
+    case TFormat::Csv:
+        out = SummaryCsv(rooms);
+        break;
+    case TFormat::Json:
+        out = SummaryJson(rooms);
+        break;
+    }
+    // Output that did not arrive is a failure, not a result.
+    if (!WriteBytes(stdout, out) || std::fflush(stdout) != 0) {
+        WriteBytes(stderr, QByteArrayLiteral("標準出力に書き込めません\n"));
+        return kFailed;
+    }
+    return SummaryExitStatus(rooms);
+}
+
+} // namespace sorami

@@ -1,0 +1,197 @@
+#include "summary/summary_json.h"
+
+#include "numeric/number_rules.h"
+#include "project/room_project.h"
+#include "sorami_version.h"
+
+#include <QStringList>
+
+namespace sorami {
+namespace {
+
+QString JsonString(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == u'"')
+            out += QStringLiteral("\\\"");
+        else if (c == u'\\')
+            out += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\t')
+            out += QStringLiteral("\\t");
+        else if (c.unicode() < 0x20)
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out + u'"';
+}
+
+// An object's members in the order given, each "key": value.
+class JsonObject final
+{
+public:
+    JsonObject &Text(const char *key, const QString &value) { return Raw(key, JsonString(value)); }
+    JsonObject &Number(const char *key, double value) { return Raw(key, ShortestNumberText(value)); }
+    JsonObject &Integer(const char *key, int value) { return Raw(key, QString::number(value)); }
+    JsonObject &Boolean(const char *key, bool value)
+    {
+        return Raw(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+    JsonObject &Raw(const char *key, const QString &json)
+    {
+        m_members.append(JsonString(QLatin1String(key)) + QStringLiteral(": ") + json);
+        return *this;
+    }
+    QString ToJson() const { return u'{' + m_members.join(QStringLiteral(", ")) + u'}'; }
+
+private:
+    QStringList m_members;
+};
+
+QString JsonArray(const QStringList &items, const QString &indent)
+{
+    if (items.isEmpty())
+        return QStringLiteral("[]");
+    const QString inner = indent + QStringLiteral("  ");
+    return QStringLiteral("[\n") + inner + items.join(QStringLiteral(",\n") + inner) + u'\n' + indent + u']';
+}
+
+const char *CheckKey(TCheckKind kind)
+{
+    switch (kind) {
+    case TCheckKind::Daylight:
+        return "daylight";
+    case TCheckKind::Ventilation:
+        return "ventilation";
+    case TCheckKind::Smoke:
+        return "smoke";
+    }
+    return "";
+}
+
+const char *StatusKey(TRoomStatus status)
+{
+    switch (status) {
+    case TRoomStatus::Ok:
+        return "ok";
+    case TRoomStatus::Ng:
+        return "ng";
+    case TRoomStatus::Error:
+        return "error";
+    }
+    return "";
+}
+
+QStringList RowObjects(const TCheckResult &check)
+{
+    QStringList rows;
+    if (check.daylight) {
+        const TDaylightCalc &calc = *check.daylight;
+        for (int k = 0; k < calc.usedRows; ++k) {
+            const TDaylightRow &r = calc.rows[k];
+            rows.append(JsonObject()
+                            .Text("symbol", r.symbol)
+                            .Number("area", r.area)
+                            .Number("height", r.height)
+                            .Number("width", r.width)
+                            .Number("horizontalDistance", r.horizontalDistance)
+                            .Number("verticalDistance", r.verticalDistance)
+                            .Text("spec", r.specName.isEmpty() ? SpecItems().at(0) : r.specName)
+                            .Number("specFactor", r.specFactor)
+                            .Boolean("roadFacing", r.roadFacing == 1)
+                            .Number("quantity", r.quantity)
+                            .Number("openingArea", r.openingArea)
+                            .Number("coefficient", r.coefficient)
+                            .ToJson());
+        }
+    } else if (check.vent) {
+        const TVentCalc &calc = *check.vent;
+        for (int k = 0; k < calc.usedRows; ++k) {
+            const TVentRow &r = calc.rows[k];
+            rows.append(JsonObject()
+                            .Text("symbol", r.symbol)
+                            .Number("area", r.area)
+                            .Number("height", r.height)
+                            .Number("width", r.width)
+                            .Number("openingRatio", r.openingRatio)
+                            .Number("quantity", r.quantity)
+                            .ToJson());
+        }
+    } else if (check.smoke) {
+        const TSmokeCalc &calc = *check.smoke;
+        for (int k = 0; k < calc.usedRows; ++k) {
+            const TSmokeRow &r = calc.rows[k];
+            rows.append(JsonObject()
+                            .Text("symbol", r.symbol)
+                            .Number("area", r.area)
+                            .Number("height", r.height)
+                            .Number("width", r.width)
+                            .Number("openingRatio", r.openingRatio)
+                            .Number("effectiveHeight", r.effectiveHeight)
+                            .Number("quantity", r.quantity)
+                            .ToJson());
+        }
+    }
+    return rows;
+}
+
+QString CheckObject(const TCheckResult &check, const QString &indent)
+{
+    QStringList log;
+    for (const QString &line : check.logLines)
+        log.append(JsonString(line));
+    return JsonObject()
+        .Text("check", QLatin1String(CheckKey(check.kind)))
+        .Text("verdict", check.ng ? QStringLiteral("ng") : QStringLiteral("ok"))
+        .Number("required", check.requiredArea)
+        .Number("total", check.totalArea)
+        .Raw("rows", JsonArray(RowObjects(check), indent))
+        .Raw("log", JsonArray(log, indent))
+        .ToJson();
+}
+
+QString RoomObject(const TRoomResult &room, const QString &indent)
+{
+    JsonObject object;
+    object.Text("file", room.file)
+        .Text("building", room.building)
+        .Text("room", room.room)
+        .Text("floorArea", room.floorAreaText)
+        .Text("status", QLatin1String(StatusKey(room.status)));
+    if (room.status == TRoomStatus::Error)
+        object.Text("error", room.error);
+    QStringList checks;
+    for (const TCheckResult &check : room.checks)
+        checks.append(CheckObject(check, indent + QStringLiteral("    ")));
+    object.Raw("checks", JsonArray(checks, indent + QStringLiteral("  ")));
+    return object.ToJson();
+}
+
+} // namespace
+
+QByteArray SummaryJson(const QVector<TRoomResult> &rooms)
+{
+    QStringList roomObjects;
+    for (const TRoomResult &room : rooms)
+        roomObjects.append(RoomObject(room, QStringLiteral("  ")));
+    const TSummaryTotals totals = Totals(rooms);
+    const QString json = JsonObject()
+                             .Text("program", QStringLiteral("sorami-check"))
+                             .Text("version", QLatin1String(kVersionText))
+                             .Raw("rooms", JsonArray(roomObjects, QString()))
+                             .Raw("totals", JsonObject()
+                                                .Integer("rooms", totals.rooms)
+                                                .Integer("ok", totals.ok)
+                                                .Integer("ng", totals.ng)
+                                                .Integer("error", totals.error)
+                                                .ToJson())
+                             .ToJson();
+    return json.toUtf8() + '\n';
+}
+
+} // namespace sorami

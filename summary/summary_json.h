@@ -1,0 +1,15 @@
+#pragma once
+
+#include "summary/room_check.h"
+
+#include <QByteArray>
+#include <QVector>
+
+namespace sorami {
+
+// The summary for scripts: one UTF-8 JSON object with the program, its
+// version, every room with its checks (rows, figures, log lines) and the
+// totals. Numbers are the stored doubles in their shortest exact form.
+QByteArray SummaryJson(const QVector<TRoomResult> &rooms);
+
+} // namespace sorami

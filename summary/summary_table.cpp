@@ -1,0 +1,95 @@
+#include "summary/summary_table.h"
+
+#include "numeric/number_rules.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace sorami {
+namespace {
+
+bool IsWide(char32_t c)
+{
+    // East Asian Wide and Fullwidth ranges.
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF)
+        || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF)
+        || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F)
+        || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F)
+        || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+QString CheckCell(const TRoomResult &room, TCheckKind kind)
+{
+    const TCheckResult *check = FindCheck(room, kind);
+    if (!check)
+        return QStringLiteral("-");
+    return (check->ng ? QStringLiteral("ＮＧ ") : QStringLiteral("ＯＫ ")) + FormatNumber(check->requiredArea)
+        + u'/' + FormatNumber(check->totalArea);
+}
+
+QStringList RoomCells(const TRoomResult &room)
+{
+    QStringList cells{room.file, room.building, room.room, room.floorAreaText};
+    for (const TCheckKind kind : kCheckKinds) {
+        if (room.status == TRoomStatus::Error && !FindCheck(room, kind)) {
+            // The error ends the line where the checks stopped.
+            cells.append(QStringLiteral("エラー: ") + room.error);
+            return cells;
+        }
+        cells.append(CheckCell(room, kind));
+    }
+    return cells;
+}
+
+} // namespace
+
+int DisplayWidth(const QString &text)
+{
+    int width = 0;
+    for (const char32_t c : text.toUcs4())
+        width += IsWide(c) ? 2 : 1;
+    return width;
+}
+
+QString SummaryTable(const QVector<TRoomResult> &rooms)
+{
+    QList<QStringList> lines;
+    QStringList heading{QStringLiteral("ファイル"), QStringLiteral("建物名"), QStringLiteral("部屋名"),
+                        QStringLiteral("床面積")};
+    for (const TCheckKind kind : kCheckKinds)
+        heading.append(CheckTitle(kind) + QStringLiteral(" 必要/合計"));
+    lines.append(heading);
+    for (const TRoomResult &room : rooms)
+        lines.append(RoomCells(room));
+
+    // The last cell of a line is never padded, so it sets no width: a long
+    // error text does not push the other rooms' columns apart.
+    QVector<int> widths;
+    for (const QStringList &cells : lines) {
+        for (qsizetype i = 0; i + 1 < cells.size(); ++i) {
+            if (widths.size() <= i)
+                widths.append(0);
+            widths[i] = std::max(widths[i], DisplayWidth(cells.at(i)));
+        }
+    }
+    QString out;
+    for (const QStringList &cells : lines) {
+        QString line;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            line += cells.at(i);
+            if (i + 1 < cells.size())
+                line += QString(widths.at(i) - DisplayWidth(cells.at(i)) + 2, u' ');
+        }
+        out += line + u'\n';
+    }
+    const TSummaryTotals totals = Totals(rooms);
+    out += QStringLiteral("計 %1 室: ＯＫ %2, ＮＧ %3, エラー %4\n")
+               .arg(totals.rooms)
+               .arg(totals.ok)
+               .arg(totals.ng)
+               .arg(totals.error);
+    return out;
+}
+
+} // namespace sorami

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "summary/room_check.h"
+
+#include <QString>
+#include <QVector>
+
+namespace sorami {
+
+// Columns a text takes on a terminal: wide and full-width characters two,
+// every other character one.
+int DisplayWidth(const QString &text);
+
+// The summary as a table for a terminal: a heading, one line per room
+// (file, 建物名, 部屋名, 床面積, then each check's verdict with its required
+// area and sum, "-" when not ticked, or the room's error), then the totals.
+// Each line ends with "\n".
+QString SummaryTable(const QVector<TRoomResult> &rooms);
+
+} // namespace sorami

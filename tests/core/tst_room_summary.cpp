@@ -1,0 +1,309 @@
+// Many rooms in one run: which files a path stands for, each room checked
+// exactly as the one-room form checks it, the three output forms, and
+// sorami-check --summary as a process (exit status, stderr, workers).
+#include "test_files.h"
+
+#include "summary/check_rooms.h"
+#include "summary/room_paths.h"
+#include "summary/summary_csv.h"
+#include "summary/summary_json.h"
+#include "summary/summary_table.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace sorami;
+using namespace sorami::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kChecker = QStringLiteral(SORAMI_CHECK_EXE);
+const QString kCases = QStringLiteral(SORAMI_ACCEPTANCE_DIR) + u"/cases"_s;
+
+struct TRun
+{
+    int exit = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+TRun Run(const QStringList &args, const QString &workDir)
+{
+    QProcess p;
+    p.setWorkingDirectory(workDir);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(kChecker, args);
+    TRun run;
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exit = p.exitCode();
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    return run;
+}
+
+QByteArray CaseFile(const QString &name)
+{
+    return ReadAll(kCases + u'/' + name + u"/project.srm"_s);
+}
+
+QStringList CaseNames()
+{
+    return QDir(kCases).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestRoomSummary final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString Path(const QString &name) const { return m_dir.filePath(name); }
+    // A small dwelling: two rooms in a folder tree, one broken file.
+    bool MakeDwelling()
+    {
+        return QDir(m_dir.path()).mkpath(u"house/1F"_s) && QDir(m_dir.path()).mkpath(u"house/2F/sub"_s)
+            && WriteAll(Path(u"house/1F/居間.srm"_s), CaseFile(u"ex_vent_worked"_s))
+            && WriteAll(Path(u"house/2F/sub/洋室.srm"_s), CaseFile(u"ex_worked_all_three"_s))
+            && WriteAll(Path(u"house/2F/fail.srm"_s), CaseFile(u"ex_day_fail"_s))
+            && WriteAll(Path(u"house/2F/notes.txt"_s), "not a room")
+            && WriteAll(Path(u"house/broken.srm"_s), "7\r\nW1,1.8\r\n");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(MakeDwelling());
+    }
+
+    void pathsOfFoldersAndFiles()
+    {
+        const QString house = Path(u"house"_s);
+        const QStringList files = ExpandRoomPaths({house, house + u"/1F/居間.srm"_s, Path(u"missing.srm"_s)});
+        // UTF-8 byte order, every .srm below the folder once, a missing file kept.
+        QCOMPARE(files, QStringList({house + u"/1F/居間.srm"_s, house + u"/2F/fail.srm"_s,
+                                     house + u"/2F/sub/洋室.srm"_s, house + u"/broken.srm"_s,
+                                     Path(u"missing.srm"_s)}));
+    }
+
+    // Each room's log, prompts and error are what the one-room form prints.
+    void eachRoomAsTheOneRoomForm()
+    {
+        const QStringList names = CaseNames();
+        QVERIFY(names.size() > 10);
+        QStringList files;
+        for (const QString &name : names)
+            files.append(kCases + u'/' + name + u"/project.srm"_s);
+        const QVector<TRoomResult> rooms = CheckRooms(files, 4);
+        QCOMPARE(rooms.size(), files.size());
+        for (qsizetype i = 0; i < rooms.size(); ++i) {
+            const TRun one = Run({files.at(i)}, m_dir.path());
+            QStringList log;
+            for (const TCheckResult &check : rooms.at(i).checks)
+                log += check.logLines;
+            QByteArray expectedOut;
+            for (const QString &line : log)
+                expectedOut += line.toUtf8() + '\n';
+            QByteArray expectedErr;
+            for (const QString &prompt : rooms.at(i).prompts)
+                expectedErr += prompt.toUtf8() + '\n';
+            if (!rooms.at(i).error.isEmpty())
+                expectedErr += rooms.at(i).error.toUtf8() + '\n';
+            QCOMPARE(one.out, expectedOut);
+            QCOMPARE(one.err, expectedErr);
+            QCOMPARE(one.exit, int(rooms.at(i).status == TRoomStatus::Error ? 2
+                                   : rooms.at(i).status == TRoomStatus::Ng  ? 1
+                                                                             : 0));
+        }
+    }
+
+    void textTable()
+    {
+        const QVector<TRoomResult> rooms =
+            CheckRooms({Path(u"house/2F/sub/洋室.srm"_s), Path(u"house/2F/fail.srm"_s), Path(u"house/broken.srm"_s)}, 1);
+        QVector<TRoomResult> named = rooms;
+        named[0].file = u"洋室.srm"_s;
+        named[1].file = u"fail.srm"_s;
+        named[2].file = u"broken.srm"_s;
+        const QString table = SummaryTable(named);
+        const QStringList lines = table.split(u'\n');
+        QCOMPARE(lines.size(), 6); // heading, three rooms, totals, the empty text after the last "\n"
+        QCOMPARE(lines.at(1), u"洋室.srm    見本邸  洋室1   12.5    ＯＫ 1.75/12.36  ＯＫ 0.63/5.56  ＯＫ 0.25/3.63"_s);
+        QCOMPARE(lines.at(2), u"fail.srm                    30      ＮＧ 6/0.22      -               -"_s);
+        QVERIFY2(lines.at(3).startsWith(u"broken.srm                          エラー: "_s), qPrintable(lines.at(3)));
+        QCOMPARE(lines.at(4), u"計 3 室: ＯＫ 1, ＮＧ 1, エラー 1"_s);
+        // Every column starts at the same terminal column on every line.
+        const qsizetype roomColumn = DisplayWidth(lines.at(1).left(lines.at(1).indexOf(u"見本邸"_s)));
+        QCOMPARE(DisplayWidth(lines.at(0).left(lines.at(0).indexOf(u"建物名"_s))), roomColumn);
+        QCOMPARE(DisplayWidth(lines.at(0).left(lines.at(0).indexOf(u"採光"_s))),
+                 DisplayWidth(lines.at(1).left(lines.at(1).indexOf(u"ＯＫ"_s))));
+    }
+
+    void displayWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("ascii") << u"W1.srm"_s << 6;
+        QTest::newRow("kanji and kana") << u"洋室カ"_s << 6;
+        QTest::newRow("full-width letters") << u"ＯＫ"_s << 4;
+        QTest::newRow("square metre sign") << u"㎡"_s << 2;
+        QTest::newRow("half-width kana") << u"ｶﾅ"_s << 2;
+        QTest::newRow("beyond the basic plane") << u"𠮷"_s << 2;
+    }
+    void displayWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QCOMPARE(DisplayWidth(text), width);
+    }
+
+    void csv()
+    {
+        QVector<TRoomResult> rooms = CheckRooms({Path(u"house/1F/居間.srm"_s), Path(u"house/broken.srm"_s)}, 2);
+        rooms[0].file = u"a,\"b\".srm"_s;
+        const QByteArray bytes = SummaryCsv(rooms);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s);
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.last(), QString());
+        QCOMPARE(lines.at(0), u"ファイル,建物名,部屋名,床面積,採光判定,採光必要面積,採光面積合計,換気判定,換気必要面積,"
+                              u"換気面積合計,排煙判定,排煙必要面積,排煙面積合計,状態,エラー"_s);
+        QCOMPARE(lines.at(1), u"\"a,\"\"b\"\".srm\",,居間,24.5,-,,,ＯＫ,1.23,2.3200000000000003,-,,,ＯＫ,"_s);
+        QVERIFY2(lines.at(2).contains(u",エラー,"_s), qPrintable(lines.at(2)));
+        QVERIFY(!bytes.contains("\n\n") && bytes.count('\n') == bytes.count("\r\n"));
+    }
+
+    void json()
+    {
+        const QVector<TRoomResult> rooms =
+            CheckRooms({Path(u"house/2F/sub/洋室.srm"_s), Path(u"house/2F/fail.srm"_s), Path(u"house/broken.srm"_s)}, 3);
+        QJsonParseError parseError;
+        const QJsonDocument doc = QJsonDocument::fromJson(SummaryJson(rooms), &parseError);
+        QCOMPARE(parseError.error, QJsonParseError::NoError);
+        const QJsonObject top = doc.object();
+        QCOMPARE(top.value(u"program"_s).toString(), u"sorami-check"_s);
+        QCOMPARE(top.value(u"version"_s).toString(), u"0.06"_s);
+        QCOMPARE(top.value(u"totals"_s).toObject(),
+                 QJsonObject({{u"rooms"_s, 3}, {u"ok"_s, 1}, {u"ng"_s, 1}, {u"error"_s, 1}}));
+        const QJsonArray list = top.value(u"rooms"_s).toArray();
+        QCOMPARE(list.size(), 3);
+
+        const QJsonObject first = list.at(0).toObject();
+        QCOMPARE(first.value(u"building"_s).toString(), u"見本邸"_s);
+        QCOMPARE(first.value(u"floorArea"_s).toString(), u"12.5"_s);
+        QCOMPARE(first.value(u"status"_s).toString(), u"ok"_s);
+        QVERIFY(!first.contains(u"error"_s));
+        const QJsonArray checks = first.value(u"checks"_s).toArray();
+        QCOMPARE(checks.size(), 3);
+        QStringList kinds;
+        for (const QJsonValue &c : checks)
+            kinds.append(c.toObject().value(u"check"_s).toString());
+        QCOMPARE(kinds, QStringList({u"daylight"_s, u"ventilation"_s, u"smoke"_s}));
+        const QJsonObject vent = checks.at(1).toObject();
+        QCOMPARE(vent.value(u"verdict"_s).toString(), u"ok"_s);
+        QCOMPARE(vent.value(u"required"_s).toDouble(), 0.63);
+        // The stored sum, not the shown one: the shortest text reads back to it.
+        QCOMPARE(vent.value(u"total"_s).toDouble(), rooms.at(0).checks.at(1).totalArea);
+        const QJsonObject row = vent.value(u"rows"_s).toArray().at(1).toObject();
+        QCOMPARE(row.value(u"symbol"_s).toString(), u"W2"_s);
+        QCOMPARE(row.value(u"area"_s).toDouble(), 2.16);
+        QCOMPARE(row.value(u"quantity"_s).toDouble(), 2.0);
+        QCOMPARE(vent.value(u"log"_s).toArray().at(1).toString(), u"1.8×1.69×1×1=3.04(㎡)…W1"_s);
+
+        QCOMPARE(list.at(1).toObject().value(u"status"_s).toString(), u"ng"_s);
+        const QJsonObject broken = list.at(2).toObject();
+        QCOMPARE(broken.value(u"status"_s).toString(), u"error"_s);
+        QCOMPARE(broken.value(u"error"_s).toString(), rooms.at(2).error);
+        QVERIFY(!rooms.at(2).error.isEmpty());
+    }
+
+    void jsonEscapesTexts()
+    {
+        TRoomResult room;
+        room.file = u"a\"b\\c\u0001.srm"_s;
+        room.building = u"タブ\tと改行\n"_s;
+        QJsonParseError parseError;
+        const QJsonDocument doc = QJsonDocument::fromJson(SummaryJson({room}), &parseError);
+        QCOMPARE(parseError.error, QJsonParseError::NoError);
+        const QJsonObject first = doc.object().value(u"rooms"_s).toArray().at(0).toObject();
+        QCOMPARE(first.value(u"file"_s).toString(), room.file);
+        QCOMPARE(first.value(u"building"_s).toString(), room.building);
+    }
+
+    // The whole run: stdout, stderr and exit status never depend on the workers.
+    void processOutputIndependentOfJobs_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("text") << u"text"_s;
+        QTest::newRow("csv") << u"csv"_s;
+        QTest::newRow("json") << u"json"_s;
+    }
+    void processOutputIndependentOfJobs()
+    {
+        QFETCH(QString, format);
+        const TRun one = Run({u"--summary"_s, u"--format"_s, format, u"--jobs"_s, u"1"_s, u"house"_s}, m_dir.path());
+        const TRun many = Run({u"--summary"_s, u"--format="_s + format, u"--jobs=7"_s, u"house"_s}, m_dir.path());
+        QCOMPARE(one.exit, 2);
+        QCOMPARE(many.exit, one.exit);
+        QCOMPARE(many.out, one.out);
+        QCOMPARE(many.err, one.err);
+        QVERIFY(one.out.contains("house/2F/sub/洋室.srm"));
+        // Each room's error line carries its path.
+        QVERIFY2(one.err.startsWith("house/broken.srm: "), one.err.constData());
+        QCOMPARE(one.err.count('\n'), 1);
+    }
+
+    void exitStatus_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<int>("exit");
+        QTest::newRow("all pass") << QStringList{u"house/1F"_s} << 0;
+        QTest::newRow("one fails") << QStringList{u"house/1F"_s, u"house/2F/fail.srm"_s} << 1;
+        QTest::newRow("an error outweighs a failure") << QStringList{u"house/2F"_s, u"house/broken.srm"_s} << 2;
+        QTest::newRow("a folder without rooms") << QStringList{u"house/2F/sub/.."_s + u"/../1F"_s} << 0;
+    }
+    void exitStatus()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(int, exit);
+        QCOMPARE(Run(QStringList{u"--summary"_s} + paths, m_dir.path()).exit, exit);
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("no path") << QStringList{u"--summary"_s} << QByteArray("プロジェクトファイルかフォルダを指定してください");
+        QTest::newRow("unknown format") << QStringList{u"--summary"_s, u"--format"_s, u"xml"_s, u"house"_s}
+                                        << QByteArray("--format には text、csv、json のどれかを指定してください: xml");
+        QTest::newRow("jobs not a number") << QStringList{u"--summary"_s, u"--jobs=many"_s, u"house"_s}
+                                           << QByteArray("--jobs には 1 から 1024 までの整数を指定してください: many");
+        QTest::newRow("jobs zero") << QStringList{u"--summary"_s, u"--jobs"_s, u"0"_s, u"house"_s}
+                                   << QByteArray("--jobs には 1 から 1024 までの整数を指定してください: 0");
+        QTest::newRow("option without value") << QStringList{u"--summary"_s, u"house"_s, u"--jobs"_s}
+                                              << QByteArray("--jobs の値がありません");
+        QTest::newRow("unknown option") << QStringList{u"--summary"_s, u"--fast"_s, u"house"_s}
+                                        << QByteArray("不明なオプションです: --fast");
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
+        const TRun run = Run(args, m_dir.path());
+        QCOMPARE(run.exit, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith(QByteArray(message + '\n')), run.err.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRoomSummary)
+#include "tst_room_summary.moc"
