@@ -470,8 +470,11 @@ void TestFittingListGui::currentCellStaysWhereTheCommandActed()
     const QString there = grid->model()->index(current - 1, 1).data().toString();
     Click(w, QStringLiteral("Button4"));
     QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("W1"));
-    if (!there.isEmpty())
-        QVERIFY(!GridRows(w).split(QLatin1Char('|')).contains(there + QLatin1Char(':') + there.mid(1)));
+    QStringList left;
+    for (const TFittingRow &row : grid->gridModel()->list().rows)
+        left.append(row.symbol);
+    QVERIFY(!there.isEmpty());
+    QVERIFY(!left.contains(there));
 }
 
 QTEST_MAIN(TestFittingListGui)
