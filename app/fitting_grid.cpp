@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <QValidator>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,6 +22,23 @@ constexpr int kRowHeight = 24;
 constexpr int kFirstRowHeight = 25;
 constexpr int kBorderGrip = 2; // pixels either side of a row border that grab it
 
+// The cell editor shows a pasted or committed line break as the blank the
+// cell will hold, with the cursor where the user left it.
+class TSingleLineValidator final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (input.contains(u'\r') || input.contains(u'\n')) {
+            pos = static_cast<int>(SingleLineCellText(input.left(pos)).size());
+            input = SingleLineCellText(input);
+        }
+        return Acceptable;
+    }
+};
+
 // A cell's text changes with every key typed into it, so a command run
 // while the cell is still being edited sees what the user typed.
 class TLiveCellDelegate final : public QStyledItemDelegate
@@ -33,6 +51,7 @@ public:
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            line->setValidator(new TSingleLineValidator(line));
             auto *self = const_cast<TLiveCellDelegate *>(this);
             connect(line, &QLineEdit::textEdited, self, [self, line] { emit self->commitData(line); });
         }
@@ -58,6 +77,8 @@ TFittingGrid::TFittingGrid(QWidget *parent) : QTableView(parent), m_model(new TF
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_currentColumn = currentIndex().isValid() ? currentIndex().column() : 1; });
     connect(m_model, &TFittingGridModel::rowsReplaced, this, &TFittingGrid::applyDesign);
     applyDesign();
 }
@@ -75,8 +96,24 @@ void TFittingGrid::applyDesign()
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     if (m_model->rowCount() > 0) {
         verticalHeader()->resizeSection(0, kFirstRowHeight);
-        setCurrentIndex(m_model->index(0, 1));
+        setCurrentIndex(m_model->index(0, std::max(1, m_currentColumn)));
     }
+}
+
+int TFittingGrid::currentRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 1;
+}
+
+void TFittingGrid::selectOnlyRow(int row)
+{
+    const int count = m_model->rowCount();
+    if (count == 0)
+        return;
+    const int column = std::max(1, currentIndex().column());
+    const QModelIndex cell = m_model->index(std::clamp(row, 1, count) - 1, column);
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    scrollTo(cell);
 }
 
 int TFittingGrid::rowBorderAt(const QPoint &pos) const
@@ -100,6 +137,7 @@ void TFittingGrid::mousePressEvent(QMouseEvent *event)
 {
     const int row = event->button() == Qt::LeftButton ? rowBorderAt(event->position().toPoint()) : -1;
     if (row < 0) {
+        m_pressedCell = indexAt(event->position().toPoint());
         QTableView::mousePressEvent(event);
         return;
     }
@@ -131,7 +169,21 @@ void TFittingGrid::mouseReleaseEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    const QModelIndex pressed = m_pressedCell;
+    m_pressedCell = QPersistentModelIndex();
     QTableView::mouseReleaseEvent(event);
+    // A plain click makes the clicked cell the whole selection, also when it
+    // lands inside a block and opens the cell editor: a block left behind
+    // would have the next command act on rows the user no longer means.
+    const QModelIndex released = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !released.isValid() || released != pressed
+        || (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != 0
+        || !(m_model->flags(released) & Qt::ItemIsSelectable))
+        return;
+    if (selectionModel()->selectedIndexes() != QModelIndexList{released})
+        selectionModel()->select(released, QItemSelectionModel::ClearAndSelect);
+    if (currentIndex() != released)
+        selectionModel()->setCurrentIndex(released, QItemSelectionModel::NoUpdate);
 }
 
 std::pair<int, int> TFittingGrid::selectedRows() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QTableView>
 
 #include <utility>
@@ -22,6 +23,13 @@ public:
     // The first and last list row (1-based) of the selected block; the
     // current cell's row when nothing is selected.
     std::pair<int, int> selectedRows() const;
+    // The current cell's list row (1-based); 1 in a list without rows.
+    int currentRow() const;
+    // After a list command: the cell of list row `row` (kept inside the
+    // list) in the current column becomes the current cell and the whole
+    // selection, scrolled into view, so no block outlives the rows it
+    // covered and the next command acts where this one did.
+    void selectOnlyRow(int row);
 
 protected:
     // Rows are resized by dragging a row's lower border in the number
@@ -40,6 +48,8 @@ private:
     int m_resizingRow = -1;
     int m_resizeStartY = 0;
     int m_resizeStartHeight = 0;
+    QPersistentModelIndex m_pressedCell;
+    int m_currentColumn = 1; // kept over a change of the row count
 };
 
 } // namespace sorami

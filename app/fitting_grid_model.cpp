@@ -33,6 +33,19 @@ QString CellText(const TFittingRow &row, int column)
 
 } // namespace
 
+QString SingleLineCellText(const QString &text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        if (c == u'\r' && k + 1 < text.size() && text.at(k + 1) == u'\n')
+            continue; // the LF that follows makes the blank
+        line.append(c == u'\r' || c == u'\n' ? QChar(u' ') : c);
+    }
+    return line;
+}
+
 TFittingGridModel::TFittingGridModel(QObject *parent) : QAbstractTableModel(parent), m_list(DesignedFittingList()) {}
 
 void TFittingGridModel::setList(const TFittingList &list)
@@ -80,7 +93,7 @@ bool TFittingGridModel::setData(const QModelIndex &index, const QVariant &value,
     QString *cell = Cell(m_list.rows[index.row()], index.column());
     if (!cell)
         return false;
-    const QString text = value.toString();
+    const QString text = SingleLineCellText(value.toString());
     if (*cell != text) {
         *cell = text;
         emit dataChanged(index, index);

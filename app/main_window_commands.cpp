@@ -193,31 +193,39 @@ void TForm1::AboutActionExecute()
 
 void TForm1::Button5Click()
 {
+    const int row = m_grid->currentRow();
     EditDocument([](TRoomProject &doc) { ClearList(doc.fittings); });
+    m_grid->selectOnlyRow(row);
 }
 
 void TForm1::Button1Click()
 {
+    const int row = m_grid->currentRow();
     EditDocument([](TRoomProject &doc) {
         RestoreList(doc.fittings);
         DropPicks(doc, true);
     });
+    m_grid->selectOnlyRow(row);
 }
 
 void TForm1::Button3Click()
 {
     const auto [top, bottom] = m_grid->selectedRows();
     EditDocument([top = top, bottom = bottom](TRoomProject &doc) { InsertRows(doc.fittings, top, bottom); });
+    m_grid->selectOnlyRow(top);
 }
 
 void TForm1::Button4Click()
 {
     const auto [top, bottom] = m_grid->selectedRows();
     EditDocument([top = top, bottom = bottom](TRoomProject &doc) { DeleteRows(doc.fittings, top, bottom); });
+    m_grid->selectOnlyRow(top);
 }
 
 void TForm1::Button17Click()
 {
+    // The rows stay as they are, so the block can go before anything fails.
+    m_grid->selectOnlyRow(m_grid->currentRow());
     GoBackToFolder(m_startupFolder);
     EditDocument([this](TRoomProject &doc) {
         DropPicks(doc, true);

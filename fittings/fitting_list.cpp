@@ -149,22 +149,23 @@ void RestoreList(TFittingList &list)
     FitToSixRowsKeepingPicks(list);
 }
 
+// A list without rows (an opened project can leave one) has no block to
+// act on; the six-row rule alone gives it rows the grid can work with again.
 void InsertRows(TFittingList &list, int top, int bottom)
 {
-    if (!ClampBlock(list, top, bottom))
-        return;
-    list.rows.insert(top, bottom - top + 1, TFittingRow());
+    if (ClampBlock(list, top, bottom))
+        list.rows.insert(top, bottom - top + 1, TFittingRow());
     FitToSixRows(list);
 }
 
 void DeleteRows(TFittingList &list, int top, int bottom)
 {
-    if (!ClampBlock(list, top, bottom))
-        return;
-    if (top == 1 && bottom == list.rows.size())
-        list.rows = {TFittingRow()};
-    else
-        list.rows.remove(top - 1, bottom - top + 1);
+    if (ClampBlock(list, top, bottom)) {
+        if (top == 1 && bottom == list.rows.size())
+            list.rows = {TFittingRow()};
+        else
+            list.rows.remove(top - 1, bottom - top + 1);
+    }
     FitToSixRows(list);
 }
 

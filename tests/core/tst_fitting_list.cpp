@@ -185,6 +185,36 @@ private slots:
         QCOMPARE(list.pickList, picks);
     }
 
+    void listWithoutRowsGetsSixBlankRows_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("bottom");
+        QTest::newRow("insert, no current row") << u"insert"_s << 1 << 1;
+        QTest::newRow("insert, block of two") << u"insert"_s << 1 << 2;
+        QTest::newRow("delete, no current row") << u"delete"_s << 1 << 1;
+        QTest::newRow("delete, block of two") << u"delete"_s << 1 << 2;
+    }
+
+    void listWithoutRowsGetsSixBlankRows()
+    {
+        QFETCH(QString, op);
+        QFETCH(int, top);
+        QFETCH(int, bottom);
+        TFittingList list = Loaded(kSix);
+        list.rows.clear();
+        list.pickList = QStringList{u"A1"_s};
+        const TFittingList before = list;
+        if (op == u"insert"_s)
+            InsertRows(list, top, bottom);
+        else
+            DeleteRows(list, top, bottom);
+        QCOMPARE(Cells(list), QStringList(6, u",,,"_s));
+        QCOMPARE(Numbers(list), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, QString()}));
+        QCOMPARE(list.pickList, before.pickList);
+        QCOMPARE(list.snapshot, before.snapshot);
+    }
+
     void filledRowsPastSixthAreKept()
     {
         TFittingList list = Loaded({u"A,1,1,1"_s, u"B,1,1,1"_s, u"C,1,1,1"_s, u"D,1,1,1"_s, u"E,1,1,1"_s,

@@ -7,6 +7,9 @@
 #include "app/pick_box.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -34,6 +37,57 @@ QByteArray Lines(const QStringList &symbols)
     return bytes;
 }
 
+TFittingGrid *Grid(const QWidget &window)
+{
+    return Control<TFittingGrid>(window, QStringLiteral("StringGrid1"));
+}
+
+// The grid's cell editor, opened on list row `row` (1-based), `column`.
+QLineEdit *OpenCellEditor(TFittingGrid *grid, int row, int column)
+{
+    const QModelIndex cell = grid->model()->index(row - 1, column);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    const QList<QLineEdit *> editors = grid->viewport()->findChildren<QLineEdit *>();
+    if (editors.isEmpty())
+        qFatal("the grid opened no editor for row %d column %d", row, column);
+    return editors.last();
+}
+
+void ClickCell(TFittingGrid *grid, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QModelIndex cell = grid->model()->index(row - 1, column);
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->visualRect(cell).center());
+}
+
+// The selected cells as "row,column" (1-based rows), in order.
+QStringList SelectedCells(const TFittingGrid *grid)
+{
+    QModelIndexList cells = grid->selectionModel()->selectedIndexes();
+    std::sort(cells.begin(), cells.end());
+    QStringList out;
+    for (const QModelIndex &cell : cells)
+        out.append(QString::number(cell.row() + 1) + QLatin1Char(',') + QString::number(cell.column()));
+    return out;
+}
+
+bool CurrentCellVisible(const TFittingGrid *grid)
+{
+    return grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex()));
+}
+
+// A saved project rewritten to hold no fitting rows: line 1 "1" and the
+// fitting row lines gone.
+QByteArray WithoutFittingRows(const QByteArray &project)
+{
+    QList<QByteArray> lines = project.split('\n');
+    const int rowLines = lines.first().trimmed().toInt() - 1;
+    lines.remove(1, rowLines);
+    lines.first() = QByteArrayLiteral("1\r");
+    return lines.join('\n');
+}
+
 } // namespace
 
 class TestFittingListGui : public QObject
@@ -50,6 +104,14 @@ private slots:
     void aCellStillBeingEditedCounts();
     void rowsResizeByDraggingTheirBorder_data();
     void rowsResizeByDraggingTheirBorder();
+    void lineBreaksInACellBecomeBlanks_data();
+    void lineBreaksInACellBecomeBlanks();
+    void aListWithoutRowsWorksAgain_data();
+    void aListWithoutRowsWorksAgain();
+    void onlyTheBlockTheUserSeesIsActedOn_data();
+    void onlyTheBlockTheUserSeesIsActedOn();
+    void currentCellStaysWhereTheCommandActed_data();
+    void currentCellStaysWhereTheCommandActed();
 };
 
 void TestFittingListGui::insertAndDelete_data()
@@ -211,6 +273,208 @@ void TestFittingListGui::rowsResizeByDraggingTheirBorder()
     QCOMPARE(grid->rowHeight(row), before + grown);
     QCOMPARE(grid->rowHeight(row + 1), 24);
     run.destroyWindow();
+}
+
+void TestFittingListGui::lineBreaksInACellBecomeBlanks_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("pasted CR LF") << QStringLiteral("paste") << QStringLiteral("W\r\n1") << QStringLiteral("W 1");
+    QTest::newRow("pasted lone CR") << QStringLiteral("paste") << QStringLiteral("W\r1") << QStringLiteral("W 1");
+    QTest::newRow("pasted lone LF") << QStringLiteral("paste") << QStringLiteral("W\n1") << QStringLiteral("W 1");
+    QTest::newRow("pasted line with its line end") << QStringLiteral("paste") << QStringLiteral("W1\r\n")
+                                                   << QStringLiteral("W1 ");
+    QTest::newRow("pasted CR, CR LF, LF") << QStringLiteral("paste") << QStringLiteral("a\r\r\nb\nc")
+                                          << QStringLiteral("a  b c");
+    QTest::newRow("committed by an input method") << QStringLiteral("input method") << QStringLiteral("W\n1")
+                                                  << QStringLiteral("W 1");
+    QTest::newRow("set into the cell editor") << QStringLiteral("editor") << QStringLiteral("W\r\n1\r")
+                                              << QStringLiteral("W 1 ");
+    QTest::newRow("set into the cell") << QStringLiteral("cell") << QStringLiteral("\nW\r\n\n1")
+                                       << QStringLiteral(" W  1");
+}
+
+void TestFittingListGui::lineBreaksInACellBecomeBlanks()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    WindowRun run(SampleCatalogue());
+    const QWidget &w = run.window();
+    w.window()->show();
+    TFittingGrid *grid = Grid(w);
+    const QModelIndex index = grid->model()->index(1, 1);
+    if (way == QStringLiteral("cell")) {
+        QVERIFY(grid->model()->setData(index, text));
+    } else {
+        QLineEdit *editor = OpenCellEditor(grid, 2, 1);
+        editor->selectAll();
+        if (way == QStringLiteral("paste")) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QStringLiteral("input method")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(editor, &commit);
+        } else {
+            editor->setText(text);
+        }
+        // What the user sees while still editing is what the cell will hold.
+        QCOMPARE(editor->text(), cell);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(grid->model()->data(index).toString(), cell);
+    QCOMPARE(grid->gridModel()->list().rows.at(1).symbol, cell);
+
+    Click(w, QStringLiteral("Button17"));
+    const QByteArray written = FileBytes(run.path(QStringLiteral("te.txt")));
+    // Still one line per row, whatever the writer makes of the blank.
+    QCOMPARE(written.count('\n'), 6);
+    QCOMPARE(written.count('\r'), 6);
+    QCOMPARE(written.count("\r\n"), 6);
+}
+
+void TestFittingListGui::aListWithoutRowsWorksAgain_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("行挿入") << QStringLiteral("Button3");
+    QTest::newRow("行削除") << QStringLiteral("Button4");
+}
+
+void TestFittingListGui::aListWithoutRowsWorksAgain()
+{
+    QFETCH(QString, button);
+    WindowRun run(SampleCatalogue());
+    const QWidget &w = run.window();
+    w.window()->show();
+    const QString saved = run.path(QStringLiteral("saved.srm"));
+    run.platform().saveAnswers.append(saved);
+    Trigger(w, QStringLiteral("SaveAsAction"));
+    const QString empty = run.path(QStringLiteral("empty.srm"));
+    WriteBytes(empty, WithoutFittingRows(FileBytes(saved)));
+    run.platform().openAnswers.append(empty);
+    Trigger(w, QStringLiteral("OpenAction"));
+    QCOMPARE(run.platform().errors, QStringList());
+    TFittingGrid *grid = Grid(w);
+    QCOMPARE(grid->model()->rowCount(), 0);
+    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), QByteArray());
+    // Such a project saves back as it was.
+    Trigger(w, QStringLiteral("SaveAction"));
+    QCOMPARE(FileBytes(empty), WithoutFittingRows(FileBytes(saved)));
+
+    Click(w, button);
+    QCOMPARE(GridRows(w), QStringLiteral(":1|:2|:3|:4|:5|:"));
+    QCOMPARE(grid->selectedRows(), std::make_pair(1, 1));
+    // The rows are there to be edited, and the commands work on them.
+    EditGridCell(w, 1, 1, QStringLiteral("N1"));
+    SelectGridRows(w, 1, 1);
+    Click(w, QStringLiteral("Button3"));
+    QCOMPARE(GridRows(w), QStringLiteral("N1:1|:2|:3|:4|:5|:5"));
+    Click(w, QStringLiteral("Button4"));
+    QCOMPARE(GridRows(w), QStringLiteral(":1|:2|:3|:4|:5|:"));
+}
+
+void TestFittingListGui::onlyTheBlockTheUserSeesIsActedOn_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("rows");
+    // The row the user clicks, and only that row, goes on 行削除.
+    QTest::newRow("a click inside the block") << QString() << QStringLiteral("A:1|B:2|D:3|E:4|F:5|:");
+    QTest::newRow("元に戻す") << QStringLiteral("Button1") << QStringLiteral("A:1|B:2|D:3|E:4|F:5|:");
+    QTest::newRow("クリア") << QStringLiteral("Button5") << QStringLiteral(":1|:2|:3|:4|:5|:");
+    QTest::newRow("確　定") << QStringLiteral("Button17") << QStringLiteral("A:1|B:2|D:3|E:4|F:5|:");
+}
+
+void TestFittingListGui::onlyTheBlockTheUserSeesIsActedOn()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, rows);
+    WindowRun run(Lines({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                         QStringLiteral("E"), QStringLiteral("F")}));
+    const QWidget &w = run.window();
+    w.window()->show();
+    TFittingGrid *grid = Grid(w);
+    SelectGridRows(w, 2, 4);
+    QCOMPARE(grid->selectedRows(), std::make_pair(2, 4));
+    if (!command.isEmpty()) {
+        Click(w, command);
+        const QModelIndex current = grid->currentIndex();
+        QCOMPARE(SelectedCells(grid), QStringList{QString::number(current.row() + 1) + QLatin1Char(',')
+                                                  + QString::number(current.column())});
+        QCOMPARE(run.platform().errors, QStringList());
+    }
+    ClickCell(grid, 3, 2);
+    QCOMPARE(SelectedCells(grid), QStringList{QStringLiteral("3,2")});
+    QCOMPARE(grid->selectedRows(), std::make_pair(3, 3));
+    // A shift-click still makes a block from there.
+    ClickCell(grid, 4, 3, Qt::ShiftModifier);
+    QCOMPARE(grid->selectedRows(), std::make_pair(3, 4));
+    ClickCell(grid, 3, 2);
+    Click(w, QStringLiteral("Button4"));
+    QCOMPARE(GridRows(w), rows);
+}
+
+void TestFittingListGui::currentCellStaysWhereTheCommandActed_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("rows");
+    const QString insert = QStringLiteral("Button3");
+    const QString remove = QStringLiteral("Button4");
+    QTest::newRow("eight rows, delete row 7")
+        << 8 << remove << 7 << 7 << 7 << QStringLiteral("W1:1|W2:2|W3:3|W4:4|W5:5|W6:6|W8:8");
+    QTest::newRow("eight rows, delete the last row, current clamped")
+        << 8 << remove << 8 << 8 << 7 << QStringLiteral("W1:1|W2:2|W3:3|W4:4|W5:5|W6:6|W7:7");
+    QTest::newRow("eight rows, delete rows 7 and 8")
+        << 8 << remove << 7 << 8 << 6 << QStringLiteral("W1:1|W2:2|W3:3|W4:4|W5:5|W6:6");
+    QTest::newRow("eight rows, delete rows 4 to 6")
+        << 8 << remove << 4 << 6 << 4 << QStringLiteral("W1:1|W2:2|W3:3|W7:4|W8:5|:");
+    QTest::newRow("eight rows, insert below row 7")
+        << 8 << insert << 7 << 7 << 7 << QStringLiteral("W1:1|W2:2|W3:3|W4:4|W5:5|W6:6|W7:7|W8:8");
+    QTest::newRow("eight rows, insert below row 3")
+        << 8 << insert << 3 << 3 << 3 << QStringLiteral("W1:1|W2:2|W3:3|:4|W4:5|W5:5|W6:6|W7:7|W8:8");
+    QTest::newRow("six rows, delete rows 2 to 4")
+        << 6 << remove << 2 << 4 << 2 << QStringLiteral("W1:1|W5:2|W6:3|:4|:5|:");
+    QTest::newRow("six rows, insert below rows 3 to 4")
+        << 6 << insert << 3 << 4 << 3 << QStringLiteral("W1:1|W2:2|W3:3|:4|:5|W4:4|W5:5|W6:6");
+}
+
+void TestFittingListGui::currentCellStaysWhereTheCommandActed()
+{
+    QFETCH(int, count);
+    QFETCH(QString, button);
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(int, current);
+    QFETCH(QString, rows);
+    QStringList symbols;
+    for (int k = 1; k <= count; ++k)
+        symbols.append(QStringLiteral("W") + QString::number(k));
+    WindowRun run(Lines(symbols));
+    const QWidget &w = run.window();
+    w.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run.window()));
+    TFittingGrid *grid = Grid(w);
+    SelectGridRows(w, top, bottom);
+    Click(w, button);
+    QCOMPARE(GridRows(w), rows);
+    QCOMPARE(grid->currentIndex().row() + 1, current);
+    QCOMPARE(grid->selectedRows(), std::make_pair(current, current));
+    QVERIFY(CurrentCellVisible(grid));
+    // The next 行削除 acts there again, not on W1.
+    const QString there = grid->model()->index(current - 1, 1).data().toString();
+    Click(w, QStringLiteral("Button4"));
+    QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("W1"));
+    QStringList left;
+    for (const TFittingRow &row : grid->gridModel()->list().rows)
+        left.append(row.symbol);
+    QVERIFY(!there.isEmpty());
+    QVERIFY(!left.contains(there));
 }
 
 QTEST_MAIN(TestFittingListGui)
