@@ -1,5 +1,6 @@
 #include "cli/summary_command.h"
 
+#include "cli/sheet_loader.h"
 #include "platform/sorami_error.h"
 #include "summary/check_rooms.h"
 #include "summary/room_paths.h"
@@ -21,12 +22,13 @@ struct TSummaryArgs
 {
     TFormat format = TFormat::Text;
     int jobs = 0; // 0: one per processor
+    QString sheetPath; // empty: no sheet
     QStringList paths;
 };
 
 QString SummaryUsage()
 {
-    return QStringLiteral("usage: sorami-check --summary [--format text|csv|json] [--jobs N] PATH...");
+    return QStringLiteral("usage: sorami-check --summary [--format text|csv|json] [--sheet OUT.pdf] [--jobs N] PATH...");
 }
 
 // Reads the value of an option given as "--name VALUE" or "--name=VALUE".
@@ -71,6 +73,10 @@ TSummaryArgs ParseSummaryArgs(const QStringList &args)
             else
                 throw SoramiError(QStringLiteral("--format には text、csv、json のどれかを指定してください: ")
                                   + value);
+        } else if (TakeValue(args, i, QStringLiteral("--sheet"), value)) {
+            if (value.isEmpty())
+                throw SoramiError(QStringLiteral("--sheet には書き出す PDF ファイルの名前を指定してください"));
+            parsed.sheetPath = value;
         } else if (TakeValue(args, i, QStringLiteral("--jobs"), value)) {
             bool ok = false;
             parsed.jobs = value.toInt(&ok);
@@ -113,6 +119,15 @@ int RunSummary(const QStringList &args)
         if (!room.error.isEmpty())
             diagnostics += room.file + QStringLiteral(": ") + room.error + u'\n';
     }
+    int status = SummaryExitStatus(rooms);
+    if (!parsed.sheetPath.isEmpty()) {
+        try {
+            WriteSheetThroughModule(rooms, QDateTime::currentDateTime(), parsed.sheetPath);
+        } catch (const SoramiError &error) {
+            diagnostics += ErrorBoxText(error.message()) + u'\n';
+            status = kFailed;
+        }
+    }
     WriteBytes(stderr, diagnostics.toUtf8());
 
     QByteArray out;
@@ -132,7 +147,7 @@ int RunSummary(const QStringList &args)
         WriteBytes(stderr, QByteArrayLiteral("標準出力に書き込めません\n"));
         return kFailed;
     }
-    return SummaryExitStatus(rooms);
+    return status;
 }
 
 } // namespace sorami

@@ -8,6 +8,7 @@ foreach(program IN ITEMS sorami sorami-check)
         install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     endif()
 endforeach()
+install(TARGETS sorami-sheet LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/sorami)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/sorami.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/sorami.svg

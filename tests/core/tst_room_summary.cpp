@@ -278,6 +278,40 @@ private slots:
         QCOMPARE(Run(QStringList{u"--summary"_s} + paths, m_dir.path()).exit, exit);
     }
 
+    // The sheet: one page of summary, a page per room, "n / N" on every page,
+    // and every name and number as text a search finds.
+    void calculationSheet()
+    {
+        const TRun run = Run({u"--summary"_s, u"--sheet"_s, u"sheet.pdf"_s, u"house/1F"_s, u"house/2F"_s},
+                             m_dir.path());
+        QCOMPARE(run.exit, 1);
+        QVERIFY(ReadAll(Path(u"sheet.pdf"_s)).startsWith("%PDF-"));
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, Path(u"sheet.pdf"_s), u"-"_s});
+        QVERIFY(text.waitForFinished(-1));
+        const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+        const QStringList byPage = pages.split(u'\f', Qt::SkipEmptyParts);
+        QCOMPARE(byPage.size(), 4);
+        for (qsizetype i = 0; i < byPage.size(); ++i)
+            QVERIFY2(QString(byPage.at(i)).remove(u' ').contains(QStringLiteral("%1/4").arg(i + 1)),
+                     qPrintable(byPage.at(i))); // the layout squeezes blanks
+        for (const QString &expected :
+             {u"採光・換気・排煙 計算書"_s, u"Sorami 0.06"_s, u"計 3 室"_s, u"見本邸"_s, u"洋室1"_s, u"居間"_s,
+              u"必要採光面積 = 床面積 12.5 × 割合 0.14 = 1.75 ㎡"_s, u"採光面積 合計 ∑ = 12.36 ㎡"_s,
+              u"必要換気面積 = 床面積 24.5×1/20 = 1.23 ㎡"_s, u"判定 ＮＧ"_s,
+              u"0.9×1.2×1×2=2.16(㎡)…W2×2[(1/4×6-1.4)×0.7]縁側"_s,
+              u"必要排煙面積=12.5×1/50=0.25㎡≦排煙面積∑=3.63 ㎡ → ＯＫ"_s})
+            QVERIFY2(pages.contains(expected), qPrintable(expected));
+    }
+
+    void sheetThatCannotBeWritten()
+    {
+        const TRun run = Run({u"--summary"_s, u"--sheet=no/such/folder/s.pdf"_s, u"house/1F"_s}, m_dir.path());
+        QCOMPARE(run.exit, 2);
+        QVERIFY(run.out.contains("居間"));
+        QVERIFY2(run.err.contains("no/such/folder/s.pdf"), run.err.constData());
+    }
+
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "summary/room_check.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+namespace sorami {
+
+// Writes the calculation sheet through the sheet module installed next to
+// the checker; throws SoramiError when the module cannot be loaded or the
+// file cannot be written.
+void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const QDateTime &moment, const QString &path);
+
+} // namespace sorami
