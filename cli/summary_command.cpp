@@ -3,7 +3,6 @@
 #include "cli/sheet_loader.h"
 #include "platform/sorami_error.h"
 #include "summary/check_rooms.h"
-#include "summary/room_paths.h"
 #include "summary/summary_csv.h"
 #include "summary/summary_json.h"
 #include "summary/summary_table.h"
@@ -109,7 +108,7 @@ int RunSummary(const QStringList &args)
         return kFailed;
     }
     const int jobs = parsed.jobs > 0 ? parsed.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const QVector<TRoomResult> rooms = CheckRooms(ExpandRoomPaths(parsed.paths), jobs);
+    const QVector<TRoomResult> rooms = CheckRoomPaths(parsed.paths, jobs);
 
     // Per room and in room order, so the lines never depend on the workers.
     QString diagnostics;

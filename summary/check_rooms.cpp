@@ -1,5 +1,7 @@
 #include "summary/check_rooms.h"
 
+#include "summary/room_paths.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -27,6 +29,22 @@ QVector<TRoomResult> CheckRooms(const QStringList &files, int jobs)
     for (std::thread &t : threads)
         t.join();
     return results;
+}
+
+QVector<TRoomResult> CheckRoomPaths(const QStringList &paths, int jobs)
+{
+    QStringList emptyFolders;
+    QVector<TRoomResult> rooms = CheckRooms(ExpandRoomPaths(paths, &emptyFolders), jobs);
+    for (const QString &folder : emptyFolders) {
+        TRoomResult room;
+        room.file = folder;
+        room.error = QStringLiteral("フォルダ %1 にプロジェクトファイル (*.srm) がありません").arg(folder);
+        room.status = TRoomStatus::Error;
+        rooms.append(room);
+    }
+    std::stable_sort(rooms.begin(), rooms.end(),
+                     [](const TRoomResult &a, const TRoomResult &b) { return PathOrderLess(a.file, b.file); });
+    return rooms;
 }
 
 } // namespace sorami

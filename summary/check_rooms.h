@@ -11,4 +11,8 @@ namespace sorami {
 // are in the order of `files` whatever the number of workers.
 QVector<TRoomResult> CheckRooms(const QStringList &files, int jobs);
 
+// The rooms that PATH arguments stand for (see ExpandRoomPaths), checked;
+// a folder without project files is listed as a room with that error.
+QVector<TRoomResult> CheckRoomPaths(const QStringList &paths, int jobs);
+
 } // namespace sorami

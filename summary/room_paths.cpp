@@ -9,7 +9,14 @@
 
 namespace sorami {
 
-QStringList ExpandRoomPaths(const QStringList &paths)
+bool PathOrderLess(const QString &a, const QString &b)
+{
+    // Byte order of UTF-8 is code point order, which QString's UTF-16
+    // order is not for characters beyond U+FFFF.
+    return a.toUtf8() < b.toUtf8();
+}
+
+QStringList ExpandRoomPaths(const QStringList &paths, QStringList *emptyFolders)
 {
     QStringList files;
     for (const QString &path : paths) {
@@ -21,16 +28,18 @@ QStringList ExpandRoomPaths(const QStringList &paths)
         // Symbolic links to folders are not followed: a link back up the
         // tree would list rooms for ever.
         QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        bool found = false;
         while (it.hasNext()) {
             const QString file = it.next();
-            if (file.endsWith(QLatin1String(".srm")))
+            if (file.endsWith(QLatin1String(".srm"))) {
                 files.append(QDir::cleanPath(file));
+                found = true;
+            }
         }
+        if (!found && emptyFolders)
+            emptyFolders->append(path);
     }
-    // Byte order of UTF-8 is code point order, which QString's UTF-16
-    // order is not for characters beyond U+FFFF.
-    std::sort(files.begin(), files.end(),
-              [](const QString &a, const QString &b) { return a.toUtf8() < b.toUtf8(); });
+    std::sort(files.begin(), files.end(), PathOrderLess);
     // The same file reached twice (a folder and a file in it) is one room.
     QStringList unique;
     QSet<QString> seen;

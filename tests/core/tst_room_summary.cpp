@@ -75,7 +75,8 @@ private:
             && WriteAll(Path(u"house/2F/sub/洋室.srm"_s), CaseFile(u"ex_worked_all_three"_s))
             && WriteAll(Path(u"house/2F/fail.srm"_s), CaseFile(u"ex_day_fail"_s))
             && WriteAll(Path(u"house/2F/notes.txt"_s), "not a room")
-            && WriteAll(Path(u"house/broken.srm"_s), "7\r\nW1,1.8\r\n");
+            && WriteAll(Path(u"house/broken.srm"_s), "7\r\nW1,1.8\r\n") && QDir(m_dir.path()).mkpath(u"house/empty"_s)
+            && WriteAll(Path(u"house/empty/notes.txt"_s), "no rooms here");
     }
 
 private slots:
@@ -95,34 +96,56 @@ private slots:
                                      Path(u"missing.srm"_s)}));
     }
 
-    // Each room's log, prompts and error are what the one-room form prints.
-    void eachRoomAsTheOneRoomForm()
+    // Every example project in one run: each room's log lines, prompts,
+    // errors and status are what the one-room form must give for it.
+    void examplesAsTheOneRoomForm_data()
     {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("json") << u"json"_s;
+        QTest::newRow("csv") << u"csv"_s;
+    }
+    void examplesAsTheOneRoomForm()
+    {
+        QFETCH(QString, format);
         const QStringList names = CaseNames();
-        QVERIFY(names.size() > 10);
-        QStringList files;
-        for (const QString &name : names)
-            files.append(kCases + u'/' + name + u"/project.srm"_s);
-        const QVector<TRoomResult> rooms = CheckRooms(files, 4);
-        QCOMPARE(rooms.size(), files.size());
+        QCOMPARE(names.size(), 22);
+        const TRun run = Run({u"--summary"_s, u"--format"_s, format, u"."_s}, kCases);
+        QByteArray expectedErr;
+        int expectedExit = 0;
+        for (const QString &name : names) {
+            const QString file = name + u"/project.srm"_s;
+            for (const QByteArray &line : ReadAll(kCases + u'/' + name + u"/expected.stderr"_s).split('\n'))
+                if (!line.isEmpty())
+                    expectedErr += file.toUtf8() + ": " + line + '\n';
+            expectedExit = std::max(expectedExit, ReadAll(kCases + u'/' + name + u"/expected.exit"_s).trimmed().toInt());
+        }
+        QCOMPARE(run.err, expectedErr);
+        QCOMPARE(run.exit, expectedExit);
+
+        if (format == u"csv"_s) {
+            // One row per room, its status as the one-room exit status says.
+            QStringList rows = QString::fromUtf8(run.out.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+            QCOMPARE(rows.size(), names.size() + 1);
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                const QStringList fields = rows.at(i + 1).split(u',');
+                QCOMPARE(fields.first(), names.at(i) + u"/project.srm"_s);
+                const int exit = ReadAll(kCases + u'/' + names.at(i) + u"/expected.exit"_s).trimmed().toInt();
+                QCOMPARE(fields.at(fields.size() - 2), exit == 0 ? u"ＯＫ"_s : exit == 1 ? u"ＮＧ"_s : u"エラー"_s);
+            }
+            return;
+        }
+        const QJsonArray rooms = QJsonDocument::fromJson(run.out).object().value(u"rooms"_s).toArray();
+        QCOMPARE(rooms.size(), names.size());
         for (qsizetype i = 0; i < rooms.size(); ++i) {
-            const TRun one = Run({files.at(i)}, m_dir.path());
-            QStringList log;
-            for (const TCheckResult &check : rooms.at(i).checks)
-                log += check.logLines;
-            QByteArray expectedOut;
-            for (const QString &line : log)
-                expectedOut += line.toUtf8() + '\n';
-            QByteArray expectedErr;
-            for (const QString &prompt : rooms.at(i).prompts)
-                expectedErr += prompt.toUtf8() + '\n';
-            if (!rooms.at(i).error.isEmpty())
-                expectedErr += rooms.at(i).error.toUtf8() + '\n';
-            QCOMPARE(one.out, expectedOut);
-            QCOMPARE(one.err, expectedErr);
-            QCOMPARE(one.exit, int(rooms.at(i).status == TRoomStatus::Error ? 2
-                                   : rooms.at(i).status == TRoomStatus::Ng  ? 1
-                                                                             : 0));
+            const QJsonObject room = rooms.at(i).toObject();
+            QCOMPARE(room.value(u"file"_s).toString(), names.at(i) + u"/project.srm"_s);
+            QByteArray log;
+            for (const QJsonValue &check : room.value(u"checks"_s).toArray())
+                for (const QJsonValue &line : check.toObject().value(u"log"_s).toArray())
+                    log += line.toString().toUtf8() + '\n';
+            QCOMPARE(log, ReadAll(kCases + u'/' + names.at(i) + u"/expected.stdout"_s));
+            const int exit = ReadAll(kCases + u'/' + names.at(i) + u"/expected.exit"_s).trimmed().toInt();
+            QCOMPARE(room.value(u"status"_s).toString(), exit == 0 ? u"ok"_s : exit == 1 ? u"ng"_s : u"error"_s);
         }
     }
 
@@ -269,7 +292,9 @@ private slots:
         QTest::newRow("all pass") << QStringList{u"house/1F"_s} << 0;
         QTest::newRow("one fails") << QStringList{u"house/1F"_s, u"house/2F/fail.srm"_s} << 1;
         QTest::newRow("an error outweighs a failure") << QStringList{u"house/2F"_s, u"house/broken.srm"_s} << 2;
-        QTest::newRow("a folder without rooms") << QStringList{u"house/2F/sub/.."_s + u"/../1F"_s} << 0;
+        QTest::newRow("a path with dots") << QStringList{u"house/2F/sub/../../1F"_s} << 0;
+        QTest::newRow("a folder without rooms") << QStringList{u"house/1F"_s, u"house/empty"_s} << 2;
+        QTest::newRow("a missing path") << QStringList{u"house/1F"_s, u"house/none.srm"_s} << 2;
     }
     void exitStatus()
     {
@@ -280,6 +305,17 @@ private slots:
 
     // The sheet: one page of summary, a page per room, "n / N" on every page,
     // and every name and number as text a search finds.
+    void folderWithoutRooms()
+    {
+        const TRun run = Run({u"--summary"_s, u"--format=json"_s, u"house/empty"_s, u"house/1F"_s}, m_dir.path());
+        QCOMPARE(run.exit, 2);
+        QCOMPARE(run.err, QByteArray("house/empty: フォルダ house/empty にプロジェクトファイル (*.srm) がありません\n"));
+        const QJsonArray rooms = QJsonDocument::fromJson(run.out).object().value(u"rooms"_s).toArray();
+        QCOMPARE(rooms.size(), 2);
+        QCOMPARE(rooms.at(0).toObject().value(u"file"_s).toString(), u"house/1F/居間.srm"_s);
+        QCOMPARE(rooms.at(1).toObject().value(u"status"_s).toString(), u"error"_s);
+    }
+
     void calculationSheet()
     {
         const TRun run = Run({u"--summary"_s, u"--sheet"_s, u"sheet.pdf"_s, u"house/1F"_s, u"house/2F"_s},
