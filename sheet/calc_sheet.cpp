@@ -6,6 +6,7 @@
 #include "output/report_render.h"
 #include "platform/date_time_form.h"
 #include "sorami_version.h"
+#include "summary/to_pass.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -278,7 +279,7 @@ void CheckSection(SheetWriter &out, const TRoomResult &room, const TCheckResult 
     int logLines = 0;
     for (const QString &line : check.logLines)
         logLines += line.isEmpty() ? 0 : 1;
-    const double sectionLines = 1.5 + 2 + usedRows + 4.5 + logLines;
+    const double sectionLines = 1.5 + 2 + usedRows + 5.5 + logLines + (check.toPass.isEmpty() ? 0 : 1 + check.toPass.size());
     out.Need(std::min(sectionLines, (kBottom - kTop) / kLine - 2));
     out.Line(QStringLiteral("■ ") + title, 11);
     out.Space(0.2);
@@ -294,9 +295,16 @@ void CheckSection(SheetWriter &out, const TRoomResult &room, const TCheckResult 
     out.Line(title + QStringLiteral("面積 合計 ∑ = ") + Number(check.totalArea) + QStringLiteral(" ㎡"));
     out.Line(QStringLiteral("必要") + title + QStringLiteral("面積 = ") + Requirement(check) + QStringLiteral(" = ")
              + Number(check.requiredArea) + QStringLiteral(" ㎡"));
+    out.Line(QStringLiteral("余裕 = 合計 − 必要") + title + QStringLiteral("面積 = ") + MarginText(check.margin)
+             + QStringLiteral(" ㎡"));
     out.Line(QStringLiteral("判定 ") + Verdict(check.ng) + (check.ng ? QStringLiteral("（必要面積 ＞ 合計）")
                                                                     : QStringLiteral("（必要面積 ≦ 合計）")),
              10);
+    if (!check.toPass.isEmpty()) {
+        out.Line(QStringLiteral("ＯＫにするには（どれか一つ、ほかの行はそのまま）:"));
+        for (const TSuggestion &suggestion : check.toPass)
+            out.Line(SuggestionText(suggestion), kBodyPoints, 4);
+    }
     out.Space(0.3);
     out.Line(QStringLiteral("計算確認"));
     for (const QString &line : check.logLines) {

@@ -3,6 +3,7 @@
 #include "checks/prompter.h"
 #include "platform/sorami_error.h"
 #include "project/project_file.h"
+#include "summary/to_pass.h"
 
 #include <exception>
 
@@ -34,6 +35,7 @@ bool RunOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, Prompter &prompte
         result.ng = ng;
         result.requiredArea = calc.requiredArea;
         result.totalArea = calc.totalArea;
+        result.margin = calc.totalArea - calc.requiredArea;
         result.logLines = log.Lines().mid(before);
         result.*slot = calc;
         results->append(result);
@@ -74,6 +76,10 @@ TRoomResult CheckRoomFile(const QString &path)
         room.room = room.document.roomName;
         room.floorAreaText = room.document.floorAreaText;
         RunTickedChecks(room.document, log, prompter, &room.checks);
+        for (TCheckResult &check : room.checks) {
+            if (check.ng)
+                check.toPass = SuggestionsToPass(room.document, check);
+        }
     } catch (const SoramiError &error) {
         room.error = ErrorBoxText(error.message());
     } catch (const std::exception &error) {

@@ -17,6 +17,20 @@ class Prompter;
 
 enum class TCheckKind { Daylight, Ventilation, Smoke };
 
+// One change that makes a failing check pass: a row's quantity, or for
+// daylighting a row's horizontal distance.
+struct TSuggestion
+{
+    enum class Change { Quantity, HorizontalDistance };
+    Change change = Change::Quantity;
+    int row = 0;       // from 1
+    QString symbol;
+    double value = 0;  // the whole quantity, or the distance in metres
+    bool none = false; // no quantity of this row's fitting can make it pass
+
+    bool operator==(const TSuggestion &) const = default;
+};
+
 // One ticked check that ran: its calculation record and the log lines its
 // 決　定 appended.
 struct TCheckResult
@@ -25,6 +39,8 @@ struct TCheckResult
     bool ng = false;
     double requiredArea = 0;
     double totalArea = 0;
+    double margin = 0;                // sum − required area; negative is the shortfall
+    QVector<TSuggestion> toPass;      // for a check that gives ＮＧ
     std::optional<TDaylightCalc> daylight; // the record of the kind that ran
     std::optional<TVentCalc> vent;
     std::optional<TSmokeCalc> smoke;

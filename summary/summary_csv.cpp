@@ -46,7 +46,7 @@ QByteArray SummaryCsv(const QVector<TRoomResult> &rooms)
     for (const TCheckKind kind : kCheckKinds) {
         const QString title = CheckTitle(kind);
         heading << title + QStringLiteral("判定") << title + QStringLiteral("必要面積")
-                << title + QStringLiteral("面積合計");
+                << title + QStringLiteral("面積合計") << title + QStringLiteral("余裕");
     }
     heading << QStringLiteral("状態") << QStringLiteral("エラー");
 
@@ -56,9 +56,10 @@ QByteArray SummaryCsv(const QVector<TRoomResult> &rooms)
         for (const TCheckKind kind : kCheckKinds) {
             if (const TCheckResult *check = FindCheck(room, kind))
                 fields << (check->ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ"))
-                       << ShortestNumberText(check->requiredArea) << ShortestNumberText(check->totalArea);
+                       << ShortestNumberText(check->requiredArea) << ShortestNumberText(check->totalArea)
+                       << ShortestNumberText(check->margin);
             else
-                fields << QStringLiteral("-") << QString() << QString();
+                fields << QStringLiteral("-") << QString() << QString() << QString();
         }
         fields << StatusText(room.status) << room.error;
         text += Row(fields);

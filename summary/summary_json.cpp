@@ -140,6 +140,23 @@ QStringList RowObjects(const TCheckResult &check)
     return rows;
 }
 
+QStringList SuggestionObjects(const TCheckResult &check)
+{
+    QStringList items;
+    for (const TSuggestion &suggestion : check.toPass) {
+        JsonObject object;
+        object.Integer("row", suggestion.row).Text("symbol", suggestion.symbol);
+        if (suggestion.change == TSuggestion::Change::HorizontalDistance)
+            object.Number("horizontalDistance", suggestion.value);
+        else if (suggestion.none)
+            object.Text("quantity", QStringLiteral("none"));
+        else
+            object.Number("quantity", suggestion.value);
+        items.append(object.ToJson());
+    }
+    return items;
+}
+
 QString CheckObject(const TCheckResult &check, const QString &indent)
 {
     QStringList log;
@@ -150,8 +167,10 @@ QString CheckObject(const TCheckResult &check, const QString &indent)
         .Text("verdict", check.ng ? QStringLiteral("ng") : QStringLiteral("ok"))
         .Number("required", check.requiredArea)
         .Number("total", check.totalArea)
+        .Number("margin", check.margin)
         .Raw("rows", JsonArray(RowObjects(check), indent))
         .Raw("log", JsonArray(log, indent))
+        .Raw("toPass", JsonArray(SuggestionObjects(check), indent))
         .ToJson();
 }
 

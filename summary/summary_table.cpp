@@ -1,6 +1,7 @@
 #include "summary/summary_table.h"
 
 #include "numeric/number_rules.h"
+#include "summary/to_pass.h"
 
 #include <QStringList>
 
@@ -25,7 +26,22 @@ QString CheckCell(const TRoomResult &room, TCheckKind kind)
     if (!check)
         return QStringLiteral("-");
     return (check->ng ? QStringLiteral("ＮＧ ") : QStringLiteral("ＯＫ ")) + FormatNumber(check->requiredArea)
-        + u'/' + FormatNumber(check->totalArea);
+        + u'/' + FormatNumber(check->totalArea) + QStringLiteral(" (") + MarginText(check->margin) + u')';
+}
+
+// What would make the room pass, all failing checks on one line.
+QString ToPassLine(const TRoomResult &room)
+{
+    QStringList parts;
+    for (const TCheckResult &check : room.checks) {
+        if (check.toPass.isEmpty())
+            continue;
+        QStringList changes;
+        for (const TSuggestion &suggestion : check.toPass)
+            changes.append(SuggestionText(suggestion));
+        parts.append(CheckTitle(check.kind) + QStringLiteral("をＯＫにするには: ") + changes.join(QStringLiteral("、")));
+    }
+    return parts.isEmpty() ? QString() : QStringLiteral("    ") + parts.join(QStringLiteral("　"));
 }
 
 QStringList RoomCells(const TRoomResult &room)
@@ -74,7 +90,8 @@ QString SummaryTable(const QVector<TRoomResult> &rooms)
         }
     }
     QString out;
-    for (const QStringList &cells : lines) {
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        const QStringList &cells = lines.at(n);
         QString line;
         for (qsizetype i = 0; i < cells.size(); ++i) {
             line += cells.at(i);
@@ -82,6 +99,9 @@ QString SummaryTable(const QVector<TRoomResult> &rooms)
                 line += QString(widths.at(i) - DisplayWidth(cells.at(i)) + 2, u' ');
         }
         out += line + u'\n';
+        const QString toPass = n > 0 ? ToPassLine(rooms.at(n - 1)) : QString();
+        if (!toPass.isEmpty())
+            out += toPass + u'\n';
     }
     const TSummaryTotals totals = Totals(rooms);
     out += QStringLiteral("計 %1 室: ＯＫ %2, ＮＧ %3, エラー %4\n")

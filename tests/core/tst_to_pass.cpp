@@ -1,0 +1,212 @@
+// Margins and the changes that would make a failing check pass: every
+// suggestion, applied to the room and checked again with the check itself,
+// passes, and one step less still fails.
+#include "check_fixture.h"
+
+#include "numeric/number_rules.h"
+#include "summary/room_check.h"
+#include "summary/to_pass.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace sorami;
+using namespace sorami::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kCases = QStringLiteral(SORAMI_ACCEPTANCE_DIR) + u"/cases"_s;
+
+// The check run again by the test itself on a changed room.
+bool Passes(TRoomProject doc, TCheckKind kind)
+{
+    RecordingPrompter prompter;
+    switch (kind) {
+    case TCheckKind::Daylight: {
+        TDaylightCalc calc;
+        CalculateDaylight(doc, calc, prompter);
+        return !IsNg(calc);
+    }
+    case TCheckKind::Ventilation: {
+        TVentCalc calc;
+        CalculateVent(doc, calc, prompter);
+        return !IsNg(calc);
+    }
+    case TCheckKind::Smoke: {
+        TSmokeCalc calc;
+        CalculateSmoke(doc, calc, prompter);
+        return !IsNg(calc);
+    }
+    }
+    return false;
+}
+
+// The room with one suggestion applied, `less` steps short of it.
+TRoomProject Applied(const TRoomProject &doc, TCheckKind kind, const TSuggestion &s, int less)
+{
+    TRoomProject changed = doc;
+    const int k = s.row - 1;
+    if (s.change == TSuggestion::Change::HorizontalDistance) {
+        changed.daylightRows[k].horizontalDistanceText = ShortestNumberText(std::round(s.value * 100 - less) / 100);
+        return changed;
+    }
+    const QString n = QString::number(qint64(s.value) - less);
+    if (kind == TCheckKind::Daylight)
+        changed.daylightRows[k].quantityText = n;
+    else if (kind == TCheckKind::Ventilation)
+        changed.ventRows[k].quantityText = n;
+    else
+        changed.smokeRows[k].quantityText = n;
+    return changed;
+}
+
+// Runs the ticked checks of `doc` as the summary does.
+QVector<TCheckResult> Checked(TRoomProject &doc)
+{
+    QVector<TCheckResult> results;
+    TCalcLog log;
+    RecordingPrompter prompter;
+    RunTickedChecks(doc, log, prompter, &results);
+    for (TCheckResult &check : results)
+        check.toPass = SuggestionsToPass(doc, check);
+    return results;
+}
+
+// Checks the property for every suggestion of every failing check; returns
+// how many suggestions there were.
+int VerifySuggestions(const TRoomProject &doc, const QVector<TCheckResult> &checks)
+{
+    int count = 0;
+    for (const TCheckResult &check : checks) {
+        if (!check.ng) {
+            if (!check.toPass.isEmpty())
+                QTest::qFail("a check that passes got suggestions", __FILE__, __LINE__);
+            continue;
+        }
+        for (const TSuggestion &s : check.toPass) {
+            ++count;
+            const QString what = SuggestionText(s);
+            if (s.none) {
+                // Not even the largest quantity worth naming passes.
+                TSuggestion huge = s;
+                huge.value = 1e9;
+                if (Passes(Applied(doc, check.kind, huge, 0), check.kind))
+                    QTest::qFail(qPrintable(what + u": a quantity passes"_s), __FILE__, __LINE__);
+                continue;
+            }
+            if (!Passes(Applied(doc, check.kind, s, 0), check.kind))
+                QTest::qFail(qPrintable(what + u": does not pass"_s), __FILE__, __LINE__);
+            const bool shortest = s.change == TSuggestion::Change::HorizontalDistance && s.value <= 0.01;
+            if (!shortest && Passes(Applied(doc, check.kind, s, 1), check.kind))
+                QTest::qFail(qPrintable(what + u": one step less passes too"_s), __FILE__, __LINE__);
+        }
+    }
+    return count;
+}
+
+enum Entry { kW1, kW2, kZeroRatio, kSmall };
+const QStringList kCatalogue = {u"W1,1.8,1.69,0.5"_s, u"W2,0.9,1.2,1"_s, u"Z,1,1,0"_s, u"S,0.3,0.3,1"_s};
+
+} // namespace
+
+class TestToPass final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every failing example project.
+    void examples()
+    {
+        int suggestions = 0;
+        for (const QString &name : QDir(kCases).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const TRoomResult room = CheckRoomFile(kCases + u'/' + name + u"/project.srm"_s);
+            for (const TCheckResult &check : room.checks)
+                QCOMPARE(check.margin, check.totalArea - check.requiredArea);
+            suggestions += VerifySuggestions(room.document, room.checks);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(name));
+        }
+        QVERIFY(suggestions > 5);
+    }
+
+    void constructedRooms_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("floor");
+        QTest::addColumn<QList<int>>("picks");
+        QTest::addColumn<QStringList>("quantities");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("ventilation: the larger window needs one more")
+            << u"vent"_s << u"60"_s << QList<int>{kW1, kW2} << QStringList{u"1"_s, u"1"_s}
+            << QStringList{u"①W1 数量 2"_s, u"②W2 数量 2"_s};
+        QTest::newRow("ventilation: an opening ratio of 0 can never pass")
+            << u"vent"_s << u"100"_s << QList<int>{kZeroRatio, kSmall} << QStringList{u"1"_s, u"1"_s}
+            << QStringList{u"①Z 数量では不可"_s, u"②S 数量 56"_s};
+        QTest::newRow("ventilation: a fractional quantity rounds up to a whole one")
+            << u"vent"_s << u"30"_s << QList<int>{kSmall}
+            << QStringList{u"2.5"_s} << QStringList{u"①S 数量 17"_s};
+        QTest::newRow("smoke: heights above 0.8 m do not count")
+            << u"smoke"_s << u"50"_s << QList<int>{kW1} << QStringList{u"1"_s} << QStringList{u"①W1 数量 2"_s};
+        QTest::newRow("daylighting: no distance reaches a sum beyond the capped coefficient")
+            << u"day"_s << u"30"_s << QList<int>{kW2} << QStringList{u"1"_s} << QStringList{u"①W2 数量 3"_s};
+        QTest::newRow("daylighting: quantity and distance")
+            << u"day"_s << u"15"_s << QList<int>{kW2} << QStringList{u"1"_s}
+            << QStringList{u"①W2 数量 2"_s, u"①W2 水平距離 0.56 m"_s};
+    }
+    void constructedRooms()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, floor);
+        QFETCH(QList<int>, picks);
+        QFETCH(QStringList, quantities);
+        QFETCH(QStringList, expected);
+
+        TRoomProject doc = RoomWithFittings(kCatalogue);
+        doc.floorAreaText = floor;
+        doc.selectDaylight = tab == u"day"_s;
+        doc.selectVentilation = tab == u"vent"_s;
+        doc.selectSmoke = tab == u"smoke"_s;
+        for (int k = 0; k < picks.size(); ++k) {
+            if (tab == u"day"_s) {
+                Pick(doc.daylightRows[k], doc, picks.at(k));
+                doc.daylightRows[k].horizontalDistanceText = u"0.5"_s;
+                doc.daylightRows[k].verticalDistanceText = u"1"_s;
+                doc.daylightRows[k].quantityText = quantities.at(k);
+            } else if (tab == u"vent"_s) {
+                Pick(doc.ventRows[k], doc, picks.at(k));
+                doc.ventRows[k].quantityText = quantities.at(k);
+            } else {
+                Pick(doc.smokeRows[k], doc, picks.at(k));
+                doc.smokeRows[k].quantityText = quantities.at(k);
+            }
+        }
+        const QVector<TCheckResult> checks = Checked(doc);
+        QCOMPARE(checks.size(), 1);
+        QVERIFY(checks.first().ng);
+        QStringList texts;
+        for (const TSuggestion &s : checks.first().toPass)
+            texts.append(SuggestionText(s));
+        QCOMPARE(texts, expected);
+        VerifySuggestions(doc, checks);
+    }
+
+    void margin_data()
+    {
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("surplus") << 10.61 << u"+10.61"_s;
+        QTest::newRow("shortfall") << -5.78 << u"-5.78"_s;
+        QTest::newRow("exactly met") << 0.0 << u"+0"_s;
+        QTest::newRow("just short, as stored") << 0.7999999999999999 - 0.8 << u"-1.11022302462516E-16"_s;
+    }
+    void margin()
+    {
+        QFETCH(double, margin);
+        QFETCH(QString, shown);
+        QCOMPARE(MarginText(margin), shown);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestToPass)
+#include "tst_to_pass.moc"
