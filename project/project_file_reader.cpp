@@ -23,22 +23,19 @@ class LineReader final
 public:
     explicit LineReader(const QByteArray &bytes) : m_bytes(bytes) {}
 
+    // The next line in the reused buffer, for lines that are looked at and dropped.
     QStringView View()
     {
-        const qsizetype n = m_bytes.size();
-        if (m_next >= n)
-            return {};
-        // CR and LF are never the second byte of a code page 932 character.
-        qsizetype end = m_next;
-        while (end < n && m_bytes.at(end) != '\r' && m_bytes.at(end) != '\n')
-            ++end;
-        DecodeAnsiInto(QByteArrayView(m_bytes).sliced(m_next, end - m_next), m_line);
-        m_next = end + 1;
-        if (end + 1 < n && m_bytes.at(end) == '\r' && m_bytes.at(end + 1) == '\n')
-            ++m_next;
+        Next(m_line);
         return m_line;
     }
-    QString Text() { return View().toString(); }
+    // The next line as a text of its own, decoded straight into it.
+    QString Text()
+    {
+        QString text;
+        Next(text);
+        return text;
+    }
     qsizetype LinesLeft() const
     {
         qsizetype lines = 0;
@@ -64,6 +61,23 @@ public:
     int Radio(int itemCount) { return std::clamp(Integer(), -1, itemCount - 1); }
 
 private:
+    void Next(QString &out)
+    {
+        const qsizetype n = m_bytes.size();
+        if (m_next >= n) {
+            out.resize(0);
+            return;
+        }
+        // CR and LF are never the second byte of a code page 932 character.
+        qsizetype end = m_next;
+        while (end < n && m_bytes.at(end) != '\r' && m_bytes.at(end) != '\n')
+            ++end;
+        DecodeAnsiInto(QByteArrayView(m_bytes).sliced(m_next, end - m_next), out);
+        m_next = end + 1;
+        if (end + 1 < n && m_bytes.at(end) == '\r' && m_bytes.at(end + 1) == '\n')
+            ++m_next;
+    }
+
     const QByteArray &m_bytes;
     qsizetype m_next = 0;
     QString m_line;
