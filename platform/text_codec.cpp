@@ -197,21 +197,45 @@ void DecodeAnsiInto(QByteArrayView bytes, QString &out, bool *clean)
         *clean = !bad;
 }
 
+namespace {
+
+bool PairedSurrogates(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString DecodeTextFile(const QByteArray &bytes, bool *clean)
 {
-    const auto decode = [&bytes, clean](QStringDecoder::Encoding encoding, qsizetype mark) {
-        QStringDecoder decoder(encoding);
-        QString text = decoder(QByteArrayView(bytes).sliced(mark));
+    // The texts are what the string lists always read; valid input is
+    // input that reads without a replacement, a dropped byte or a lone
+    // surrogate.
+    const auto utf16 = [&bytes, clean](QStringDecoder::Encoding encoding) {
+        const QByteArray payload = bytes.mid(2);
+        QString text = QStringDecoder(encoding)(payload);
         if (clean)
-            *clean = !decoder.hasError();
+            *clean = payload.size() % 2 == 0 && PairedSurrogates(text);
         return text;
     };
     if (bytes.startsWith("\xFF\xFE"))
-        return decode(QStringDecoder::Utf16LE, 2);
+        return utf16(QStringDecoder::Utf16LE);
     if (bytes.startsWith("\xFE\xFF"))
-        return decode(QStringDecoder::Utf16BE, 2);
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return decode(QStringDecoder::Utf8, 3);
+        return utf16(QStringDecoder::Utf16BE);
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        const QByteArray payload = bytes.mid(3);
+        QString text = QString::fromUtf8(payload);
+        if (clean)
+            *clean = text.toUtf8() == payload;
+        return text;
+    }
     return DecodeAnsi(bytes, clean);
 }
 
