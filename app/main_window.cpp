@@ -187,11 +187,12 @@ void TForm1::FormCreate()
     TRoomProject doc = ReadDocument();
     const bool catalogueExists = QFileInfo::exists(m_tefile);
     try {
-        LoadCatalogue(doc.fittings, m_tefile);
+        m_catalogue = ReadCatalogueFile(doc.fittings, m_tefile);
     } catch (const SoramiError &) {
         // A file that is there but unreadable must not be replaced by the
         // blank rows the window shows instead.
         m_keepCatalogue = catalogueExists;
+        m_catalogue = MissingCatalogue(doc.fittings);
         throw;
     }
     WriteDocument(doc);
@@ -205,14 +206,20 @@ void TForm1::FormCreate()
         row.specText = SpecItems().at(0);
     }
     WriteDocument(doc);
+    if (!m_catalogue.clean)
+        m_platform->InformationBox(this, QStringLiteral("te.txt を正しく読み取れませんでした。建具リストを編集しない限り、"
+                                                        "閉じるときにこのファイルを上書きしません。"));
 }
 
 void TForm1::FormClose()
 {
     m_platform->ClearClipboard();
     GoBackToFolder(m_startupFolder);
-    if (!m_keepCatalogue)
-        WriteCatalogue(ReadDocument().fittings, m_tefile);
+    if (m_keepCatalogue)
+        return;
+    const TFittingList list = ReadDocument().fittings;
+    if (RewriteAtClose(m_catalogue, list, StampOfFile(m_tefile)))
+        m_catalogue = WriteCatalogueFile(list, m_tefile);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

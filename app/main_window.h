@@ -5,6 +5,7 @@
 #include "checks/daylight_check.h"
 #include "checks/smoke_check.h"
 #include "checks/vent_check.h"
+#include "fittings/catalogue_file.h"
 #include "output/calc_log.h"
 #include "project/room_project.h"
 
@@ -112,6 +113,9 @@ private:
     TSmokeCalc m_smokeCalc;
     // te.txt existed but could not be read at start-up: closing keeps it.
     bool m_keepCatalogue = false;
+    // te.txt as this window last read or wrote it, so closing never
+    // replaces what it could not read or did not see.
+    TCatalogueMemory m_catalogue;
     std::optional<QSize> m_pendingOuterSize;
 };
 

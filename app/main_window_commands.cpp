@@ -4,6 +4,7 @@
 
 #include "app/fitting_grid.h"
 
+#include "fittings/catalogue_file.h"
 #include "fittings/fitting_list.h"
 #include "output/log_export.h"
 #include "output/report_print.h"
@@ -126,7 +127,7 @@ void TForm1::OpenActionExecute()
     m_projectFileName = *path;
     WriteDocument(doc);
     GoBackToFolder(m_startupFolder);
-    WriteCatalogue(doc.fittings, m_tefile);
+    m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile);
     m_keepCatalogue = false;
 }
 
@@ -230,7 +231,7 @@ void TForm1::Button17Click()
     EditDocument([this](TRoomProject &doc) {
         DropPicks(doc, true);
         RebuildPickList(doc.fittings);
-        WriteCatalogue(doc.fittings, m_tefile);
+        m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile);
     });
     m_keepCatalogue = false;
 }

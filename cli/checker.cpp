@@ -6,9 +6,11 @@
 #include "summary/room_check.h"
 #include "output/calc_log.h"
 #include "platform/sorami_error.h"
+#include "platform/system_error_text.h"
 #include "project/project_file.h"
 #include "project/room_project.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 
@@ -19,10 +21,40 @@ constexpr int kAllOk = 0;
 constexpr int kSomeNg = 1;
 constexpr int kFailed = 2;
 
-void WriteLine(std::FILE *stream, const QString &text)
+bool WriteLine(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream)
+        == static_cast<size_t>(bytes.size());
+}
+
+// Standard output as a whole: every line written and flushed, or the
+// error that lost some of it (a full disk, a closed pipe).
+class StdoutLines final
+{
+public:
+    void Write(const QString &text)
+    {
+        if (m_error == 0 && !WriteLine(stdout, text))
+            m_error = errno != 0 ? errno : EIO;
+    }
+    // 0 when everything reached the file, else the errno.
+    int Finish()
+    {
+        if (std::fflush(stdout) != 0 && m_error == 0)
+            m_error = errno != 0 ? errno : EIO;
+        if (std::ferror(stdout) && m_error == 0)
+            m_error = EIO;
+        return m_error;
+    }
+
+private:
+    int m_error = 0;
+};
+
+QString StdoutErrorText(int code)
+{
+    return ErrorBoxText(QStringLiteral("標準出力に書き込めません。") + SystemErrorText(code));
 }
 
 // Prompts go out as they arise, so they stay in order with the error line.
@@ -51,7 +83,12 @@ int RunChecker(const QStringList &args)
         return kFailed;
     }
     if (parsed.help) {
-        WriteLine(stdout, CheckerUsage());
+        StdoutLines out;
+        out.Write(CheckerUsage());
+        if (const int code = out.Finish()) {
+            WriteLine(stderr, StdoutErrorText(code));
+            return kFailed;
+        }
         return kAllOk;
     }
 
@@ -75,11 +112,17 @@ int RunChecker(const QStringList &args)
     }
 
     // The records that went through are printed even when a later step failed.
+    StdoutLines out;
     for (const QString &line : log.Lines())
-        WriteLine(stdout, line);
-    std::fflush(stdout);
+        out.Write(line);
+    const int outputError = out.Finish();
     if (status == kFailed)
         WriteLine(stderr, errorText);
+    // Output that did not arrive is a failure, whatever the checks said.
+    if (outputError != 0) {
+        WriteLine(stderr, StdoutErrorText(outputError));
+        status = kFailed;
+    }
     return status;
 }
 

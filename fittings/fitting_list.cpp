@@ -215,7 +215,7 @@ QStringList CatalogueLines(const TFittingList &list)
 
 void WriteCatalogue(const TFittingList &list, const QString &path)
 {
-    WriteFileAtomically(path, EncodeLines(CatalogueLines(list)));
+    WriteLinesAtomically(path, CatalogueLines(list));
 }
 
 } // namespace sorami

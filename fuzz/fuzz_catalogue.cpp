@@ -1,12 +1,16 @@
 // The catalogue reader on any file: decoding, line splitting and filling
 // the list never fail; the pick list points at rows with a symbol and a
 // height; every row writes back to a line that splits into its four texts,
-// and a written catalogue reads back to the rows it was written from.
+// and a written catalogue reads back to the rows it was written from. The
+// writer on rows whose texts come from the input refuses exactly the rows
+// with a line break, and whatever it accepts reads back unchanged.
 #include "fuzz_check.h"
 
 #include "fittings/fitting_list.h"
 #include "fittings/split_fields.h"
 #include "platform/text_codec.h"
+
+#include <algorithm>
 
 using namespace sorami;
 
@@ -38,11 +42,41 @@ void CheckList(const TFittingList &list)
     }
 }
 
+void CheckWriterOnGeneratedRows(const QByteArray &bytes)
+{
+    const QStringList texts = FuzzFields(bytes);
+    TFittingList list = DesignedFittingList();
+    list.rows.resize(std::max<qsizetype>(1, (texts.size() + 3) / 4));
+    bool hasBreak = false;
+    qsizetype next = 0;
+    for (TFittingRow &row : list.rows) {
+        for (QString *cell : {&row.symbol, &row.height, &row.width, &row.openingRatio}) {
+            *cell = texts.at(next++ % texts.size());
+            hasBreak = hasBreak || HasLineBreak(*cell);
+        }
+    }
+    const QStringList lines = CatalogueLines(list);
+    const bool accepted = FirstBrokenLine(lines) < 0;
+    FUZZ_CHECK(accepted == !hasBreak, lines.join(u'|'));
+    if (!accepted)
+        return;
+    bool clean = false;
+    const QStringList read = SplitLines(DecodeTextFile(EncodeLines(lines), &clean));
+    FUZZ_CHECK(clean, lines.join(u'|'));
+    FUZZ_CHECK(read.size() == list.rows.size(), lines.join(u'|'));
+    for (qsizetype k = 0; k < read.size(); ++k) {
+        const TFittingRow &row = list.rows.at(k);
+        const QStringList four{row.symbol, row.height, row.width, row.openingRatio};
+        FUZZ_CHECK(SplitFields(read.at(k)).mid(0, 4) == four, read.at(k));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    CheckWriterOnGeneratedRows(bytes);
     const TFittingList first = ReadCatalogue(bytes);
     CheckList(first);
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/text_codec.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +24,22 @@ namespace sorami {
 inline QString FuzzText(const unsigned char *data, size_t size)
 {
     return QString::fromUtf8(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+}
+
+// Field texts made from the input: pieces between 0xFF bytes (never code
+// page 932) decoded as code page 932, so every character can be written,
+// line breaks included.
+inline QStringList FuzzFields(const QByteArray &bytes)
+{
+    QStringList fields;
+    for (const QByteArray &piece : bytes.split('\xFF'))
+        fields.append(DecodeAnsi(piece).remove(QChar(0xFFFD)));
+    return fields;
+}
+
+inline bool HasLineBreak(const QString &text)
+{
+    return text.contains(u'\r') || text.contains(u'\n');
 }
 
 } // namespace sorami

@@ -18,7 +18,7 @@ bool TryNumber(const QString &text, double &value)
         value = ParseNumber(text);
         return true;
     } catch (const SoramiError &e) {
-        FUZZ_CHECK(e.message() == u'\'' + text + QStringLiteral("' は浮動小数点数ではありません"), e.message());
+        FUZZ_CHECK(e.message() == u'\'' + InputExcerpt(text) + QStringLiteral("' は浮動小数点数ではありません"), e.message());
         return false;
     }
 }
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
         FUZZ_CHECK(isNumber && number == integer, text);
         FUZZ_CHECK(ParseInteger(QString::number(integer)) == integer, text);
     } catch (const SoramiError &e) {
-        FUZZ_CHECK(e.message() == QStringLiteral("''") + text + QStringLiteral("'' は整数ではありません"), e.message());
+        FUZZ_CHECK(e.message() == QStringLiteral("''") + InputExcerpt(text) + QStringLiteral("'' は整数ではありません"), e.message());
     }
     return 0;
 }

@@ -121,7 +121,7 @@ void SignificantDigits(double magnitude, char (&digits)[kSignificantDigits + 1],
 
 [[noreturn]] void ThrowNotNumber(const QString &text)
 {
-    throw SoramiError(u"'"_s + text + u"' は浮動小数点数ではありません"_s);
+    throw SoramiError(u"'"_s + InputExcerpt(text) + u"' は浮動小数点数ではありません"_s);
 }
 
 } // namespace
@@ -149,16 +149,16 @@ int ParseInteger(const QString &text)
         ++i;
     }
     if (i == text.size())
-        throw SoramiError(u"''"_s + text + u"'' は整数ではありません"_s);
+        throw SoramiError(u"''"_s + InputExcerpt(text) + u"'' は整数ではありません"_s);
     const qint64 limit = negative ? -qint64(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
     qint64 value = 0;
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (!IsDigit(c))
-            throw SoramiError(u"''"_s + text + u"'' は整数ではありません"_s);
+            throw SoramiError(u"''"_s + InputExcerpt(text) + u"'' は整数ではありません"_s);
         value = value * 10 + (c.unicode() - u'0');
         if (value > limit)
-            throw SoramiError(u"''"_s + text + u"'' は整数ではありません"_s);
+            throw SoramiError(u"''"_s + InputExcerpt(text) + u"'' は整数ではありません"_s);
     }
     return static_cast<int>(negative ? -value : value);
 }

@@ -16,7 +16,7 @@ void ExportLog(TCalcLog &log, const QString &path, const QString &versionText, c
     log.AppendLine(QString());
     log.AppendLine(LogFooterLine(versionText, now));
     log.AppendLine(QString());
-    WriteFileAtomically(path, EncodeLines(log.Lines()));
+    WriteLinesAtomically(path, log.Lines());
 }
 
 } // namespace sorami

@@ -2,18 +2,27 @@
 
 #include "platform/sorami_error.h"
 #include "platform/system_error_text.h"
+#include "platform/text_codec.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace sorami {
 namespace {
+
+constexpr char kTempPrefix[] = ".sorami-";
+constexpr char kTempSuffix[] = ".tmp";
+constexpr int kTempRandom = 6;
 
 BeforeRenameHook &Hook()
 {
@@ -23,10 +32,21 @@ BeforeRenameHook &Hook()
 
 QByteArray Native(const QString &path) { return QFile::encodeName(path); }
 
-[[noreturn]] void ThrowCreateError(const QString &path, int code)
+[[noreturn]] void ThrowOpenError(const QString &path, const QString &reason)
+{
+    throw SoramiError(QStringLiteral("ファイル %1 は開けません。 %2 ")
+                          .arg(QDir::toNativeSeparators(FullPath(path)), reason));
+}
+
+[[noreturn]] void ThrowCreateError(const QString &path, const QString &reason)
 {
     throw SoramiError(QStringLiteral("ファイル \"%1\" を作成できません。%2")
-                          .arg(QDir::toNativeSeparators(FullPath(path)), SystemErrorText(code)));
+                          .arg(QDir::toNativeSeparators(FullPath(path)), reason));
+}
+
+[[noreturn]] void ThrowCreateError(const QString &path, int code)
+{
+    ThrowCreateError(path, SystemErrorText(code));
 }
 
 bool WriteAll(int fd, const QByteArray &bytes)
@@ -46,6 +66,134 @@ bool WriteAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// Reads to the end, at most kReadLimit + 1 bytes, so a file that grows
+// while it is read is caught too. 0, or the errno; -1 when over the limit.
+int ReadAllBounded(int fd, qint64 sizeHint, QByteArray &data)
+{
+    qint64 capacity = std::min<qint64>(sizeHint, kReadLimit) + 1;
+    data.resize(static_cast<qsizetype>(capacity));
+    qint64 used = 0;
+    for (;;) {
+        if (used == capacity) {
+            if (capacity > kReadLimit)
+                return -1;
+            capacity = std::min<qint64>(capacity * 2 + 65536, kReadLimit + 1);
+            data.resize(static_cast<qsizetype>(capacity));
+        }
+        const ssize_t n = ::read(fd, data.data() + used, static_cast<size_t>(capacity - used));
+        if (n > 0) {
+            used += n;
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            return errno;
+        }
+    }
+    data.resize(static_cast<qsizetype>(used));
+    data.squeeze();
+    return 0;
+}
+
+QByteArray DirName(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// The path a write lands on: symbolic links followed to their final target
+// (which need not exist yet). 0, or the errno.
+int ResolveLinks(QByteArray &path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0)
+            return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(st.st_mode))
+            return 0;
+        QByteArray link(static_cast<qsizetype>(st.st_size > 0 ? st.st_size + 1 : 4096), '\0');
+        const ssize_t n = ::readlink(path.constData(), link.data(), static_cast<size_t>(link.size()));
+        if (n < 0)
+            return errno;
+        link.resize(static_cast<qsizetype>(n));
+        path = link.startsWith('/') ? link : DirName(path) + '/' + link;
+    }
+    return ELOOP;
+}
+
+QByteArray TempName(const QByteArray &folder)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = folder + '/' + kTempPrefix;
+    for (int k = 0; k < kTempRandom; ++k)
+        name += letters[QRandomGenerator::system()->bounded(static_cast<int>(sizeof letters - 1))];
+    return name + kTempSuffix;
+}
+
+// A killed write can leave a linked temporary file between its link and its
+// rename (or, without unnamed files, during the whole write): such files of
+// our own naming that nobody has touched for an hour are removed.
+void RemoveStaleTemporaries(const QByteArray &folder)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const time_t now = ::time(nullptr);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!IsWriterTemporaryName(QFile::decodeName(entry->d_name)))
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && now - st.st_mtime > kStaleTemporarySeconds)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// An unnamed file in `folder` where the system has them, else a named one;
+// `named` is then its name. -1 with errno on failure.
+int CreateTemporary(const QByteArray &folder, QByteArray &named)
+{
+    const int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return fd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        named = TempName(folder);
+        const int made = ::open(named.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (made >= 0 || errno != EEXIST)
+            return made;
+    }
+    return -1;
+}
+
+// Gives an unnamed file a temporary name in `folder`. 0, or the errno.
+int LinkTemporary(int fd, const QByteArray &folder, QByteArray &named)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        named = TempName(folder);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return 0;
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
+int SyncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int code = 0;
+    // Some file systems cannot sync a folder; the rename is then as durable as they make it.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        code = errno;
+    ::close(fd);
+    return code;
+}
+
 } // namespace
 
 QString FullPath(const QString &path)
@@ -56,58 +204,65 @@ QString FullPath(const QString &path)
 QByteArray ReadFileBytes(const QString &path)
 {
     const QByteArray native = Native(path);
-    int code = 0;
+    // Looked at before it is opened, so a device is never opened at all.
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        ThrowOpenError(path, SystemErrorText(errno));
+    if (S_ISDIR(st.st_mode))
+        ThrowOpenError(path, SystemErrorText(EACCES));
+    if (!S_ISREG(st.st_mode))
+        ThrowOpenError(path, NotRegularFileText());
+    if (st.st_size > kReadLimit)
+        ThrowOpenError(path, FileTooLargeText());
+
+    // Non-blocking, so a pipe put in its place since the look still cannot hang the open.
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        ThrowOpenError(path, SystemErrorText(errno));
     QByteArray data;
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    int code = 0;
+    if (::fstat(fd, &st) != 0)
         code = errno;
-    } else {
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-            code = EACCES;
-        } else {
-            char buf[65536];
-            for (;;) {
-                const ssize_t n = ::read(fd, buf, sizeof buf);
-                if (n > 0) {
-                    data.append(buf, n);
-                } else if (n == 0) {
-                    break;
-                } else if (errno != EINTR) {
-                    code = errno;
-                    break;
-                }
-            }
-        }
-        ::close(fd);
-    }
+    else if (S_ISDIR(st.st_mode))
+        code = EACCES;
+    else if (!S_ISREG(st.st_mode))
+        code = -2;
+    else
+        code = ReadAllBounded(fd, st.st_size, data);
+    ::close(fd);
+    if (code == -1)
+        ThrowOpenError(path, FileTooLargeText());
+    if (code == -2)
+        ThrowOpenError(path, NotRegularFileText());
     if (code != 0)
-        throw SoramiError(QStringLiteral("ファイル %1 は開けません。 %2 ")
-                              .arg(QDir::toNativeSeparators(FullPath(path)), SystemErrorText(code)));
+        ThrowOpenError(path, SystemErrorText(code));
     return data;
 }
 
 void WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo target(path);
-    const QByteArray targetName = Native(target.absoluteFilePath());
+    QByteArray targetName = Native(FullPath(path));
+    if (const int code = ResolveLinks(targetName))
+        ThrowCreateError(path, code);
     struct stat st {};
     const bool exists = ::stat(targetName.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
         ThrowCreateError(path, EISDIR);
+    if (exists && !S_ISREG(st.st_mode))
+        ThrowCreateError(path, NotRegularFileText());
     // A file or folder without its owner's write permission is read-only,
     // for root too, as a read-only attribute would be; renaming over the
     // file would otherwise replace it.
     if (exists && ((st.st_mode & S_IWUSR) == 0 || ::access(targetName.constData(), W_OK) != 0))
         ThrowCreateError(path, EACCES);
+    const QByteArray folderName = DirName(targetName);
     struct stat folder {};
-    const QByteArray folderName = Native(target.absolutePath());
     if (::stat(folderName.constData(), &folder) == 0 && (folder.st_mode & S_IWUSR) == 0)
         ThrowCreateError(path, EACCES);
 
-    QByteArray tempName = Native(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                                 + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkstemp(tempName.data());
+    RemoveStaleTemporaries(folderName);
+    QByteArray tempName;
+    const int fd = CreateTemporary(folderName, tempName);
     if (fd < 0)
         ThrowCreateError(path, errno);
     const mode_t mode = exists ? (st.st_mode & 07777) : [] {
@@ -115,24 +270,55 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes)
         ::umask(mask);
         return static_cast<mode_t>(0666 & ~mask);
     }();
+    // The old file's owner where the system lets us keep it; not being
+    // allowed to is no reason to fail the write.
+    if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
+            [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+        }
+    }
     int code = 0;
     if (!WriteAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
         code = errno;
-    if (::close(fd) != 0 && code == 0)
-        code = errno;
     if (code == 0 && Hook() && !Hook()(path))
         code = EIO;
+    if (code == 0 && tempName.isEmpty())
+        code = LinkTemporary(fd, folderName, tempName);
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
     if (code == 0 && ::rename(tempName.constData(), targetName.constData()) != 0)
         code = errno;
     if (code != 0) {
-        ::unlink(tempName.constData());
+        if (!tempName.isEmpty())
+            ::unlink(tempName.constData());
         ThrowCreateError(path, code);
     }
+    if (const int synced = SyncFolder(folderName))
+        ThrowCreateError(path, synced);
+}
+
+void WriteLinesAtomically(const QString &path, const QStringList &lines)
+{
+    const qsizetype broken = FirstBrokenLine(lines);
+    if (broken >= 0) {
+        QString shown = InputExcerpt(lines.at(broken));
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("↵")).replace(u'\r', u'↵').replace(u'\n', u'↵');
+        ThrowCreateError(path, QStringLiteral("改行を含む欄は書き込めません: '%1'").arg(shown));
+    }
+    WriteFileAtomically(path, EncodeLines(lines));
 }
 
 void SetBeforeRenameHook(BeforeRenameHook hook)
 {
     Hook() = std::move(hook);
+}
+
+bool IsWriterTemporaryName(const QString &fileName)
+{
+    const qsizetype prefix = sizeof kTempPrefix - 1;
+    const qsizetype suffix = sizeof kTempSuffix - 1;
+    return fileName.size() == prefix + kTempRandom + suffix && fileName.startsWith(QLatin1String(kTempPrefix))
+        && fileName.endsWith(QLatin1String(kTempSuffix));
 }
 
 void GoBackToFolder(const QString &folder)

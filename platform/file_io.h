@@ -2,24 +2,48 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 namespace sorami {
 
-// Reads a whole file; throws SoramiError "ファイル %s は開けません。 %s "
-// (full path, reason) when it cannot be opened or read.
+// The largest file a reader takes: thousands of times any real room, and
+// small enough that reading one stays a few times its size in memory.
+constexpr qint64 kReadLimit = 8 * 1024 * 1024;
+
+// Reads a whole regular file of at most kReadLimit bytes; throws SoramiError
+// "ファイル %s は開けません。 %s " (full path, reason) when it cannot be
+// opened or read, is not a regular file (never blocking on a pipe) or is
+// larger than the limit (refused before it is read).
 QByteArray ReadFileBytes(const QString &path);
 
-// Writes a whole file atomically: a temporary file in the same folder is
-// renamed over the target, so a failed write leaves the old file whole.
-// Throws SoramiError "ファイル "%s" を作成できません。%s" (full path, reason).
+// Writes a whole file atomically: a temporary file in the target's folder
+// is renamed over the target, so a failed write leaves the old file whole.
+// A symbolic link is written through to its target; a target that is not
+// a regular file is refused; the new file keeps the old one's permission
+// bits (and owner, where allowed); the folder is synced after the rename.
+// Replacing the name means a file with several hard links is split: the
+// other names keep the old content, which is safer than rewriting it in
+// place. Throws SoramiError "ファイル "%s" を作成できません。%s" (full
+// path, reason).
 void WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Writes every line followed by CR LF, in code page 932, as
+// WriteFileAtomically does; a line holding a CR or LF would not read back
+// as one line, so it is refused with the file-creation error before
+// anything is touched.
+void WriteLinesAtomically(const QString &path, const QStringList &lines);
 
 // Test seam: called after the temporary file is written and before it is
 // renamed; returning false makes the write fail there.
 using BeforeRenameHook = std::function<bool(const QString &targetPath)>;
 void SetBeforeRenameHook(BeforeRenameHook hook);
+
+// The name pattern of the writers' temporary files (".sorami-XXXXXX.tmp")
+// and the age after which one left behind by a killed write is removed.
+bool IsWriterTemporaryName(const QString &fileName);
+constexpr int kStaleTemporarySeconds = 3600;
 
 // Makes `folder` the current folder; throws the I/O error when it cannot.
 void GoBackToFolder(const QString &folder);

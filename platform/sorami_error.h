@@ -21,6 +21,10 @@ private:
     QByteArray m_utf8;
 };
 
+// An input text as a message quotes it: whole up to 200 characters, else
+// its first 200 and "…", so a huge line never fills the error box.
+QString InputExcerpt(QStringView text);
+
 // The error box's text: the message, with "." appended when its last
 // character's code is above that of ".".
 QString ErrorBoxText(const QString &message);

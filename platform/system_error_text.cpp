@@ -28,6 +28,16 @@ QString SystemErrorText(int errorCode)
     }
 }
 
+QString NotRegularFileText()
+{
+    return QStringLiteral("通常のファイルではありません。");
+}
+
+QString FileTooLargeText()
+{
+    return QStringLiteral("ファイルが大きすぎます (上限 8 MB)。");
+}
+
 QString InOutErrorText(int errorCode)
 {
     return QStringLiteral("I/O エラー (%1)").arg(errorCode);

@@ -1,8 +1,10 @@
 #include "platform/text_codec.h"
 
-#include <QStringDecoder>
+#include "platform/sorami_error.h"
 
-#include <algorithm>
+#include <QStringDecoder>
+#include <QtEndian>
+
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -10,7 +12,13 @@
 namespace sorami {
 namespace {
 
-constexpr char kAnsi[] = "CP932";
+// QString keeps its UTF-16 code units in the host's byte order, and the
+// units are handed to iconv as they lie in memory under the name
+// "UTF-16LE"; the replacement helpers below read and write little-endian
+// units too. So the host must be little-endian (x86-64, AArch64 Linux).
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the UTF-16 buffers are read as little-endian");
+
+thread_local QByteArray t_ansiName = QByteArrayLiteral("CP932");
 
 // One conversion descriptor per direction and thread, opened on first use:
 // opening one costs more than converting a typical line.
@@ -33,16 +41,25 @@ private:
     iconv_t m_cd;
 };
 
+// A converter that cannot be opened is an error: an empty result would be
+// taken for the text and written or shown as if it were.
+iconv_t Checked(const Descriptor &d)
+{
+    if (!d.Valid())
+        throw SoramiError(QStringLiteral("コードページ 932 の文字変換を開けません"));
+    return d.Get();
+}
+
 iconv_t ToAnsi()
 {
-    thread_local Descriptor d(kAnsi, "UTF-16LE");
-    return d.Get();
+    thread_local Descriptor d(t_ansiName.constData(), "UTF-16LE");
+    return Checked(d);
 }
 
 iconv_t FromAnsi()
 {
-    thread_local Descriptor d("UTF-16LE", kAnsi);
-    return d.Get();
+    thread_local Descriptor d("UTF-16LE", t_ansiName.constData());
+    return Checked(d);
 }
 
 // Converts with iconv, appending to `out` and handing every unconvertible
@@ -51,8 +68,6 @@ template <typename OnBad>
 void ConvertAppend(QByteArray &out, iconv_t cd, const char *in, size_t inLeft, OnBad onBad)
 {
     if (inLeft == 0)
-        return;
-    if (cd == reinterpret_cast<iconv_t>(-1))
         return;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     size_t used = static_cast<size_t>(out.size());
@@ -140,20 +155,29 @@ QByteArray EncodeAnsi(const QString &text)
     return out;
 }
 
-QString DecodeAnsi(const QByteArray &bytes)
+QString DecodeAnsi(QByteArrayView bytes, bool *clean)
 {
     QString out;
+    DecodeAnsiInto(bytes, out, clean);
+    return out;
+}
+
+void DecodeAnsiInto(QByteArrayView bytes, QString &out, bool *clean)
+{
+    // resize keeps the storage, where clear would drop it.
+    out.resize(0);
     out.reserve(bytes.size());
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype n = bytes.size();
     QByteArray utf16;
+    bool bad = false;
     qsizetype i = 0;
     while (i < n) {
         if (p[i] < 0x80) {
             const qsizetype start = i;
             while (i < n && p[i] < 0x80)
                 ++i;
-            out.append(QLatin1String(bytes.constData() + start, i - start));
+            out.append(QLatin1String(bytes.data() + start, i - start));
             continue;
         }
         // A trail byte may lie in the ASCII range, so the run steps over
@@ -161,24 +185,58 @@ QString DecodeAnsi(const QByteArray &bytes)
         const qsizetype start = i;
         while (i < n && p[i] >= 0x80)
             i += IsLeadByte(p[i]) && i + 1 < n ? 2 : 1;
-        i = std::min(i, n);
         utf16.clear();
-        ConvertAppend(utf16, FromAnsi(), bytes.constData() + start, static_cast<size_t>(i - start),
-                      DecodeReplacement);
+        ConvertAppend(utf16, FromAnsi(), bytes.data() + start, static_cast<size_t>(i - start),
+                      [&bad](const char *at, size_t left, QByteArray &rep) {
+                          bad = true;
+                          return DecodeReplacement(at, left, rep);
+                      });
         out.append(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2);
     }
-    return out;
+    if (clean)
+        *clean = !bad;
 }
 
-QString DecodeTextFile(const QByteArray &bytes)
+namespace {
+
+bool PairedSurrogates(const QString &text)
 {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString DecodeTextFile(const QByteArray &bytes, bool *clean)
+{
+    // The texts are what the string lists always read; valid input is
+    // input that reads without a replacement, a dropped byte or a lone
+    // surrogate.
+    const auto utf16 = [&bytes, clean](QStringDecoder::Encoding encoding) {
+        const QByteArray payload = bytes.mid(2);
+        QString text = QStringDecoder(encoding)(payload);
+        if (clean)
+            *clean = payload.size() % 2 == 0 && PairedSurrogates(text);
+        return text;
+    };
     if (bytes.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+        return utf16(QStringDecoder::Utf16LE);
     if (bytes.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    return DecodeAnsi(bytes);
+        return utf16(QStringDecoder::Utf16BE);
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        const QByteArray payload = bytes.mid(3);
+        QString text = QString::fromUtf8(payload);
+        if (clean)
+            *clean = text.toUtf8() == payload;
+        return text;
+    }
+    return DecodeAnsi(bytes, clean);
 }
 
 QList<QStringView> SplitLineViews(QStringView text)
@@ -208,6 +266,21 @@ QStringList SplitLines(const QString &text)
     for (QStringView line : views)
         lines.append(line.toString());
     return lines;
+}
+
+qsizetype FirstBrokenLine(const QStringList &lines)
+{
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const QString &line = lines.at(k);
+        if (line.contains(u'\r') || line.contains(u'\n'))
+            return k;
+    }
+    return -1;
+}
+
+void SetAnsiCodePageNameForThisThread(const QByteArray &iconvName)
+{
+    t_ansiName = iconvName;
 }
 
 QByteArray EncodeLines(const QStringList &lines)

@@ -7,12 +7,17 @@
 
 namespace sorami {
 
-// The exact bytes of the project file: line 1 the fitting list's row count
-// with its heading row, the fitting rows, then the 195 field lines; code
-// page 932, CR LF after every line.
+// The project file's lines: line 1 the fitting list's row count with its
+// heading row, the fitting rows, then the 195 field lines; a combo box gives
+// its selection, then its text.
+QStringList ProjectFileLines(const TRoomProject &doc);
+
+// The exact bytes of the project file: its lines in code page 932, CR LF
+// after every line (for a document whose fields hold no line break).
 QByteArray ProjectFileBytes(const TRoomProject &doc);
 
-// Writes ProjectFileBytes to `path` atomically; throws the file-creation error.
+// Writes the lines to `path` atomically; throws the file-creation error,
+// also for a field holding a CR or LF, which would break the line structure.
 void WriteProjectFile(const TRoomProject &doc, const QString &path);
 
 // Parses the whole file into a copy of `current` (what 開く does to the

@@ -13,22 +13,40 @@
 namespace sorami {
 namespace {
 
-// The file's lines in order, as views into the one decoded text; a line
-// past the end reads as empty, so a short file fails on its first missing
-// integer and leaves missing texts empty.
+// The file's lines in order, each decoded when it is reached into one
+// reused buffer: reading costs the bytes and what the fields keep, not a
+// decoded copy of the whole file. A line past the end reads as empty, so a
+// short file fails on its first missing integer and leaves missing texts
+// empty.
 class LineReader final
 {
 public:
-    explicit LineReader(const QByteArray &bytes) : m_text(DecodeAnsi(bytes)), m_lines(SplitLineViews(m_text)) {}
+    explicit LineReader(const QByteArray &bytes) : m_bytes(bytes) {}
 
+    // The next line in the reused buffer, for lines that are looked at and dropped.
     QStringView View()
     {
-        if (m_next >= m_lines.size())
-            return {};
-        return m_lines.at(m_next++);
+        Next(m_line);
+        return m_line;
     }
-    QString Text() { return View().toString(); }
-    qsizetype LinesLeft() const { return m_lines.size() - m_next; }
+    // The next line as a text of its own, decoded straight into it.
+    QString Text()
+    {
+        QString text;
+        Next(text);
+        return text;
+    }
+    qsizetype LinesLeft() const
+    {
+        qsizetype lines = 0;
+        const qsizetype n = m_bytes.size();
+        for (qsizetype i = m_next; i < n; ++i) {
+            const char c = m_bytes.at(i);
+            if (c == '\n' || (c == '\r' && (i + 1 == n || m_bytes.at(i + 1) != '\n')))
+                ++lines;
+        }
+        return lines + (n > 0 && m_next < n && m_bytes.at(n - 1) != '\r' && m_bytes.at(n - 1) != '\n' ? 1 : 0);
+    }
     int Integer() { return ParseInteger(Text()); }
     bool Boolean() { return View() == u"TRUE"; }
 
@@ -43,9 +61,26 @@ public:
     int Radio(int itemCount) { return std::clamp(Integer(), -1, itemCount - 1); }
 
 private:
-    QString m_text;
-    QList<QStringView> m_lines;
+    void Next(QString &out)
+    {
+        const qsizetype n = m_bytes.size();
+        if (m_next >= n) {
+            out.resize(0);
+            return;
+        }
+        // CR and LF are never the second byte of a code page 932 character.
+        qsizetype end = m_next;
+        while (end < n && m_bytes.at(end) != '\r' && m_bytes.at(end) != '\n')
+            ++end;
+        DecodeAnsiInto(QByteArrayView(m_bytes).sliced(m_next, end - m_next), out);
+        m_next = end + 1;
+        if (end + 1 < n && m_bytes.at(end) == '\r' && m_bytes.at(end + 1) == '\n')
+            ++m_next;
+    }
+
+    const QByteArray &m_bytes;
     qsizetype m_next = 0;
+    QString m_line;
 };
 
 // Rows are read one at a time, so a first line promising more rows than

@@ -17,7 +17,8 @@ QString IntLine(int value)
     return QString::number(value);
 }
 
-// Every field in file order; a combo box gives its selection, then its text.
+} // namespace
+
 QStringList ProjectFileLines(const TRoomProject &doc)
 {
     QStringList lines;
@@ -65,8 +66,6 @@ QStringList ProjectFileLines(const TRoomProject &doc)
     return lines;
 }
 
-} // namespace
-
 QByteArray ProjectFileBytes(const TRoomProject &doc)
 {
     return EncodeLines(ProjectFileLines(doc));
@@ -74,7 +73,7 @@ QByteArray ProjectFileBytes(const TRoomProject &doc)
 
 void WriteProjectFile(const TRoomProject &doc, const QString &path)
 {
-    WriteFileAtomically(path, ProjectFileBytes(doc));
+    WriteLinesAtomically(path, ProjectFileLines(doc));
 }
 
 } // namespace sorami

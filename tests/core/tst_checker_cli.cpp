@@ -29,11 +29,13 @@ struct TRun
     QByteArray err;
 };
 
-TRun RunChecker(const QStringList &args, const QString &workDir = {})
+TRun RunChecker(const QStringList &args, const QString &workDir = {}, const QString &stdoutFile = {})
 {
     QProcess p;
     if (!workDir.isEmpty())
         p.setWorkingDirectory(workDir);
+    if (!stdoutFile.isEmpty())
+        p.setStandardOutputFile(stdoutFile);
     p.setStandardInputFile(QProcess::nullDevice());
     p.start(kChecker, args);
     TRun run;
@@ -87,6 +89,7 @@ private slots:
         TRoomProject badFloor = StartupProject();
         badFloor.floorAreaText = u"abc"_s;
         QVERIFY(WriteAll(Path(u"bad-floor.srm"_s), ProjectFileBytes(badFloor)));
+        QVERIFY(WriteAll(Path(u"vent-fails-early.srm"_s), CaseWith(u"ex_worked_all_three"_s, 4 + 122, u"x"_s)));
     }
 
     void acceptanceCases()
@@ -196,6 +199,32 @@ private slots:
         QCOMPARE(QString::fromUtf8(run.out), log.ToText());
         QVERIFY(run.out.startsWith(u"建物名：見本邸\n○採光算定（部屋名：洋室1）\n"_s.toUtf8()));
         QVERIFY(!QFile::exists(out));
+    }
+
+    // Output that cannot be written is lost, so the run failed, whatever
+    // the checks gave.
+    void lostOutputIsAnError_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("err");
+        const QByteArray full = u"標準出力に書き込めません。ディスクに十分な空き領域がありません。.\n"_s.toUtf8();
+        QTest::newRow("all passed") << QStringList{CasePath(u"ex_day_worked"_s)} << full;
+        QTest::newRow("one failed") << QStringList{CasePath(u"ex_day_fail"_s)} << full;
+        QTest::newRow("help") << QStringList{u"--help"_s} << full;
+        // Ventilation row ① quantity (N+122, N = 4) unreadable, after the daylighting record.
+        QTest::newRow("error after a record, then lost output")
+            << QStringList{Path(u"vent-fails-early.srm"_s)} << u"'x' は浮動小数点数ではありません.\n"_s.toUtf8() + full;
+    }
+
+    void lostOutputIsAnError()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, err);
+        if (!QFileInfo(u"/dev/full"_s).exists())
+            QSKIP("no /dev/full");
+        const TRun run = RunChecker(args, {}, u"/dev/full"_s);
+        QCOMPARE(run.exit, 2);
+        QCOMPARE(run.err, err);
     }
 
     void failedSaveIsAnError()

@@ -7,13 +7,76 @@
 #include "platform/window_size_rule.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 using namespace sorami;
 using namespace sorami::test;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QString OpenError(const QString &path, const QString &reason)
+{
+    return u"ファイル "_s + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + u" は開けません。 "_s + reason
+        + u' ';
+}
+
+QString CreateError(const QString &path, const QString &reason)
+{
+    return u"ファイル \""_s + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + u"\" を作成できません。"_s
+        + reason;
+}
+
+template <typename F>
+QString ErrorOf(F &&run)
+{
+    try {
+        run();
+    } catch (const SoramiError &e) {
+        return e.message();
+    }
+    return u"<no error>"_s;
+}
+
+// Reads `path` while another thread keeps trying to open the pipe's
+// writing end: a reader that opens the pipe and waits for a writer then
+// gets one at once, and reads an empty file instead of hanging.
+QString ReadPipeMessage(const QString &path)
+{
+    std::atomic<bool> done{false};
+    std::thread writer([&done, native = QFile::encodeName(path)] {
+        while (!done) {
+            const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ::close(fd);
+                return;
+            }
+            ::usleep(1000);
+        }
+    });
+    const QString message = ErrorOf([&] { ReadFileBytes(path); });
+    done = true;
+    writer.join();
+    return message;
+}
+
+unsigned ModeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777u : 0u;
+}
+
+} // namespace
 
 class TestPlatform final : public QObject
 {
@@ -125,6 +188,243 @@ private slots:
             QCOMPARE(e.message(), u"ファイル \""_s + QDir::toNativeSeparators(dir.filePath(u"sub"_s))
                                       + u"\" を作成できません。アクセスが拒否されました。"_s);
         }
+    }
+
+    // Readers take regular files only, and only up to the limit, which is
+    // checked before anything is read.
+    void readerRefusesWhatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("named pipe") << u"fifo"_s << u"通常のファイルではありません。"_s;
+        QTest::newRow("device") << u"device"_s << u"通常のファイルではありません。"_s;
+        QTest::newRow("link to a device") << u"link to device"_s << u"通常のファイルではありません。"_s;
+        QTest::newRow("folder") << u"folder"_s << u"アクセスが拒否されました。"_s;
+        QTest::newRow("one byte over the limit") << u"large"_s << u"ファイルが大きすぎます (上限 8 MB)。"_s;
+        QTest::newRow("missing") << u"missing"_s << u"指定されたファイルが見つかりません。"_s;
+    }
+
+    void readerRefusesWhatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = kind == u"device" ? u"/dev/null"_s : dir.filePath(u"te.txt"_s);
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        if (kind == u"link to device")
+            QVERIFY(QFile::link(u"/dev/null"_s, path));
+        if (kind == u"folder")
+            QVERIFY(QDir(dir.path()).mkdir(u"te.txt"_s));
+        if (kind == u"large") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(kReadLimit + 1));
+        }
+        const QString message = kind == u"fifo" ? ReadPipeMessage(path) : ErrorOf([&] { ReadFileBytes(path); });
+        QCOMPARE(message, OpenError(path, reason));
+    }
+
+    void readerTakesAFileAtTheLimit()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"big.srm"_s);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(kReadLimit));
+        f.close();
+        QCOMPARE(ReadFileBytes(path).size(), kReadLimit);
+    }
+
+    void inputExcerpt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        const QString two00 = QString(200, u'x');
+        QTest::newRow("short") << u"abc"_s << u"abc"_s;
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("200 characters") << two00 << two00;
+        QTest::newRow("201 characters") << two00 + u'y' << two00 + u'…';
+        QTest::newRow("100000 characters") << QString(100000, u'7') << QString(200, u'7') + u'…';
+        // 199 characters and a pair: the pair is not cut in half.
+        QTest::newRow("pair on the edge") << QString(199, u'x') + u"😀😀"_s << QString(199, u'x') + u'…';
+    }
+
+    void inputExcerpt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        QCOMPARE(InputExcerpt(text), quoted);
+    }
+
+    void cleanDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("clean");
+        QTest::newRow("code page 932") << QByteArray("W1,\x91\x8B") << u"W1,窓"_s << true;
+        QTest::newRow("stray byte") << QByteArray("W\xFF" "2") << u"W\uFFFD2"_s << false;
+        QTest::newRow("lead byte at the end") << QByteArray("W\x91") << u"W\uFFFD"_s << false;
+        QTest::newRow("UTF-8 without mark") << QByteArray("\xE7\xAA\x93,1") << u"\u906F\uFFFD,1"_s << false;
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF\xE7\xAA\x93,1") << u"窓,1"_s << true;
+        QTest::newRow("UTF-8 with mark, broken") << QByteArray("\xEF\xBB\xBF\xE7\xAA,1") << u"\uFFFD\uFFFD,1"_s << false;
+        QTest::newRow("UTF-16LE with mark") << QByteArray("\xFF\xFEW\0" "1\0", 6) << u"W1"_s << true;
+        QTest::newRow("UTF-16LE with mark, lone surrogate")
+            << QByteArray("\xFF\xFE\x00\xD8" "A\0", 6) << QString(QChar(0xD800)) + u'A' << false;
+        // The odd last byte is no character; string lists drop it.
+        QTest::newRow("UTF-16BE with mark, odd byte") << QByteArray("\xFE\xFF\0W\0", 5) << u"W"_s << false;
+    }
+
+    void cleanDecoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(bool, clean);
+        bool decodedCleanly = !clean;
+        QCOMPARE(DecodeTextFile(bytes, &decodedCleanly), text);
+        QCOMPARE(decodedCleanly, clean);
+    }
+
+    // Without its converter the code page cannot be written or read: that
+    // is an error, never an empty text.
+    void missingConverterFails()
+    {
+        QStringList messages;
+        QByteArray ascii;
+        std::thread other([&] {
+            SetAnsiCodePageNameForThisThread("NO-SUCH-CODE-PAGE");
+            messages << ErrorOf([] { EncodeAnsi(u"窓"_s); }) << ErrorOf([] { DecodeAnsi(QByteArray("\x91\x8B")); });
+            // ASCII needs no converter.
+            ascii = EncodeAnsi(u"W1,1.8"_s);
+        });
+        other.join();
+        const QString failed = u"コードページ 932 の文字変換を開けません"_s;
+        QCOMPARE(messages, QStringList({failed, failed}));
+        QCOMPARE(ascii, QByteArray("W1,1.8"));
+        QCOMPARE(EncodeAnsi(u"窓"_s), QByteArray("\x91\x8B"));
+    }
+
+    // A write through a symbolic link replaces the link's final target and
+    // leaves the link; the target's permission bits are kept.
+    void writeThroughLinks_data()
+    {
+        QTest::addColumn<QStringList>("links"); // each "name>target", made in order
+        QTest::addColumn<QString>("written");    // the name written to
+        QTest::addColumn<QString>("target");     // the regular file that must hold the bytes
+        QTest::newRow("absolute link") << QStringList{u"te.txt>@/real/te.txt"_s} << u"te.txt"_s << u"real/te.txt"_s;
+        QTest::newRow("relative link") << QStringList{u"te.txt>real/te.txt"_s} << u"te.txt"_s << u"real/te.txt"_s;
+        QTest::newRow("link to a link")
+            << QStringList{u"mid.txt>real/te.txt"_s, u"te.txt>mid.txt"_s} << u"te.txt"_s << u"real/te.txt"_s;
+        QTest::newRow("relative link in a subfolder")
+            << QStringList{u"real/a.srm>../other/b.srm"_s} << u"real/a.srm"_s << u"other/b.srm"_s;
+        QTest::newRow("dangling link") << QStringList{u"te.txt>real/new.txt"_s} << u"te.txt"_s << u"real/new.txt"_s;
+    }
+
+    void writeThroughLinks()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QString, written);
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        QDir root(dir.path());
+        QVERIFY(root.mkdir(u"real"_s) && root.mkdir(u"other"_s));
+        const bool targetExists = !target.endsWith(u"new.txt"_s);
+        if (targetExists) {
+            QVERIFY(WriteAll(root.filePath(target), "old"));
+            QVERIFY(QFile::setPermissions(root.filePath(target), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                     | QFileDevice::ReadGroup));
+        }
+        for (const QString &link : links) {
+            const QStringList parts = link.split(u'>');
+            QString to = parts.at(1);
+            if (to.startsWith(u'@'))
+                to = dir.path() + to.mid(1);
+            QCOMPARE(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(root.filePath(parts.at(0))).constData()),
+                     0);
+        }
+        WriteFileAtomically(root.filePath(written), "new");
+        QCOMPARE(ReadAll(root.filePath(target)), QByteArray("new"));
+        QVERIFY(!QFileInfo(root.filePath(target)).isSymLink());
+        for (const QString &link : links)
+            QVERIFY(QFileInfo(root.filePath(link.split(u'>').at(0))).isSymLink());
+        if (targetExists)
+            QCOMPARE(ModeOf(root.filePath(target)), 0640u);
+        QDirIterator all(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+        while (all.hasNext())
+            QVERIFY2(!IsWriterTemporaryName(all.nextFileInfo().fileName()), qPrintable(all.filePath()));
+    }
+
+    void writerRefusesWhatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << u"fifo"_s;
+        QTest::newRow("link to a device") << u"link to device"_s;
+    }
+
+    void writerRefusesWhatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"out.srm"_s);
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        else
+            QVERIFY(QFile::link(u"/dev/null"_s, path));
+        QCOMPARE(ErrorOf([&] { WriteFileAtomically(path, "x"); }), CreateError(path, u"通常のファイルではありません。"_s));
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        QVERIFY(kind == u"fifo" ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
+        QCOMPARE(::stat("/dev/null", &st), 0);
+        QVERIFY(S_ISCHR(st.st_mode));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{u"out.srm"_s});
+    }
+
+    // The temporary file's name is short, whatever the target's.
+    void longestNameIsWritten()
+    {
+        QTemporaryDir dir;
+        const QString name = QString(251, u'a') + u".srm"_s;
+        WriteFileAtomically(dir.filePath(name), "one");
+        WriteFileAtomically(dir.filePath(name), "two");
+        QCOMPARE(ReadAll(dir.filePath(name)), QByteArray("two"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{name});
+    }
+
+    // What a killed write left behind goes at the next write into that
+    // folder, once nobody can still be writing it; other files stay.
+    void staleTemporariesAreRemoved()
+    {
+        QTemporaryDir dir;
+        QDir folder(dir.path());
+        const QStringList names{u".sorami-Ab3dE9.tmp"_s, u".sorami-fresh1.tmp"_s, u".sorami-x.tmp"_s, u"notes.txt"_s};
+        for (const QString &name : names)
+            QVERIFY(WriteAll(folder.filePath(name), "left"));
+        for (const QString &name : {names.at(0), names.at(2), names.at(3)}) {
+            QFile f(folder.filePath(name));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-2 * kStaleTemporarySeconds),
+                                  QFileDevice::FileModificationTime));
+        }
+        WriteFileAtomically(folder.filePath(u"te.txt"_s), "new");
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({u".sorami-fresh1.tmp"_s, u".sorami-x.tmp"_s, u"notes.txt"_s, u"te.txt"_s}));
+    }
+
+    // The replaced file keeps its owner where the system allows it.
+    void ownerIsKept()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only the superuser can give a file to another owner");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"te.txt"_s);
+        QVERIFY(WriteAll(path, "old"));
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), 4321, 4322), 0);
+        WriteFileAtomically(path, "new");
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_uid, uid_t(4321));
+        QCOMPARE(st.st_gid, gid_t(4322));
+        QCOMPARE(ReadAll(path), QByteArray("new"));
     }
 
     void goBackToMissingFolder()

@@ -418,6 +418,9 @@ private slots:
             << EncodeLines(lines.mid(0, kSampleN + 151)) << integerError({});
         QTest::newRow("not code page 932 in line 1")
             << QByteArray("\xff" "8\r\n") + sample.mid(sample.indexOf('\n') + 1) << integerError(u"\uFFFD8"_s);
+        // A huge line is quoted by its first 200 characters only.
+        QTest::newRow("first line of 100000 characters")
+            << SampleWith(1, QString(100000, u'9') + u'x') << integerError(QString(200, u'9') + u'…');
         QTest::newRow("UTF-8 byte-order mark is not skipped")
             << QByteArray("\xef\xbb\xbf") + sample << integerError(DecodeAnsi("\xef\xbb\xbf" "8"));
     }

@@ -141,6 +141,77 @@ private slots:
             QCOMPARE(log.Lines(), logBefore + appended);
         }
     }
+
+    // A field holding a line break would add lines to the file, which then
+    // no longer reads back: every writer refuses it before touching the
+    // file, naming the text with its breaks shown as "↵".
+    void lineBreakIsRefused_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("building name, LF") << Writer::Project << u"building"_s << u"BLD1\nBLD2"_s << u"BLD1↵BLD2"_s;
+        QTest::newRow("room name, CR LF") << Writer::Project << u"room"_s << u"洋室\r\n1"_s << u"洋室↵1"_s;
+        QTest::newRow("smoke sum, lone CR") << Writer::Project << u"smoke sum"_s << u"1\r"_s << u"1↵"_s;
+        QTest::newRow("project fitting symbol") << Writer::Project << u"symbol"_s << u"W\n1"_s
+                                                << u"\"W↵1\",1.1,1.6,1"_s;
+        QTest::newRow("catalogue symbol") << Writer::Catalogue << u"symbol"_s << u"W\n1"_s << u"\"W↵1\",1.1,1.6,1"_s;
+        QTest::newRow("catalogue ratio") << Writer::Catalogue << u"ratio"_s << u"1\r"_s << u"W1,1.1,1.6,\"1↵\""_s;
+        QTest::newRow("log line") << Writer::Log << u"log"_s << u"BLD1\nBLD2"_s << u"BLD1↵BLD2"_s;
+        const QString longText = QString(300, u'x') + u'\n';
+        QTest::newRow("long text is cut") << Writer::Project << u"building"_s << longText << QString(200, u'x') + u'…';
+    }
+
+    void lineBreakIsRefused()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString target = dir.filePath(u"target.txt"_s);
+        QVERIFY(WriteAll(target, kOldBytes));
+
+        TRoomProject doc = StartupProject();
+        doc.fittings.rows[0] = TFittingRow{u"1"_s, u"W1"_s, u"1.1"_s, u"1.6"_s, u"1"_s};
+        if (field == u"building")
+            doc.buildingName = text;
+        else if (field == u"room")
+            doc.roomName = text;
+        else if (field == u"smoke sum")
+            doc.smokeSumText = text;
+        else if (field == u"symbol")
+            doc.fittings.rows[0].symbol = text;
+        else if (field == u"ratio")
+            doc.fittings.rows[0].openingRatio = text;
+        TCalcLog log;
+        log.AppendLine(u"○採光算定"_s);
+        log.AppendLine(text);
+
+        QString message;
+        try {
+            switch (writer) {
+            case Writer::Catalogue:
+                WriteCatalogue(doc.fittings, target);
+                break;
+            case Writer::Project:
+                WriteProjectFile(doc, target);
+                break;
+            case Writer::Log:
+                ExportLog(log, target, u"0.06"_s, QDateTime(QDate(2014, 10, 21), QTime(9, 5, 3)));
+                break;
+            }
+        } catch (const SoramiError &e) {
+            message = e.message();
+        }
+        QCOMPARE(message, CreateError(target, u"改行を含む欄は書き込めません: '"_s + shown + u'\''));
+        QCOMPARE(ReadAll(target), kOldBytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"target.txt"_s});
+    }
 };
 
 QTEST_APPLESS_MAIN(TestWriteFaults)

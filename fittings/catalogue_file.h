@@ -1,0 +1,54 @@
+#pragma once
+
+#include "fittings/fitting_list.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace sorami {
+
+// A catalogue file's content as last seen: absent, a digest of its bytes,
+// or unreadable (which matches nothing, not even itself).
+struct TCatalogueStamp
+{
+    enum class State { Absent, Present, Unreadable };
+    State state = State::Absent;
+    QByteArray digest;
+
+    bool operator==(const TCatalogueStamp &o) const
+    {
+        return state != State::Unreadable && state == o.state && digest == o.digest;
+    }
+    bool operator!=(const TCatalogueStamp &o) const { return !(*this == o); }
+};
+
+TCatalogueStamp StampOfBytes(const QByteArray &bytes);
+// The file as it is now on disk.
+TCatalogueStamp StampOfFile(const QString &path);
+
+// What a window knows of its catalogue file since it last read or wrote
+// it: the lines its list would then have written, the file's content, and
+// whether the bytes read decoded cleanly.
+struct TCatalogueMemory
+{
+    QStringList lines;
+    TCatalogueStamp stamp;
+    bool clean = true;
+};
+
+// LoadCatalogue, remembering what was read; throws as LoadCatalogue does.
+TCatalogueMemory ReadCatalogueFile(TFittingList &list, const QString &path);
+// WriteCatalogue, remembering what was written; throws as WriteCatalogue does.
+TCatalogueMemory WriteCatalogueFile(const TFittingList &list, const QString &path);
+// A file that was not there when the list was shown.
+TCatalogueMemory MissingCatalogue(const TFittingList &list);
+
+// Whether closing rewrites the file: always when the list was edited since
+// the window last read or wrote it; otherwise not when those bytes did not
+// decode cleanly (rewriting them would lose what could not be read) or
+// when the file changed on disk since (another window's or an outside
+// edit stays).
+bool RewriteAtClose(const TCatalogueMemory &known, const TFittingList &list, const TCatalogueStamp &onDisk);
+
+} // namespace sorami
