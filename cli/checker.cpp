@@ -2,15 +2,14 @@
 
 #include "checks/prompter.h"
 #include "cli/checker_args.h"
+#include "cli/standard_streams.h"
 #include "cli/summary_command.h"
 #include "summary/room_check.h"
 #include "output/calc_log.h"
 #include "platform/sorami_error.h"
-#include "platform/system_error_text.h"
 #include "project/project_file.h"
 #include "project/room_project.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <exception>
 
@@ -20,42 +19,6 @@ namespace {
 constexpr int kAllOk = 0;
 constexpr int kSomeNg = 1;
 constexpr int kFailed = 2;
-
-bool WriteLine(std::FILE *stream, const QString &text)
-{
-    const QByteArray bytes = text.toUtf8() + '\n';
-    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream)
-        == static_cast<size_t>(bytes.size());
-}
-
-// Standard output as a whole: every line written and flushed, or the
-// error that lost some of it (a full disk, a closed pipe).
-class StdoutLines final
-{
-public:
-    void Write(const QString &text)
-    {
-        if (m_error == 0 && !WriteLine(stdout, text))
-            m_error = errno != 0 ? errno : EIO;
-    }
-    // 0 when everything reached the file, else the errno.
-    int Finish()
-    {
-        if (std::fflush(stdout) != 0 && m_error == 0)
-            m_error = errno != 0 ? errno : EIO;
-        if (std::ferror(stdout) && m_error == 0)
-            m_error = EIO;
-        return m_error;
-    }
-
-private:
-    int m_error = 0;
-};
-
-QString StdoutErrorText(int code)
-{
-    return ErrorBoxText(QStringLiteral("標準出力に書き込めません。") + SystemErrorText(code));
-}
 
 // Prompts go out as they arise, so they stay in order with the error line.
 class StderrPrompter final : public Prompter

@@ -1,6 +1,7 @@
 #include "cli/summary_command.h"
 
 #include "cli/sheet_loader.h"
+#include "cli/standard_streams.h"
 #include "platform/sorami_error.h"
 #include "summary/check_rooms.h"
 #include "summary/summary_csv.h"
@@ -90,12 +91,6 @@ TSummaryArgs ParseSummaryArgs(const QStringList &args)
     return parsed;
 }
 
-bool WriteBytes(std::FILE *stream, const QByteArray &bytes)
-{
-    return std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream)
-        == static_cast<size_t>(bytes.size());
-}
-
 } // namespace
 
 int RunSummary(const QStringList &args)
@@ -104,7 +99,8 @@ int RunSummary(const QStringList &args)
     try {
         parsed = ParseSummaryArgs(args);
     } catch (const SoramiError &error) {
-        WriteBytes(stderr, (error.message() + u'\n' + SummaryUsage() + u'\n').toUtf8());
+        WriteLine(stderr, error.message());
+        WriteLine(stderr, SummaryUsage());
         return kFailed;
     }
     const int jobs = parsed.jobs > 0 ? parsed.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -127,7 +123,8 @@ int RunSummary(const QStringList &args)
             status = kFailed;
         }
     }
-    WriteBytes(stderr, diagnostics.toUtf8());
+    const QByteArray diagnosticBytes = diagnostics.toUtf8();
+    std::fwrite(diagnosticBytes.constData(), 1, static_cast<size_t>(diagnosticBytes.size()), stderr);
 
     QByteArray out;
     switch (parsed.format) {
@@ -142,8 +139,10 @@ int RunSummary(const QStringList &args)
         break;
     }
     // Output that did not arrive is a failure, not a result.
-    if (!WriteBytes(stdout, out) || std::fflush(stdout) != 0) {
-        WriteBytes(stderr, QByteArrayLiteral("標準出力に書き込めません\n"));
+    StdoutLines stdoutLines;
+    stdoutLines.WriteBytes(out);
+    if (const int code = stdoutLines.Finish()) {
+        WriteLine(stderr, StdoutErrorText(code));
         return kFailed;
     }
     return status;
