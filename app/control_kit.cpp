@@ -1,6 +1,7 @@
 #include "app/control_kit.h"
 
 #include "app/pick_box.h"
+#include "app/single_line_validator.h"
 #include "app/spaced_label.h"
 
 #include <QCheckBox>
@@ -71,6 +72,7 @@ QLineEdit *MakeEdit(QWidget *parent, const QString &name, int x, int y, int widt
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setGeometry(x, y, width, kControlHeight);
+    edit->setValidator(new TSingleLineValidator(edit));
     return edit;
 }
 

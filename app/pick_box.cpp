@@ -1,5 +1,7 @@
 #include "app/pick_box.h"
 
+#include "app/single_line_validator.h"
+
 #include <QCompleter>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -16,6 +18,7 @@ TPickBox::TPickBox(QWidget *parent) : QComboBox(parent)
     edit->setCompleter(new QCompleter(edit));
     setLineEdit(edit);
     edit->setCompleter(nullptr);
+    edit->setValidator(new TSingleLineValidator(edit));
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
     // QComboBox selects the item whose text was typed when editing ends;

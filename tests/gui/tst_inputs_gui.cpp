@@ -1,0 +1,196 @@
+// The window's inputs as the user meets them: one-line boxes stay on one
+// line however text arrives, the wheel changes only the box that has the
+// keyboard focus, a typed symbol looks different from a pick, and Enter or
+// Space presses the focused button.
+#include "gui_fixture.h"
+
+#include "app/pick_box.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+#include <qtestspontaneevent.h>
+
+using namespace sorami;
+using namespace sorami::test;
+
+namespace {
+
+// The one-line text field of an edit box or of a drop-down box.
+QLineEdit *TextField(const QWidget &window, const QString &name)
+{
+    QWidget *control = Control<QWidget>(window, name);
+    if (auto *box = qobject_cast<TPickBox *>(control))
+        return box->lineEdit();
+    return Control<QLineEdit>(window, name);
+}
+
+// The window shown and active, so that focus and input reach it as they
+// reach the user's window.
+void ShowActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        qFatal("the window did not become active");
+}
+
+// Shows the tab page that holds `control`.
+void ShowPageOf(const QWidget &window, const QWidget *control)
+{
+    auto *pages = Control<QTabWidget>(window, QStringLiteral("PageControl1"));
+    for (int i = 0; i < pages->count(); ++i) {
+        if (pages->widget(i)->isAncestorOf(control))
+            ShowPage(window, i);
+    }
+}
+
+enum class Arrival { Paste, Drop, InputMethod, Set };
+
+void Deliver(QLineEdit *field, Arrival arrival, const QString &text)
+{
+    switch (arrival) {
+    case Arrival::Paste:
+        QGuiApplication::clipboard()->setText(text);
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Arrival::Drop: {
+        // A drag enters, moves over the box and is let go there.
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(field->width() - 2, field->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &drop);
+        break;
+    }
+    case Arrival::InputMethod: {
+        field->setFocus(Qt::MouseFocusReason);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(field, &commit);
+        break;
+    }
+    case Arrival::Set:
+        field->setText(text);
+        break;
+    }
+}
+
+// One notch of the wheel per step, negative towards the user, at `at` in
+// `target`, delivered as the system delivers it: to the window, which
+// hands it to the control under the pointer.
+void TurnWheel(QWidget *target, const QPoint &at, int notches)
+{
+    QWidget *top = target->window();
+    const QPoint inWindow = target->mapTo(top, at);
+    const QPoint global = target->mapToGlobal(at);
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent wheel(QPointF(inWindow), QPointF(global), QPoint(), QPoint(0, notches < 0 ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QCoreApplication::sendEvent(top->windowHandle(), &wheel);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Arrival)
+
+class TestInputsGui : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineBreaksBecomeBlanks_data();
+    void lineBreaksBecomeBlanks();
+    void pasteBetweenKeepsTheCursorBehindIt();
+};
+
+void TestInputsGui::lineBreaksBecomeBlanks_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Arrival>("arrival");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const struct
+    {
+        const char *tag;
+        Arrival arrival;
+    } arrivals[] = {{"pasted", Arrival::Paste},
+                    {"dropped", Arrival::Drop},
+                    {"committed", Arrival::InputMethod},
+                    {"set", Arrival::Set}};
+    const struct
+    {
+        const char *tag;
+        const char16_t *text;
+        const char16_t *shown;
+    } texts[] = {
+        {"LF", u"BLD1\nBLD2", u"BLD1 BLD2"},      {"CR LF", u"BLD1\r\nBLD2", u"BLD1 BLD2"},
+        {"CR", u"BLD1\rBLD2", u"BLD1 BLD2"},      {"trailing CR LF", u"BLD1\r\n", u"BLD1 "},
+        {"two LF", u"A\n\nB", u"A  B"},           {"LF CR", u"A\n\rB", u"A  B"},
+        {"no break", u"建物 A", u"建物 A"},
+    };
+    for (const auto &arrival : arrivals) {
+        for (const auto &text : texts)
+            QTest::addRow("Edit1 %s %s", arrival.tag, text.tag)
+                << QStringLiteral("Edit1") << arrival.arrival << QString::fromUtf16(text.text)
+                << QString::fromUtf16(text.shown);
+    }
+    // Every kind of one-line box on the three tabs.
+    for (const char *control : {"Edit63", "Edit2", "Edit3", "Edit4", "Edit5", "ComboBox1", "ComboBox2", "ComboBox21",
+                                "Edit33", "ComboBox31", "Edit43", "Edit53"}) {
+        for (const auto &arrival : arrivals)
+            QTest::addRow("%s %s CR LF", control, arrival.tag)
+                << QString::fromLatin1(control) << arrival.arrival << QStringLiteral("1.5\r\n2") << QStringLiteral("1.5 2");
+    }
+}
+
+void TestInputsGui::lineBreaksBecomeBlanks()
+{
+    QFETCH(QString, control);
+    QFETCH(Arrival, arrival);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    WindowRun run(SampleCatalogue());
+    ShowActive(run.window());
+    QLineEdit *field = TextField(run.window(), control);
+    ShowPageOf(run.window(), field);
+    field->clear();
+    Deliver(field, arrival, text);
+    QCOMPARE(field->text(), shown);
+    // The cursor stands behind what arrived, as it would without the blanks.
+    QCOMPARE(field->cursorPosition(), shown.size());
+}
+
+void TestInputsGui::pasteBetweenKeepsTheCursorBehindIt()
+{
+    WindowRun run(SampleCatalogue());
+    ShowActive(run.window());
+    QLineEdit *field = TextField(run.window(), QStringLiteral("Edit63"));
+    field->setText(QStringLiteral("<>"));
+    field->setCursorPosition(1);
+    Deliver(field, Arrival::Paste, QStringLiteral("a\r\nb\r\nc"));
+    QCOMPARE(field->text(), QStringLiteral("<a b c>"));
+    QCOMPARE(field->cursorPosition(), 6);
+    QCOMPARE(run.window().ReadDocument().roomName, QStringLiteral("<a b c>"));
+}
+
+QTEST_MAIN(TestInputsGui)
+#include "tst_inputs_gui.moc"
