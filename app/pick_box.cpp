@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace sorami {
 
@@ -20,6 +21,9 @@ TPickBox::TPickBox(QWidget *parent) : QComboBox(parent)
     edit->setCompleter(nullptr);
     edit->setValidator(new TSingleLineValidator(edit));
     setInsertPolicy(QComboBox::NoInsert);
+    // A wheel turned to scroll past the box must neither take the focus nor
+    // change the choice.
+    setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(8);
     // QComboBox selects the item whose text was typed when editing ends;
     // here a typed text never selects.
@@ -65,6 +69,15 @@ void TPickBox::setEntries(const QStringList &entries)
         setCurrentIndex(-1);
     }
     lineEdit()->setText(shown);
+}
+
+void TPickBox::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void TPickBox::onTextEdited(const QString &text)

@@ -25,6 +25,9 @@ public:
     // New entries: no selection afterwards, the shown text stays.
     void setEntries(const QStringList &entries);
 
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     void onTextEdited(const QString &text);
 };

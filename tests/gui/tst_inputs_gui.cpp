@@ -103,8 +103,10 @@ void TurnWheel(QWidget *target, const QPoint &at, int notches)
     for (int i = 0; i < std::abs(notches); ++i) {
         QWheelEvent wheel(QPointF(inWindow), QPointF(global), QPoint(), QPoint(0, notches < 0 ? -120 : 120),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // sendEvent would mark it as the program's own event, which Qt
+        // neither passes on to the parent nor lets take the focus.
         QSpontaneKeyEvent::setSpontaneous(&wheel);
-        QCoreApplication::sendEvent(top->windowHandle(), &wheel);
+        QCoreApplication::instance()->notify(top->windowHandle(), &wheel);
     }
 }
 
@@ -120,6 +122,8 @@ private slots:
     void lineBreaksBecomeBlanks_data();
     void lineBreaksBecomeBlanks();
     void pasteBetweenKeepsTheCursorBehindIt();
+    void wheelLeavesUnfocusedInputs_data();
+    void wheelLeavesUnfocusedInputs();
 };
 
 void TestInputsGui::lineBreaksBecomeBlanks_data()
@@ -190,6 +194,66 @@ void TestInputsGui::pasteBetweenKeepsTheCursorBehindIt()
     QCOMPARE(field->text(), QStringLiteral("<a b c>"));
     QCOMPARE(field->cursorPosition(), 6);
     QCOMPARE(run.window().ReadDocument().roomName, QStringLiteral("<a b c>"));
+}
+
+void TestInputsGui::wheelLeavesUnfocusedInputs_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("item");    // radio item, or -1 for the control itself
+    QTest::addColumn<bool>("atArrow"); // a drop-down box's button instead of its text
+    QTest::addColumn<int>("picked");  // drop-down entry picked first, -1 none
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<bool>("focusedMoves"); // with the focus the wheel goes through
+    QTest::newRow("row 2 symbol, two down") << QStringLiteral("ComboBox3") << -1 << false << -1 << -2 << true;
+    QTest::newRow("row 2 symbol button") << QStringLiteral("ComboBox3") << -1 << true << -1 << -2 << true;
+    QTest::newRow("row 1 spec, one down") << QStringLiteral("ComboBox2") << -1 << false << 0 << -1 << true;
+    QTest::newRow("row 2 spec, one up") << QStringLiteral("ComboBox4") << -1 << false << 2 << 1 << true;
+    QTest::newRow("picked symbol, one up") << QStringLiteral("ComboBox5") << -1 << false << 3 << 1 << true;
+    QTest::newRow("vent symbol") << QStringLiteral("ComboBox21") << -1 << false << -1 << -1 << true;
+    QTest::newRow("smoke symbol") << QStringLiteral("ComboBox40") << -1 << true << 1 << -3 << true;
+    QTest::newRow("zoning item") << QStringLiteral("RadioGroup1") << 1 << false << -1 << -1 << false;
+    QTest::newRow("ratio item") << QStringLiteral("RadioGroup2") << 3 << false << -1 << 1 << false;
+    QTest::newRow("road tick") << QStringLiteral("CheckBox4") << -1 << false << -1 << -1 << false;
+    QTest::newRow("fire room tick") << QStringLiteral("CheckBox14") << -1 << false << -1 << -1 << false;
+    QTest::newRow("floor area") << QStringLiteral("Edit2") << -1 << false << -1 << -1 << false;
+}
+
+void TestInputsGui::wheelLeavesUnfocusedInputs()
+{
+    QFETCH(QString, control);
+    QFETCH(int, item);
+    QFETCH(bool, atArrow);
+    QFETCH(int, picked);
+    QFETCH(int, notches);
+    QFETCH(bool, focusedMoves);
+    WindowRun run(SampleCatalogue());
+    const QWidget &w = run.window();
+    ShowActive(run.window());
+    QWidget *target = Control<QWidget>(w, control);
+    if (item >= 0)
+        target = target->findChildren<QRadioButton *>().at(item);
+    ShowPageOf(w, target);
+    if (picked >= 0)
+        Pick(w, control, picked);
+    QLineEdit *focused = TextField(w, QStringLiteral("Edit1"));
+    focused->setFocus(Qt::MouseFocusReason);
+    QVERIFY(focused->hasFocus());
+    const TRoomProject before = run.window().ReadDocument();
+
+    const QPoint at = atArrow ? QPoint(target->width() - 6, target->height() / 2) : target->rect().center();
+    TurnWheel(target, at, notches);
+    QVERIFY2(run.window().ReadDocument() == before, "an unfocused input changed");
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    // The same wheel over the box that has the focus still chooses.
+    if (focusedMoves) {
+        auto *box = Control<TPickBox>(w, control);
+        box->setFocus(Qt::TabFocusReason);
+        QVERIFY(box->hasFocus());
+        TurnWheel(target, at, notches);
+        QVERIFY(box->selection() != (picked >= 0 ? picked : -1));
+        QCOMPARE(box->text(), box->itemText(box->selection()));
+    }
 }
 
 QTEST_MAIN(TestInputsGui)
