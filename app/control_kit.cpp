@@ -84,6 +84,13 @@ TPickBox *MakePickBox(QWidget *parent, const QString &name, int x, int y, int wi
     return box;
 }
 
+TPickBox *MakeSymbolBox(QWidget *parent, const QString &name, int x, int y, int width)
+{
+    TPickBox *box = MakePickBox(parent, name, x, y, width);
+    box->setMarksUnpickedText(true);
+    return box;
+}
+
 QCheckBox *MakeCheckBox(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
                         int height)
 {

@@ -71,6 +71,44 @@ void TPickBox::setEntries(const QStringList &entries)
     lineEdit()->setText(shown);
 }
 
+void TPickBox::setMarksUnpickedText(bool marks)
+{
+    if (m_marksUnpicked == marks)
+        return;
+    m_marksUnpicked = marks;
+    if (marks) {
+        connect(lineEdit(), &QLineEdit::textChanged, this, &TPickBox::updateUnpickedMark);
+        connect(this, &QComboBox::currentIndexChanged, this, &TPickBox::updateUnpickedMark);
+    } else {
+        disconnect(lineEdit(), &QLineEdit::textChanged, this, &TPickBox::updateUnpickedMark);
+        disconnect(this, &QComboBox::currentIndexChanged, this, &TPickBox::updateUnpickedMark);
+    }
+    updateUnpickedMark();
+}
+
+void TPickBox::updateUnpickedMark()
+{
+    // The text counts only through a selection: a text that is not the
+    // selected entry takes no part in a calculation, however much it looks
+    // like one.
+    const QString shown = lineEdit()->text();
+    const int index = currentIndex();
+    const bool unpicked = m_marksUnpicked && !shown.isEmpty() && (index < 0 || itemText(index) != shown);
+    if (unpicked == m_unpickedShown)
+        return;
+    m_unpickedShown = unpicked;
+    if (unpicked) {
+        QPalette red;
+        red.setColor(QPalette::Text, QColor(255, 0, 0));
+        lineEdit()->setPalette(red);
+        setToolTip(QStringLiteral("一覧から選択してください"));
+    } else {
+        // An empty palette inherits the box's colours again.
+        lineEdit()->setPalette(QPalette());
+        setToolTip(QString());
+    }
+}
+
 void TPickBox::wheelEvent(QWheelEvent *event)
 {
     if (!hasFocus()) {

@@ -110,9 +110,49 @@ void TurnWheel(QWidget *target, const QPoint &at, int notches)
     }
 }
 
+// Pixels of the box drawn in a clear red, as no black text and no frame is.
+int RedPixels(QWidget *box)
+{
+    const QImage image = box->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.red() - c.green() > 80 && c.red() - c.blue() > 80)
+                ++count;
+        }
+    }
+    return count;
+}
+
+enum class Entry { Type, Pick, Erase, Open };
+
+struct Step
+{
+    Entry entry;
+    QString text; // typed text, or the text an opened project gives the box
+    int index;    // picked entry, or the selection an opened project gives
+};
+
+// The symbol pair of symbol box ComboBox`number` in the document.
+void SetSymbol(TRoomProject &doc, int number, int index, const QString &text)
+{
+    const auto set = [index, &text](auto &row) {
+        row.fittingIndex = index;
+        row.symbol = text;
+    };
+    if (number <= 20)
+        set(doc.daylightRows.at(static_cast<size_t>((number - 1) / 2)));
+    else if (number <= 30)
+        set(doc.ventRows.at(static_cast<size_t>(number - 21)));
+    else
+        set(doc.smokeRows.at(static_cast<size_t>(number - 31)));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Arrival)
+Q_DECLARE_METATYPE(QList<Step>)
 
 class TestInputsGui : public QObject
 {
@@ -124,6 +164,8 @@ private slots:
     void pasteBetweenKeepsTheCursorBehindIt();
     void wheelLeavesUnfocusedInputs_data();
     void wheelLeavesUnfocusedInputs();
+    void typedSymbolLooksUnpicked_data();
+    void typedSymbolLooksUnpicked();
 };
 
 void TestInputsGui::lineBreaksBecomeBlanks_data()
@@ -254,6 +296,73 @@ void TestInputsGui::wheelLeavesUnfocusedInputs()
         QVERIFY(box->selection() != (picked >= 0 ? picked : -1));
         QCOMPARE(box->text(), box->itemText(box->selection()));
     }
+}
+
+void TestInputsGui::typedSymbolLooksUnpicked_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<bool>("unpicked");
+    const QString w2 = QStringLiteral("W2");
+    const Step typeW2{Entry::Type, w2, -1};
+    const Step pickW2{Entry::Pick, QString(), 1};
+    QTest::newRow("row 2 typed W2") << QStringLiteral("ComboBox3") << QList<Step>{typeW2} << true;
+    QTest::newRow("row 2 picked W2") << QStringLiteral("ComboBox3") << QList<Step>{pickW2} << false;
+    QTest::newRow("picked, then typed on") << QStringLiteral("ComboBox1")
+                                           << QList<Step>{pickW2, {Entry::Type, QStringLiteral("x"), -1}} << true;
+    QTest::newRow("typed, then picked") << QStringLiteral("ComboBox1") << QList<Step>{typeW2, pickW2} << false;
+    QTest::newRow("typed, then erased") << QStringLiteral("ComboBox19") << QList<Step>{typeW2, {Entry::Erase, {}, -1}}
+                                        << false;
+    QTest::newRow("nothing") << QStringLiteral("ComboBox5") << QList<Step>{} << false;
+    QTest::newRow("vent typed") << QStringLiteral("ComboBox21") << QList<Step>{typeW2} << true;
+    QTest::newRow("vent picked") << QStringLiteral("ComboBox30") << QList<Step>{pickW2} << false;
+    QTest::newRow("smoke typed") << QStringLiteral("ComboBox40") << QList<Step>{typeW2} << true;
+    QTest::newRow("smoke picked") << QStringLiteral("ComboBox31") << QList<Step>{pickW2} << false;
+    QTest::newRow("opened without selection") << QStringLiteral("ComboBox3") << QList<Step>{{Entry::Open, w2, -1}}
+                                              << true;
+    QTest::newRow("opened with selection") << QStringLiteral("ComboBox3") << QList<Step>{{Entry::Open, w2, 1}}
+                                           << false;
+    QTest::newRow("opened typed after a pick") << QStringLiteral("ComboBox22")
+                                               << QList<Step>{pickW2, {Entry::Open, QStringLiteral("W9"), -1}} << true;
+    // A spec box without a selection still counts by its text.
+    QTest::newRow("spec typed") << QStringLiteral("ComboBox2") << QList<Step>{{Entry::Type, QStringLiteral("縁"), -1}}
+                                << false;
+}
+
+void TestInputsGui::typedSymbolLooksUnpicked()
+{
+    QFETCH(QString, box);
+    QFETCH(QList<Step>, steps);
+    QFETCH(bool, unpicked);
+    WindowRun run(SampleCatalogue());
+    TForm1 &w = run.window();
+    ShowActive(w);
+    auto *control = Control<TPickBox>(w, box);
+    ShowPageOf(w, control);
+    for (const Step &step : steps) {
+        switch (step.entry) {
+        case Entry::Type:
+            TypeInto(w, box, step.text);
+            break;
+        case Entry::Pick:
+            Pick(w, box, step.index);
+            break;
+        case Entry::Erase:
+            control->lineEdit()->selectAll();
+            QTest::keyClick(control->lineEdit(), Qt::Key_Backspace);
+            break;
+        case Entry::Open: {
+            // As 開く writes a project's rows into the boxes.
+            TRoomProject doc = w.ReadDocument();
+            SetSymbol(doc, box.mid(8).toInt(), step.index, step.text);
+            w.WriteDocument(doc);
+            break;
+        }
+        }
+    }
+    QCOMPARE(control->toolTip(), unpicked ? QStringLiteral("一覧から選択してください") : QString());
+    QCOMPARE(control->lineEdit()->palette().color(QPalette::Text) == QColor(255, 0, 0), unpicked);
+    QCOMPARE(RedPixels(control) > 0, unpicked);
 }
 
 QTEST_MAIN(TestInputsGui)
