@@ -1,6 +1,7 @@
 #include "app/control_kit.h"
 
 #include "app/pick_box.h"
+#include "app/push_button.h"
 #include "app/single_line_validator.h"
 #include "app/spaced_label.h"
 
@@ -10,7 +11,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <cmath>
 
@@ -103,7 +103,7 @@ QCheckBox *MakeCheckBox(QWidget *parent, const QString &name, const QString &cap
 QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
                         int height)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new TPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(x, y, width, height);
     button->setAutoDefault(false);

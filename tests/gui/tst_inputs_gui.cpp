@@ -166,6 +166,9 @@ private slots:
     void wheelLeavesUnfocusedInputs();
     void typedSymbolLooksUnpicked_data();
     void typedSymbolLooksUnpicked();
+    void keyPressesFocusedButton_data();
+    void keyPressesFocusedButton();
+    void heldEnterPressesOnce();
 };
 
 void TestInputsGui::lineBreaksBecomeBlanks_data()
@@ -363,6 +366,64 @@ void TestInputsGui::typedSymbolLooksUnpicked()
     QCOMPARE(control->toolTip(), unpicked ? QStringLiteral("一覧から選択してください") : QString());
     QCOMPARE(control->lineEdit()->palette().color(QPalette::Text) == QColor(255, 0, 0), unpicked);
     QCOMPARE(RedPixels(control) > 0, unpicked);
+}
+
+void TestInputsGui::keyPressesFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    const struct
+    {
+        const char *tag;
+        Qt::Key key;
+    } keys[] = {{"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+    // Buttons of the header, the three tabs, the fitting list and the log.
+    for (const char *button : {"Button10", "Button7", "Button16", "Button2", "Button14", "Button3", "Button6"}) {
+        for (const auto &key : keys)
+            QTest::addRow("%s %s", button, key.tag) << QString::fromLatin1(button) << static_cast<int>(key.key);
+    }
+}
+
+void TestInputsGui::keyPressesFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    WindowRun run(SampleCatalogue());
+    const QWidget &w = run.window();
+    ShowActive(run.window());
+    auto *target = Control<QPushButton>(w, button);
+    ShowPageOf(w, target);
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    QSignalSpy clicks(target, &QAbstractButton::clicked);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(clicks.count(), 1);
+    // Enter on a box is no button press.
+    QLineEdit *edit = TextField(w, QStringLiteral("Edit1"));
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestInputsGui::heldEnterPressesOnce()
+{
+    WindowRun run(SampleCatalogue());
+    const QWidget &w = run.window();
+    ShowActive(run.window());
+    // 決　定 twice would add the record twice.
+    auto *commit = Control<QPushButton>(w, QStringLiteral("Button9"));
+    commit->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicks(commit, &QAbstractButton::clicked);
+    for (const bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+        QSpontaneKeyEvent::setSpontaneous(&press);
+        QCoreApplication::instance()->notify(commit, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QSpontaneKeyEvent::setSpontaneous(&release);
+    QCoreApplication::instance()->notify(commit, &release);
+    QCOMPARE(clicks.count(), 1);
 }
 
 QTEST_MAIN(TestInputsGui)
