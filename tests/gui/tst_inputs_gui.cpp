@@ -206,8 +206,8 @@ void TestInputsGui::lineBreaksBecomeBlanks_data()
     for (const char *control : {"Edit63", "Edit2", "Edit3", "Edit4", "Edit5", "ComboBox1", "ComboBox2", "ComboBox21",
                                 "Edit33", "ComboBox31", "Edit43", "Edit53"}) {
         for (const auto &arrival : arrivals)
-            QTest::addRow("%s %s CR LF", control, arrival.tag)
-                << QString::fromLatin1(control) << arrival.arrival << QStringLiteral("1.5\r\n2") << QStringLiteral("1.5 2");
+            QTest::addRow("%s %s CR LF", control, arrival.tag) << QString::fromLatin1(control) << arrival.arrival
+                                                               << QStringLiteral("1.5\r\n2") << QStringLiteral("1.5 2");
     }
 }
 
