@@ -7,12 +7,10 @@
 #include "app/pick_box.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -21,6 +19,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <qtestspontaneevent.h>
+
+#include <cstdlib>
 
 using namespace sorami;
 using namespace sorami::test;
