@@ -1,6 +1,8 @@
 #include "app/control_kit.h"
 
 #include "app/pick_box.h"
+#include "app/push_button.h"
+#include "app/single_line_validator.h"
 #include "app/spaced_label.h"
 
 #include <QCheckBox>
@@ -9,7 +11,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <cmath>
 
@@ -71,6 +72,7 @@ QLineEdit *MakeEdit(QWidget *parent, const QString &name, int x, int y, int widt
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setGeometry(x, y, width, kControlHeight);
+    edit->setValidator(new TSingleLineValidator(edit));
     return edit;
 }
 
@@ -79,6 +81,13 @@ TPickBox *MakePickBox(QWidget *parent, const QString &name, int x, int y, int wi
     auto *box = new TPickBox(parent);
     box->setObjectName(name);
     box->setGeometry(x, y, width, kControlHeight);
+    return box;
+}
+
+TPickBox *MakeSymbolBox(QWidget *parent, const QString &name, int x, int y, int width)
+{
+    TPickBox *box = MakePickBox(parent, name, x, y, width);
+    box->setMarksUnpickedText(true);
     return box;
 }
 
@@ -94,7 +103,7 @@ QCheckBox *MakeCheckBox(QWidget *parent, const QString &name, const QString &cap
 QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
                         int height)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new TPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(x, y, width, height);
     button->setAutoDefault(false);

@@ -39,6 +39,8 @@ QString ControlName(const char *kind, int number);
 // Controls at their designed place; each carries its name as objectName.
 QLineEdit *MakeEdit(QWidget *parent, const QString &name, int x, int y, int width);
 TPickBox *MakePickBox(QWidget *parent, const QString &name, int x, int y, int width);
+// A fitting symbol box: a text that is not a pick from the list shows so.
+TPickBox *MakeSymbolBox(QWidget *parent, const QString &name, int x, int y, int width);
 QCheckBox *MakeCheckBox(QWidget *parent, const QString &name, const QString &caption, int x, int y, int width,
                         int height = 18);
 QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &caption, int x, int y,

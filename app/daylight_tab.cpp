@@ -61,7 +61,7 @@ void BuildDaylightTab(QWidget *page)
 
     for (int k = 1; k <= 10; ++k) {
         const int top = kRowTops.at(static_cast<size_t>(k - 1));
-        MakePickBox(page, ControlName("ComboBox", 2 * k - 1), 40, top, 55);
+        MakeSymbolBox(page, ControlName("ComboBox", 2 * k - 1), 40, top, 55);
         MakeEdit(page, ControlName("Edit", 3 * k), 110, top, 50);
         MakeEdit(page, ControlName("Edit", 3 * k + 1), 176, top, 50);
         TPickBox *spec = MakePickBox(page, ControlName("ComboBox", 2 * k), 245, top, 55);

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/qt_platform.h"
+#include "app/qt_translations.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -7,6 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    sorami::InstallQtJapanese(app);
     sorami::TForm1 window(std::make_unique<sorami::QtPlatform>());
     // Centred on the desktop when first shown.
     if (const QScreen *screen = window.screen()) {

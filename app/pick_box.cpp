@@ -1,8 +1,11 @@
 #include "app/pick_box.h"
 
+#include "app/single_line_validator.h"
+
 #include <QCompleter>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace sorami {
 
@@ -16,7 +19,11 @@ TPickBox::TPickBox(QWidget *parent) : QComboBox(parent)
     edit->setCompleter(new QCompleter(edit));
     setLineEdit(edit);
     edit->setCompleter(nullptr);
+    edit->setValidator(new TSingleLineValidator(edit));
     setInsertPolicy(QComboBox::NoInsert);
+    // A wheel turned to scroll past the box must neither take the focus nor
+    // change the choice.
+    setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(8);
     // QComboBox selects the item whose text was typed when editing ends;
     // here a typed text never selects.
@@ -62,6 +69,53 @@ void TPickBox::setEntries(const QStringList &entries)
         setCurrentIndex(-1);
     }
     lineEdit()->setText(shown);
+}
+
+void TPickBox::setMarksUnpickedText(bool marks)
+{
+    if (m_marksUnpicked == marks)
+        return;
+    m_marksUnpicked = marks;
+    if (marks) {
+        connect(lineEdit(), &QLineEdit::textChanged, this, &TPickBox::updateUnpickedMark);
+        connect(this, &QComboBox::currentIndexChanged, this, &TPickBox::updateUnpickedMark);
+    } else {
+        disconnect(lineEdit(), &QLineEdit::textChanged, this, &TPickBox::updateUnpickedMark);
+        disconnect(this, &QComboBox::currentIndexChanged, this, &TPickBox::updateUnpickedMark);
+    }
+    updateUnpickedMark();
+}
+
+void TPickBox::updateUnpickedMark()
+{
+    // The text counts only through a selection: a text that is not the
+    // selected entry takes no part in a calculation, however much it looks
+    // like one.
+    const QString shown = lineEdit()->text();
+    const int index = currentIndex();
+    const bool unpicked = m_marksUnpicked && !shown.isEmpty() && (index < 0 || itemText(index) != shown);
+    if (unpicked == m_unpickedShown)
+        return;
+    m_unpickedShown = unpicked;
+    if (unpicked) {
+        QPalette red;
+        red.setColor(QPalette::Text, QColor(255, 0, 0));
+        lineEdit()->setPalette(red);
+        setToolTip(QStringLiteral("一覧から選択してください"));
+    } else {
+        // An empty palette inherits the box's colours again.
+        lineEdit()->setPalette(QPalette());
+        setToolTip(QString());
+    }
+}
+
+void TPickBox::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void TPickBox::onTextEdited(const QString &text)

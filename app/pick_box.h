@@ -25,8 +25,19 @@ public:
     // New entries: no selection afterwards, the shown text stays.
     void setEntries(const QStringList &entries);
 
+    // A box whose text stands for an entry shows a text that is not its
+    // selected entry in red, with a hint to pick from the list.
+    void setMarksUnpickedText(bool marks);
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     void onTextEdited(const QString &text);
+    void updateUnpickedMark();
+
+    bool m_marksUnpicked = false;
+    bool m_unpickedShown = false;
 };
 
 } // namespace sorami

@@ -7,6 +7,8 @@ class QButtonGroup;
 namespace sorami {
 
 // A captioned group of radio items with one selected index, -1 for none.
+// The caption sits on the frame's top line and the items share the space
+// below it evenly, one per line, so that four fit the designed 80 pixels.
 class TRadioGroup final : public QGroupBox
 {
     Q_OBJECT
@@ -21,9 +23,15 @@ public:
     int itemCount() const;
 
 protected:
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void layOutItems();
+    // The caption's place, the frame line left open behind it.
+    QRect captionRect() const;
+
     QButtonGroup *m_buttons;
 };
 

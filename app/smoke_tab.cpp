@@ -38,7 +38,7 @@ void BuildSmokeTab(QWidget *page)
     BuildTabFrame(page, SmokeFrameNames());
     for (int k = 1; k <= 10; ++k) {
         const int top = kRowTops.at(static_cast<size_t>(k - 1));
-        MakePickBox(page, ControlName("ComboBox", 30 + k), 40, top, 55);
+        MakeSymbolBox(page, ControlName("ComboBox", 30 + k), 40, top, 55);
         MakeEdit(page, ControlName("Edit", 42 + k), 110, top, 40);
         MakeEdit(page, ControlName("Edit", 52 + k), 167, top, 40);
         MakePanel(page, ControlName("Panel", 26 + k), k == 10 ? 429 : 430, top, 50, 20, colours::kWhite, Bevel::None);

@@ -40,7 +40,7 @@ void BuildVentTab(QWidget *page)
     fireRoom->setFont(CompactFont());
     for (int k = 1; k <= 10; ++k) {
         const int top = kRowTops.at(static_cast<size_t>(k - 1));
-        MakePickBox(page, ControlName("ComboBox", 20 + k), 40, top, 55);
+        MakeSymbolBox(page, ControlName("ComboBox", 20 + k), 40, top, 55);
         MakeEdit(page, ControlName("Edit", 32 + k), 110, top, 40);
         MakePanel(page, ControlName("Panel", 15 + k), 430, top, 50, 20, colours::kWhite, Bevel::None);
     }

@@ -2,6 +2,8 @@
 // selected item takes the selection away, commands set exact pairs.
 #include "app/pick_box.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -21,6 +23,8 @@ private slots:
     void typing_data();
     void typing();
     void typedTextKeepsTheCursor();
+    void pastedLineBreaks_data();
+    void pastedLineBreaks();
     void commandsSetExactPairs();
     void newEntriesKeepTheText();
 };
@@ -73,6 +77,35 @@ void TestPickBox::typedTextKeepsTheCursor()
     QCOMPARE(box.text(), QStringLiteral("WA2"));
     QCOMPARE(box.lineEdit()->cursorPosition(), 2);
     QCOMPARE(box.selection(), -1);
+}
+
+void TestPickBox::pastedLineBreaks_data()
+{
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<QString>("pasted"); // over the whole text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selection");
+    QTest::newRow("a copied line over a pick") << 1 << QStringLiteral("W2\r\n") << QStringLiteral("W2 ") << -1;
+    QTest::newRow("two lines, nothing picked") << -1 << QStringLiteral("W1\nW2") << QStringLiteral("W1 W2") << -1;
+    QTest::newRow("the picked text again") << 0 << QStringLiteral("W1") << QStringLiteral("W1") << 0;
+}
+
+void TestPickBox::pastedLineBreaks()
+{
+    QFETCH(int, picked);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QFETCH(int, selection);
+    TPickBox box;
+    box.setEntries(kEntries);
+    box.show();
+    if (picked >= 0)
+        box.setCurrentIndex(picked);
+    QGuiApplication::clipboard()->setText(pasted);
+    box.lineEdit()->selectAll();
+    QTest::keyClick(box.lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box.text(), text);
+    QCOMPARE(box.selection(), selection);
 }
 
 void TestPickBox::commandsSetExactPairs()

@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 using namespace sorami;
@@ -37,6 +39,8 @@ private slots:
     void menus();
     void titleAndClientArea();
     void captionsFitTheirControls();
+    void radioGroupsDrawWhole_data();
+    void radioGroupsDrawWhole();
     void picture();
 };
 
@@ -227,6 +231,90 @@ void TestWindowLayout::captionsFitTheirControls()
             clipped.append(panel->objectName());
     }
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+}
+
+void TestWindowLayout::radioGroupsDrawWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("zoning") << QStringLiteral("RadioGroup1");
+    QTest::newRow("ratio") << QStringLiteral("RadioGroup2");
+}
+
+void TestWindowLayout::radioGroupsDrawWhole()
+{
+    QFETCH(QString, name);
+    WindowRun run(SampleCatalogue());
+    run.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run.window()));
+    auto *group = Control<TRadioGroup>(run.window(), name);
+    // Inside the group's etched frame, which is two lines wide.
+    const QRect inside = group->rect().adjusted(2, 2, -2, -2);
+
+    // Each item's circle and the ink of its caption, in the group's
+    // coordinates, as the style places and clips them.
+    QList<QRect> circles;
+    QList<QRect> captions;
+    for (const QRadioButton *item : group->findChildren<QRadioButton *>()) {
+        QVERIFY2(inside.contains(item->geometry()), qPrintable(item->text()));
+        QStyleOptionButton option;
+        option.initFrom(item);
+        option.text = item->text();
+        const QRect circle = item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
+        const QRect contents = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+        const QFontMetrics metrics = item->fontMetrics();
+        const int baseline = contents.top() + (contents.height() - metrics.height()) / 2 + metrics.ascent();
+        const QRect ink = metrics.tightBoundingRect(item->text()).translated(contents.left(), baseline);
+        QVERIFY2(item->rect().contains(circle), qPrintable(item->text() + QStringLiteral(": circle cut")));
+        QVERIFY2(item->rect().contains(ink), qPrintable(item->text() + QStringLiteral(": caption cut")));
+        circles.append(circle.translated(item->pos()));
+        captions.append(ink.translated(item->pos()));
+    }
+    QCOMPARE(circles.size(), group->itemCount());
+    for (int i = 0; i < circles.size(); ++i) {
+        for (int j = i + 1; j < circles.size(); ++j) {
+            const QString pair = QStringLiteral(" %1 and %2 meet").arg(i).arg(j);
+            QVERIFY2(!circles.at(i).intersects(circles.at(j)), qPrintable(QStringLiteral("circles") + pair));
+            QVERIFY2(!captions.at(i).intersects(captions.at(j)), qPrintable(QStringLiteral("captions") + pair));
+        }
+    }
+
+    // The group's caption sits on the frame's top line: the line, found
+    // where no caption is, runs between the caption's top and bottom ink.
+    const QImage image =
+        run.window().grab(QRect(group->mapTo(&run.window(), QPoint()), group->size())).toImage();
+    const QColor background = image.pixelColor(image.width() / 2, 0);
+    const auto differs = [&background](const QColor &c) {
+        return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+                   + std::abs(c.blue() - background.blue())
+               > 24;
+    };
+    int frameLine = -1;
+    for (int y = 0; y < image.height() && frameLine < 0; ++y) {
+        if (differs(image.pixelColor(image.width() - 6, y)))
+            frameLine = y;
+    }
+    const int captionWidth = group->fontMetrics().horizontalAdvance(group->title());
+    int inkTop = -1;
+    int inkBottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        bool rowHasInk = false;
+        for (int x = 6; x < 10 + captionWidth; ++x)
+            rowHasInk = rowHasInk || qGray(image.pixel(x, y)) < 100;
+        if (rowHasInk) {
+            if (inkTop < 0)
+                inkTop = y;
+            inkBottom = y;
+        } else if (inkTop >= 0) {
+            break; // below the caption's last line of ink
+        }
+    }
+    QVERIFY2(inkTop >= 0 && frameLine >= 0, "no caption or no frame drawn");
+    QVERIFY2(inkTop < frameLine && frameLine < inkBottom,
+             qPrintable(QStringLiteral("caption ink %1..%2, frame line at %3")
+                            .arg(inkTop)
+                            .arg(inkBottom)
+                            .arg(frameLine)));
+    QVERIFY2(!captions.isEmpty() && inkBottom < captions.first().top(), "the caption meets the first item");
 }
 
 void TestWindowLayout::picture()
