@@ -1,13 +1,13 @@
 #include "app/fitting_grid.h"
 
 #include "app/fitting_grid_model.h"
+#include "app/single_line_validator.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
-#include <QValidator>
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,23 +21,6 @@ constexpr int kHeadingHeight = 24;
 constexpr int kRowHeight = 24;
 constexpr int kFirstRowHeight = 25;
 constexpr int kBorderGrip = 2; // pixels either side of a row border that grab it
-
-// The cell editor shows a pasted or committed line break as the blank the
-// cell will hold, with the cursor where the user left it.
-class TSingleLineValidator final : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &pos) const override
-    {
-        if (input.contains(u'\r') || input.contains(u'\n')) {
-            pos = static_cast<int>(SingleLineCellText(input.left(pos)).size());
-            input = SingleLineCellText(input);
-        }
-        return Acceptable;
-    }
-};
 
 // A cell's text changes with every key typed into it, so a command run
 // while the cell is still being edited sees what the user typed.

@@ -1,5 +1,7 @@
 #include "app/fitting_grid_model.h"
 
+#include "app/single_line_validator.h"
+
 #include <QApplication>
 #include <QPalette>
 
@@ -32,19 +34,6 @@ QString CellText(const TFittingRow &row, int column)
 }
 
 } // namespace
-
-QString SingleLineCellText(const QString &text)
-{
-    QString line;
-    line.reserve(text.size());
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        const QChar c = text.at(k);
-        if (c == u'\r' && k + 1 < text.size() && text.at(k + 1) == u'\n')
-            continue; // the LF that follows makes the blank
-        line.append(c == u'\r' || c == u'\n' ? QChar(u' ') : c);
-    }
-    return line;
-}
 
 TFittingGridModel::TFittingGridModel(QObject *parent) : QAbstractTableModel(parent), m_list(DesignedFittingList()) {}
 
@@ -93,7 +82,7 @@ bool TFittingGridModel::setData(const QModelIndex &index, const QVariant &value,
     QString *cell = Cell(m_list.rows[index.row()], index.column());
     if (!cell)
         return false;
-    const QString text = SingleLineCellText(value.toString());
+    const QString text = SingleLineText(value.toString());
     if (*cell != text) {
         *cell = text;
         emit dataChanged(index, index);

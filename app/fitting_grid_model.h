@@ -6,10 +6,6 @@
 
 namespace sorami {
 
-// A cell holds one line: each CR LF, lone CR or lone LF becomes one blank,
-// so that a row stays one line of te.txt and of the project file.
-QString SingleLineCellText(const QString &text);
-
 // The fitting list as the grid shows it: the heading cells in the header,
 // column 0 the row numbers (never editable), columns 1 to 4 the four texts
 // (editable only once a catalogue has been loaded).

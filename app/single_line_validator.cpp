@@ -2,30 +2,32 @@
 
 namespace sorami {
 
+QString SingleLineText(const QString &text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        if (c == u'\r' && k + 1 < text.size() && text.at(k + 1) == u'\n')
+            continue; // the LF that follows makes the blank
+        line.append(c == u'\r' || c == u'\n' ? QChar(u' ') : c);
+    }
+    return line;
+}
+
 TSingleLineValidator::TSingleLineValidator(QObject *parent) : QValidator(parent) {}
 
 QValidator::State TSingleLineValidator::validate(QString &input, int &pos) const
 {
     if (!input.contains(u'\r') && !input.contains(u'\n'))
         return Acceptable;
-    QString joined;
-    joined.reserve(input.size());
-    int joinedPos = 0;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        const QChar c = input.at(i);
-        if (i < pos)
-            ++joinedPos;
-        if (c == u'\r' && i + 1 < input.size() && input.at(i + 1) == u'\n') {
-            // The LF of a CR LF pair adds nothing; the cursor behind it
-            // stands behind the one blank.
-            ++i;
-            joined.append(u' ');
-            continue;
-        }
-        joined.append(c == u'\r' || c == u'\n' ? QChar(u' ') : c);
-    }
-    input = joined;
-    pos = joinedPos;
+    // The cursor stays behind what was before it, a CR LF it stood in
+    // included.
+    const qsizetype before = pos < input.size() && pos > 0 && input.at(pos - 1) == u'\r' && input.at(pos) == u'\n'
+                                 ? pos + 1
+                                 : pos;
+    pos = static_cast<int>(SingleLineText(input.left(before)).size());
+    input = SingleLineText(input);
     return Acceptable;
 }
 

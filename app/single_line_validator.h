@@ -4,6 +4,9 @@
 
 namespace sorami {
 
+// The text on one line: each CR LF, lone CR or lone LF becomes one blank.
+QString SingleLineText(const QString &text);
+
 // Keeps a one-line text box on one line: every line break that reaches it
 // (typed, pasted, dropped or set) becomes one blank; CR LF counts as one.
 class TSingleLineValidator final : public QValidator
