@@ -1,5 +1,6 @@
 #include "output/report_engine.h"
 
+#include "output/report_pdf_text.h"
 #include "output/report_render.h"
 #include "output/report_text.h"
 #include "platform/file_io.h"
@@ -39,6 +40,19 @@ QString PrinterLabel(const QPrinter &printer)
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return printer.outputFileName();
     return printer.printerName();
+}
+
+// A printer sent to a PDF file leaves it with Qt's text maps; they are
+// mended in place so the file reads back as drawn. Throws SoramiError.
+void MendPrintedPdf(const QPrinter &printer, const QList<ReportPage> &pages)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return;
+    const QString path = printer.outputFileName();
+    const QByteArray written = ReadFileBytes(path);
+    const QByteArray mended = MendPdfText(written, PdfTextFixes(pages));
+    if (mended != written)
+        WriteFileAtomically(path, mended);
 }
 
 // The pages filled in one by one, the status window saying which.
@@ -178,6 +192,15 @@ ReportRunEnd PrintPages(ReportUi &ui, QPrinter &printer, const QList<ReportPage>
     if (copies > 1)
         printer.setCopyCount(requestedCopies);
 
+    if (end == ReportRunEnd::Done) {
+        try {
+            MendPrintedPdf(printer, pages);
+        } catch (const SoramiError &error) {
+            ui.HideStatus();
+            ui.ShowError(error.message());
+            return ReportRunEnd::Failed;
+        }
+    }
     ui.HideStatus();
     if (end == ReportRunEnd::Failed)
         ui.ShowError(QStringLiteral("プリンタ \"%1\" に印刷できません。").arg(PrinterLabel(printer)));
