@@ -1,5 +1,7 @@
 #include "output/report_widget_ui.h"
 
+#include "output/report_preview.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,11 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -204,77 +204,6 @@ private:
     QComboBox *m_duplex = nullptr;
 };
 
-// The modal preview: one page at a time at the chosen zoom, with page
-// buttons and the print and save commands.
-class PreviewDialog final : public QDialog
-{
-public:
-    PreviewDialog(ReportPreviewHost &host, int zoomPercent, QWidget *parent)
-        : QDialog(parent), m_host(host), m_zoomPercent(zoomPercent)
-    {
-        setObjectName(QStringLiteral("ReportPreview"));
-        setWindowTitle(kPreviewWindowTitle.toString());
-        auto *layout = new QVBoxLayout(this);
-        auto *tools = new QHBoxLayout;
-        auto *first = Button(QStringLiteral("<<"), "firstPage", this);
-        auto *previous = Button(QStringLiteral("<"), "previousPage", this);
-        m_pageNumber = new QLabel(this);
-        m_pageNumber->setObjectName(QStringLiteral("pageNumber"));
-        auto *next = Button(QStringLiteral(">"), "nextPage", this);
-        auto *last = Button(QStringLiteral(">>"), "lastPage", this);
-        auto *print = Button(QStringLiteral("印刷..."), "printReport", this);
-        auto *save = Button(QStringLiteral("保存..."), "saveReport", this);
-        auto *close = Button(QStringLiteral("閉じる"), "closePreview", this);
-        for (QWidget *widget : {static_cast<QWidget *>(first), static_cast<QWidget *>(previous),
-                                static_cast<QWidget *>(m_pageNumber), static_cast<QWidget *>(next),
-                                static_cast<QWidget *>(last)})
-            tools->addWidget(widget);
-        tools->addStretch();
-        tools->addWidget(print);
-        tools->addWidget(save);
-        tools->addWidget(close);
-        layout->addLayout(tools);
-
-        m_page = new QLabel(this);
-        m_page->setObjectName(QStringLiteral("pageView"));
-        auto *scroll = new QScrollArea(this);
-        scroll->setWidget(m_page);
-        scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        scroll->setBackgroundRole(QPalette::Dark);
-        layout->addWidget(scroll);
-
-        connect(first, &QPushButton::clicked, this, [this] { ShowPage(0); });
-        connect(previous, &QPushButton::clicked, this, [this] { ShowPage(m_current - 1); });
-        connect(next, &QPushButton::clicked, this, [this] { ShowPage(m_current + 1); });
-        connect(last, &QPushButton::clicked, this, [this] { ShowPage(m_host.PageCount() - 1); });
-        connect(print, &QPushButton::clicked, this, [this] { m_host.Print(); });
-        connect(save, &QPushButton::clicked, this, [this] { m_host.Save(); });
-        connect(close, &QPushButton::clicked, this, &QDialog::accept);
-
-        ShowPage(0);
-        resize(m_page->width() + 60, qMin(m_page->height() + 100, 900));
-    }
-
-private:
-    void ShowPage(int index)
-    {
-        if (m_host.PageCount() <= 0)
-            return;
-        m_current = qBound(0, index, m_host.PageCount() - 1);
-        const double dotsPerInch = logicalDpiX() * m_zoomPercent / 100.0;
-        const QPixmap pixmap = QPixmap::fromImage(m_host.PageImage(m_current, dotsPerInch));
-        m_page->setPixmap(pixmap);
-        m_page->resize(pixmap.size());
-        m_pageNumber->setText(QStringLiteral("%1 / %2").arg(m_current + 1).arg(m_host.PageCount()));
-    }
-
-    ReportPreviewHost &m_host;
-    int m_zoomPercent;
-    int m_current = 0;
-    QLabel *m_page = nullptr;
-    QLabel *m_pageNumber = nullptr;
-};
-
 } // namespace
 
 WidgetReportUi::WidgetReportUi(QWidget *parent) : m_parent(parent) {}
@@ -356,7 +285,7 @@ void WidgetReportUi::HideStatus()
 
 void WidgetReportUi::RunPreview(ReportPreviewHost &host, int zoomPercent)
 {
-    PreviewDialog dialog(host, zoomPercent, m_parent);
+    ReportPreviewDialog dialog(host, zoomPercent, m_parent);
     dialog.exec();
 }
 

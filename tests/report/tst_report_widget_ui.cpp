@@ -14,6 +14,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,6 +58,16 @@ QStringList ComboItems(const QComboBox *box)
     for (int i = 0; i < box->count(); ++i)
         items << box->itemText(i);
     return items;
+}
+
+// The preview's zoom commands; a preview without them is left for the watch
+// to close, and the test fails.
+bool HasZoomButtons(QWidget *dialog)
+{
+    bool all = dialog->findChild<QScrollArea *>(u"pageScroll"_s) != nullptr;
+    for (const char *name : {"zoomIn", "zoomOut", "fitWidth", "fitPage"})
+        all = all && Child<QPushButton>(dialog, name);
+    return all;
 }
 
 QWidget *StatusWindow()
@@ -183,6 +196,158 @@ private slots:
         QCOMPARE(pageNumbers, QStringList({u"1 / 4"_s, u"2 / 4"_s, u"4 / 4"_s, u"4 / 4"_s, u"3 / 4"_s, u"1 / 4"_s}));
         QCOMPARE(host.saves, 1);
         QCOMPARE(host.prints, 1);
+    }
+
+    // However large the page is drawn, the window opens within the screen's
+    // available area with every button in reach.
+    void previewFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("10 %") << 10;
+        QTest::newRow("100 %") << 100;
+        QTest::newRow("200 %") << 200;
+        QTest::newRow("400 %") << 400;
+    }
+
+    void previewFitsTheScreen()
+    {
+        QFETCH(int, zoom);
+        WidgetReportUi ui;
+        CountingHost host;
+        QRect area;
+        QRect frame;
+        QStringList outOfReach;
+        ModalWatch watch([&](QWidget *dialog) {
+            area = dialog->screen()->availableGeometry();
+            frame = dialog->frameGeometry();
+            for (const char *name : {"firstPage", "previousPage", "nextPage", "lastPage", "printReport", "saveReport",
+                                     "closePreview", "zoomOut", "zoomIn", "fitWidth", "fitPage"}) {
+                auto *button = Child<QPushButton>(dialog, name);
+                if (!button) {
+                    outOfReach << QLatin1String(name);
+                    continue;
+                }
+                const QRect at(button->mapTo(dialog, QPoint(0, 0)), button->size());
+                if (!button->isVisible() || !dialog->rect().contains(at))
+                    outOfReach << QLatin1String(name);
+            }
+            Child<QPushButton>(dialog, "closePreview")->click();
+        });
+        ui.RunPreview(host, zoom);
+        QVERIFY(watch.handled() && !watch.stuck());
+        QVERIFY2(area.contains(frame), qPrintable(u"%1,%2 %3x%4"_s.arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                                      .arg(frame.height())));
+        QCOMPARE(outOfReach, QStringList());
+    }
+
+    // Zooming in and out goes through the zoom steps from wherever the zoom
+    // is, on the page being shown, and stops at the smallest and largest.
+    void previewZoom_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("in") << 100 << QStringList{u"zoomIn"_s} << 125;
+        QTest::newRow("in twice") << 100 << QStringList{u"zoomIn"_s, u"zoomIn"_s} << 150;
+        QTest::newRow("out") << 100 << QStringList{u"zoomOut"_s} << 75;
+        QTest::newRow("in and out again") << 100 << QStringList{u"zoomIn"_s, u"zoomOut"_s} << 100;
+        QTest::newRow("in from between steps") << 60 << QStringList{u"zoomIn"_s} << 75;
+        QTest::newRow("out from between steps") << 60 << QStringList{u"zoomOut"_s} << 50;
+        QTest::newRow("no smaller than 10 %") << 25 << QStringList{u"zoomOut"_s, u"zoomOut"_s} << 10;
+        QTest::newRow("no larger than 400 %") << 300 << QStringList{u"zoomIn"_s, u"zoomIn"_s} << 400;
+    }
+
+    void previewZoom()
+    {
+        QFETCH(int, start);
+        QFETCH(QStringList, clicks);
+        QFETCH(int, percent);
+        WidgetReportUi ui;
+        CountingHost host;
+        QSize shown;
+        QSize expected;
+        QString zoomText;
+        QString pageNumber;
+        bool canZoomIn = true;
+        bool canZoomOut = true;
+        ModalWatch watch([&](QWidget *dialog) {
+            if (!HasZoomButtons(dialog))
+                return;
+            Child<QPushButton>(dialog, "nextPage")->click();
+            for (const QString &click : clicks)
+                Child<QPushButton>(dialog, click.toLatin1().constData())->click();
+            const int dpi = qRound(dialog->logicalDpiX() * percent / 100.0);
+            expected = QSize(qRound(210 / 25.4 * dpi), qRound(297 / 25.4 * dpi));
+            shown = Child<QLabel>(dialog, "pageView")->pixmap().size();
+            zoomText = Child<QLabel>(dialog, "zoomPercent")->text();
+            pageNumber = Child<QLabel>(dialog, "pageNumber")->text();
+            canZoomIn = Child<QPushButton>(dialog, "zoomIn")->isEnabled();
+            canZoomOut = Child<QPushButton>(dialog, "zoomOut")->isEnabled();
+            Child<QPushButton>(dialog, "closePreview")->click();
+        });
+        ui.RunPreview(host, start);
+        QVERIFY(watch.handled() && !watch.stuck());
+        QCOMPARE(shown, expected);
+        QCOMPARE(zoomText, QString::number(percent) + u'%');
+        QCOMPARE(pageNumber, u"2 / 4"_s);
+        QCOMPARE(canZoomIn, percent < 400);
+        QCOMPARE(canZoomOut, percent > 10);
+    }
+
+    // Fitting makes the page as large as the view allows, whole page or full
+    // width, and keeps fitting when the window is resized.
+    void previewFit_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("fit width") << u"fitWidth"_s;
+        QTest::newRow("fit page") << u"fitPage"_s;
+    }
+
+    void previewFit()
+    {
+        QFETCH(QString, button);
+        const bool wholePage = button == u"fitPage"_s;
+        WidgetReportUi ui;
+        CountingHost host;
+        QStringList problems;
+        problems << u"not fitted"_s;
+        ModalWatch watch([&](QWidget *dialog) {
+            if (!HasZoomButtons(dialog))
+                return;
+            problems.clear();
+            auto *scroll = Child<QScrollArea>(dialog, "pageScroll");
+            auto *page = Child<QLabel>(dialog, "pageView");
+            // One dot per inch more would make an A4 page about 8.3 by 11.7
+            // pixels larger.
+            auto check = [&](const QString &when) {
+                const QSize room = scroll->viewport()->size();
+                const QSize shown = page->pixmap().size();
+                if (scroll->horizontalScrollBar()->isVisible())
+                    problems << when + u": horizontal scroll bar"_s;
+                if (shown.width() > room.width())
+                    problems << when + u": wider than the view"_s;
+                if (wholePage && shown.height() > room.height())
+                    problems << when + u": higher than the view"_s;
+                if (wholePage && scroll->verticalScrollBar()->isVisible())
+                    problems << when + u": vertical scroll bar"_s;
+                const bool filled = room.width() - shown.width() < 9 || (wholePage && room.height() - shown.height() < 12);
+                if (!filled)
+                    problems << when + u": "_s + QString::number(shown.width()) + u'x' + QString::number(shown.height()) +
+                                    u" in "_s + QString::number(room.width()) + u'x' + QString::number(room.height());
+            };
+            // Scroll bars come and go once the posted layout requests are done.
+            Child<QPushButton>(dialog, button.toLatin1().constData())->click();
+            QCoreApplication::processEvents();
+            check(u"fitted"_s);
+            dialog->resize(dialog->width() - 120, dialog->height() - 150);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            check(u"resized"_s);
+            Child<QPushButton>(dialog, "closePreview")->click();
+        });
+        ui.RunPreview(host, 100);
+        QVERIFY(watch.handled() && !watch.stuck());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
     }
 
     void fileDialog()
