@@ -263,6 +263,33 @@ private slots:
                  QStringList({u"status closed"_s, u"error: プリンタ \""_s + path + u"\" に印刷できません。"_s}));
     }
 
+    // Without a printer to print to, the message says so instead of naming
+    // a printer with no name; a printer that fails is named (above).
+    void noPrinterToPrintTo_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none installed") << QStringList() << u"プリンタがインストールされていません。"_s;
+        QTest::newRow("installed, none chosen") << QStringList{u"Office"_s} << u"プリンタが選択されていません。"_s;
+    }
+
+    void noPrinterToPrintTo()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, message);
+        SetInstalledPrintersHook([installed] { return installed; });
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+        QVERIFY(printer.printerName().isEmpty());
+        FakeReportUi ui;
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        const ReportRunEnd end = PrintPages(ui, printer, StoredPages(), StoredReportLayout().pageSizeMm);
+        SetInstalledPrintersHook(nullptr);
+        QCOMPARE(end, ReportRunEnd::Failed);
+        QCOMPARE(ui.events, QStringList({u"status closed"_s, u"error: "_s + message}));
+    }
+
     void cancelWhilePrinting()
     {
         QTemporaryDir dir;

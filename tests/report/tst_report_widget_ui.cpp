@@ -1,10 +1,14 @@
+#include "output/report_engine.h"
 #include "output/report_layout.h"
 #include "output/report_render.h"
 #include "output/report_ui.h"
 #include "output/report_widget_ui.h"
 #include "modal_watch.h"
+#include "platform/file_io.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -20,6 +24,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace sorami;
 using namespace Qt::StringLiterals;
@@ -86,6 +92,8 @@ class TestReportWidgetUi final : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { SetInstalledPrintersHook(nullptr); }
+
     void setupDialogToFile()
     {
         WidgetReportUi ui;
@@ -136,6 +144,180 @@ private slots:
         QVERIFY(watch.handled() && !watch.stuck());
         QCOMPARE(setup.destination, ReportDestination::Preview);
         QCOMPARE(setup.copies, 2);
+    }
+
+    // The printer is offered only when there is one to print to; a run set
+    // to the printer without one starts at the preview instead.
+    void printerChoice_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<bool>("toPdfFile");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("no printer installed") << QStringList() << false << false;
+        QTest::newRow("a printer installed") << QStringList{u"Office"_s} << false << true;
+        QTest::newRow("no printer, but printing to a PDF file") << QStringList() << true << true;
+    }
+
+    void printerChoice()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(bool, toPdfFile);
+        QFETCH(bool, offered);
+        SetInstalledPrintersHook([installed] { return installed; });
+        QTemporaryDir dir;
+        QPrinter printer;
+        if (toPdfFile) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath(u"printed.pdf"_s));
+        }
+        WidgetReportUi ui;
+        ReportSetup setup;
+        setup.destination = ReportDestination::Printer;
+        bool enabled = !offered;
+        bool noteShown = offered;
+        bool printerChecked = !offered;
+        ModalWatch watch([&](QWidget *dialog) {
+            auto *choice = Child<QRadioButton>(dialog, "printerDestination");
+            enabled = choice->isEnabled();
+            printerChecked = choice->isChecked();
+            auto *note = dialog->findChild<QLabel *>(u"noPrinter"_s);
+            noteShown = note && note->isVisibleTo(dialog);
+            if (noteShown)
+                QCOMPARE(note->text(), u"プリンタがインストールされていません。"_s);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        QVERIFY(!ui.RunSetupDialog(setup, printer));
+        QVERIFY(watch.handled() && !watch.stuck());
+        QCOMPARE(enabled, offered);
+        QCOMPARE(noteShown, !offered);
+        QCOMPARE(printerChecked, offered);
+    }
+
+    // A name typed into the setup dialog is the file the report is written
+    // to, with the format's extension added when it has none. A folder is
+    // refused; an existing file is replaced only when the user says so.
+    void typedFileName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<bool>("replace"); // the answer when asked
+        QTest::addColumn<QString>("message"); // %1: the full path shown
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("accepted");
+        const QString folder = u"\"%1\" はフォルダです。ファイル名を指定してください。"_s;
+        const QString exists = u"%1 は既に存在します。\n置き換えますか?"_s;
+        QTest::newRow("a folder") << u"folder"_s << false << true << folder << u"folder"_s << false;
+        QTest::newRow("a folder with a trailing slash")
+            << u"folder/"_s << false << true << folder << u"folder"_s << false;
+        QTest::newRow("a name whose file would be a folder")
+            << u"box"_s << true << true << folder << u"box.pdf"_s << false;
+        QTest::newRow("a new file") << u"new.txt"_s << false << true << QString() << QString() << true;
+        QTest::newRow("a new file without extension") << u"new"_s << true << true << QString() << QString() << true;
+        QTest::newRow("an existing file, replaced") << u"te.txt"_s << false << true << exists << u"te.txt"_s << true;
+        QTest::newRow("an existing file, kept") << u"te.txt"_s << false << false << exists << u"te.txt"_s << false;
+        QTest::newRow("an existing file named without its extension")
+            << u"te"_s << false << false << exists << u"te.txt"_s << false;
+    }
+
+    void typedFileName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, pdf);
+        QFETCH(bool, replace);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QFETCH(bool, accepted);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+        QVERIFY(QDir(dir.path()).mkdir(u"box.pdf"_s));
+        {
+            QFile catalogue(dir.filePath(u"te.txt"_s));
+            QVERIFY(catalogue.open(QIODevice::WriteOnly));
+            catalogue.write("W1,1.8,1.6,1\r\n");
+        }
+        const QString path = dir.path() + u'/' + typed;
+        WidgetReportUi ui;
+        QPrinter printer;
+        ReportSetup setup;
+        std::unique_ptr<ModalWatch> question;
+        QString asked;
+        bool stayedOpen = false;
+        ModalWatch watch([&](QWidget *dialog) {
+            Child<QRadioButton>(dialog, "fileDestination")->click();
+            Child<QComboBox>(dialog, "fileFormat")->setCurrentIndex(pdf ? 0 : 1);
+            Child<QLineEdit>(dialog, "fileName")->setText(path);
+            question = std::make_unique<ModalWatch>([&](QWidget *widget) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (!box)
+                    return;
+                asked = box->text();
+                if (box->button(QMessageBox::Yes))
+                    box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                else
+                    box->accept();
+            });
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen)
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        QCOMPARE(ui.RunSetupDialog(setup, printer), accepted);
+        QVERIFY(watch.handled() && !watch.stuck());
+        QVERIFY(!question->stuck());
+        QCOMPARE(stayedOpen, !accepted);
+        QCOMPARE(asked, message.isEmpty() ? QString() : message.arg(FullPath(dir.filePath(shown))));
+        if (accepted)
+            QCOMPARE(setup.filePath, path);
+        QFile catalogue(dir.filePath(u"te.txt"_s));
+        QVERIFY(catalogue.open(QIODevice::ReadOnly));
+        QCOMPARE(catalogue.readAll(), QByteArray("W1,1.8,1.6,1\r\n"));
+    }
+
+    // A name typed into the file dialog without an extension gets the
+    // chosen format's one before the dialog looks for a file to replace.
+    void fileDialogAddsTheExtension_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("replaced") << true;
+        QTest::newRow("kept") << false;
+    }
+
+    void fileDialogAddsTheExtension()
+    {
+        QFETCH(bool, replace);
+        QTemporaryDir dir;
+        {
+            QFile catalogue(dir.filePath(u"te.txt"_s));
+            QVERIFY(catalogue.open(QIODevice::WriteOnly));
+        }
+        WidgetReportUi ui;
+        ReportFileFormat format = ReportFileFormat::PlainText;
+        QString path;
+        std::unique_ptr<ModalWatch> question;
+        QString asked;
+        ModalWatch watch([&](QWidget *widget) {
+            auto *dialog = qobject_cast<QFileDialog *>(widget);
+            auto *name = dialog ? dialog->findChild<QLineEdit *>(u"fileNameEdit"_s) : nullptr;
+            if (!name)
+                return;
+            dialog->setDirectory(dir.path());
+            name->setText(u"te"_s);
+            question = std::make_unique<ModalWatch>([&](QWidget *box) {
+                if (auto *message = qobject_cast<QMessageBox *>(box)) {
+                    asked = message->text();
+                    message->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                }
+            });
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QCOMPARE(ui.ChooseOutputFile(format, path), replace);
+        QVERIFY(watch.handled() && !watch.stuck());
+        QVERIFY(question && !question->stuck());
+        QVERIFY2(asked.contains(u"te.txt"_s), qPrintable(asked));
+        if (replace)
+            QCOMPARE(QFileInfo(path).absoluteFilePath(), QFileInfo(dir.filePath(u"te.txt"_s)).absoluteFilePath());
     }
 
     void statusWindow()
@@ -318,7 +500,7 @@ private slots:
             auto *scroll = Child<QScrollArea>(dialog, "pageScroll");
             auto *page = Child<QLabel>(dialog, "pageView");
             // One dot per inch more would make an A4 page about 8.3 by 11.7
-            // pixels larger.
+            // pixels larger, give or take a pixel of rounding.
             auto check = [&](const QString &when) {
                 const QSize room = scroll->viewport()->size();
                 const QSize shown = page->pixmap().size();
@@ -330,7 +512,8 @@ private slots:
                     problems << when + u": higher than the view"_s;
                 if (wholePage && scroll->verticalScrollBar()->isVisible())
                     problems << when + u": vertical scroll bar"_s;
-                const bool filled = room.width() - shown.width() < 9 || (wholePage && room.height() - shown.height() < 12);
+                const bool filled =
+                    room.width() - shown.width() < 10 || (wholePage && room.height() - shown.height() < 13);
                 if (!filled)
                     problems << when + u": "_s + QString::number(shown.width()) + u'x' + QString::number(shown.height()) +
                                     u" in "_s + QString::number(room.width()) + u'x' + QString::number(room.height());
