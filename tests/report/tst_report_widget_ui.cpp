@@ -273,6 +273,54 @@ private slots:
         QCOMPARE(catalogue.readAll(), QByteArray("W1,1.8,1.6,1\r\n"));
     }
 
+    // A file picked with the browse button has been asked about in the file
+    // dialog already; OK takes it without asking again.
+    void browsedFileAskedOnce()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"te.txt"_s);
+        {
+            QFile catalogue(target);
+            QVERIFY(catalogue.open(QIODevice::WriteOnly));
+        }
+        WidgetReportUi ui;
+        QPrinter printer;
+        ReportSetup setup;
+        std::unique_ptr<ModalWatch> fileDialog;
+        std::unique_ptr<ModalWatch> replaceInFileDialog;
+        std::unique_ptr<ModalWatch> askedAgain;
+        QStringList questions;
+        auto answerYes = [&questions](QWidget *widget) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+                questions << box->text();
+                box->button(QMessageBox::Yes)->click();
+            }
+        };
+        ModalWatch watch([&](QWidget *dialog) {
+            Child<QRadioButton>(dialog, "fileDestination")->click();
+            Child<QComboBox>(dialog, "fileFormat")->setCurrentIndex(1);
+            fileDialog = std::make_unique<ModalWatch>([&](QWidget *widget) {
+                auto *files = qobject_cast<QFileDialog *>(widget);
+                auto *name = files ? files->findChild<QLineEdit *>(u"fileNameEdit"_s) : nullptr;
+                if (!name)
+                    return;
+                replaceInFileDialog = std::make_unique<ModalWatch>(answerYes);
+                name->setText(target);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            Child<QPushButton>(dialog, "browseFile")->click();
+            askedAgain = std::make_unique<ModalWatch>(answerYes);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(ui.RunSetupDialog(setup, printer));
+        QVERIFY(watch.handled() && !watch.stuck());
+        QVERIFY(fileDialog && fileDialog->handled() && !fileDialog->stuck());
+        QVERIFY(replaceInFileDialog && replaceInFileDialog->handled());
+        QVERIFY(askedAgain && !askedAgain->handled());
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(QFileInfo(setup.filePath).absoluteFilePath(), QFileInfo(target).absoluteFilePath());
+    }
+
     // A name typed into the file dialog without an extension gets the
     // chosen format's one before the dialog looks for a file to replace.
     void fileDialogAddsTheExtension_data()
