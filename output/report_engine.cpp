@@ -1,5 +1,6 @@
 #include "output/report_engine.h"
 
+#include "output/report_pdf_text.h"
 #include "output/report_render.h"
 #include "output/report_text.h"
 #include "platform/file_io.h"
@@ -9,6 +10,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace sorami {
 namespace {
@@ -34,11 +36,40 @@ void ApplyPrintOptions(QPrinter &printer, const ReportSetup &setup)
     printer.setDuplex(setup.duplex);
 }
 
-QString PrinterLabel(const QPrinter &printer)
+InstalledPrintersHook &PrintersHook()
 {
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return printer.outputFileName();
-    return printer.printerName();
+    static InstalledPrintersHook hook;
+    return hook;
+}
+
+bool PrintsToFile(const QPrinter &printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+// The message for a print that failed: the printer or file by name; without
+// one, that there is no printer to print to.
+QString PrintFailedMessage(const QPrinter &printer)
+{
+    const QString name = PrintsToFile(printer) ? printer.outputFileName() : printer.printerName();
+    if (!name.isEmpty())
+        return QStringLiteral("プリンタ \"%1\" に印刷できません。").arg(name);
+    if (InstalledPrinterNames().isEmpty())
+        return QStringLiteral("プリンタがインストールされていません。");
+    return QStringLiteral("プリンタが選択されていません。");
+}
+
+// A printer sent to a PDF file leaves it with Qt's text maps; they are
+// mended in place so the file reads back as drawn. Throws SoramiError.
+void MendPrintedPdf(const QPrinter &printer, const QList<ReportPage> &pages)
+{
+    if (!PrintsToFile(printer))
+        return;
+    const QString path = printer.outputFileName();
+    const QByteArray written = ReadFileBytes(path);
+    const QByteArray mended = MendPdfText(written, PdfTextFixes(pages));
+    if (mended != written)
+        WriteFileAtomically(path, mended);
 }
 
 // The pages filled in one by one, the status window saying which.
@@ -116,6 +147,23 @@ private:
 
 } // namespace
 
+QStringList InstalledPrinterNames()
+{
+    if (PrintersHook())
+        return PrintersHook()();
+    return QPrinterInfo::availablePrinterNames();
+}
+
+void SetInstalledPrintersHook(InstalledPrintersHook hook)
+{
+    PrintersHook() = std::move(hook);
+}
+
+bool HasPrinterToUse(const QPrinter &printer)
+{
+    return PrintsToFile(printer) || !InstalledPrinterNames().isEmpty();
+}
+
 QString WithFormatExtension(const QString &path, ReportFileFormat format)
 {
     if (!QFileInfo(path).suffix().isEmpty())
@@ -178,9 +226,18 @@ ReportRunEnd PrintPages(ReportUi &ui, QPrinter &printer, const QList<ReportPage>
     if (copies > 1)
         printer.setCopyCount(requestedCopies);
 
+    if (end == ReportRunEnd::Done) {
+        try {
+            MendPrintedPdf(printer, pages);
+        } catch (const SoramiError &error) {
+            ui.HideStatus();
+            ui.ShowError(error.message());
+            return ReportRunEnd::Failed;
+        }
+    }
     ui.HideStatus();
     if (end == ReportRunEnd::Failed)
-        ui.ShowError(QStringLiteral("プリンタ \"%1\" に印刷できません。").arg(PrinterLabel(printer)));
+        ui.ShowError(PrintFailedMessage(printer));
     return end;
 }
 

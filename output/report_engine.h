@@ -5,6 +5,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QPrinter;
 
@@ -27,6 +30,18 @@ ReportRunEnd PrintPages(ReportUi &ui, QPrinter &printer, const QList<ReportPage>
 // with the file-creation message when it cannot.
 void WriteReportFile(const QString &path, ReportFileFormat format, const QList<ReportPage> &pages,
                      const QSizeF &pageSizeMm);
+
+// The names of the printers installed on the system.
+QStringList InstalledPrinterNames();
+
+// Test seam: replaces the system's list of installed printers; an empty hook
+// gives the system's list again.
+using InstalledPrintersHook = std::function<QStringList()>;
+void SetInstalledPrintersHook(InstalledPrintersHook hook);
+
+// Whether `printer` has somewhere to print to: an installed printer, or a
+// PDF file it has been set to.
+bool HasPrinterToUse(const QPrinter &printer);
 
 // `path` with the format's extension added when it has none.
 QString WithFormatExtension(const QString &path, ReportFileFormat format);

@@ -1,5 +1,6 @@
 #include "output/report_render.h"
 
+#include "output/report_pdf_text.h"
 #include "output/report_ui.h"
 
 #include <QBuffer>
@@ -113,7 +114,7 @@ QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm)
             DrawReportPage(painter, pages.at(i));
         }
     }
-    return bytes;
+    return MendPdfText(bytes, PdfTextFixes(pages));
 }
 
 } // namespace sorami

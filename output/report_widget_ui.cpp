@@ -1,12 +1,18 @@
 #include "output/report_widget_ui.h"
 
+#include "output/report_engine.h"
+#include "output/report_preview.h"
+#include "platform/file_io.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,11 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -31,6 +35,21 @@ QPushButton *Button(const QString &text, const char *name, QWidget *parent)
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
     return button;
+}
+
+// A file dialog that adds the chosen format's extension to a name typed
+// without one before it checks for a file to replace, as the file is then
+// written under that name.
+void AddExtensionOfFilter(QFileDialog &dialog)
+{
+    auto follow = [&dialog](const QString &filter) {
+        for (ReportFileFormat format : kReportFileFormats) {
+            if (FileFormatFilter(format) == filter)
+                dialog.setDefaultSuffix(FileFormatExtension(format).mid(2)); // "*.txt" -> "txt"
+        }
+    };
+    follow(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
 }
 
 // The output options dialog. It edits a copy of the setup and hands it back
@@ -64,6 +83,10 @@ public:
             m_destinations->addButton(radio, static_cast<int>(choice.destination));
             destinationLayout->addWidget(radio);
         }
+        m_noPrinter = new QLabel(QStringLiteral("プリンタがインストールされていません。"), destinationBox);
+        m_noPrinter->setObjectName(QStringLiteral("noPrinter"));
+        m_noPrinter->setIndent(20);
+        destinationLayout->insertWidget(2, m_noPrinter);
         m_destinations->button(static_cast<int>(setup.destination))->setChecked(true);
 
         auto *fileLayout = new QFormLayout;
@@ -125,6 +148,13 @@ public:
         UpdateEnabled();
     }
 
+    void accept() override
+    {
+        if (m_destinations->checkedId() == static_cast<int>(ReportDestination::File) && !TypedFileNameTaken())
+            return;
+        QDialog::accept();
+    }
+
     ReportSetup Result() const
     {
         ReportSetup setup;
@@ -145,8 +175,46 @@ private:
         m_duplex->setCurrentIndex(index >= 0 ? index : 0);
     }
 
+    // A typed name is the file the report is written to, with the format's
+    // extension added when it has none: a folder is refused, and an existing
+    // file is replaced only when the user says so, as the file dialog asks.
+    bool TypedFileNameTaken()
+    {
+        const QString typed = m_fileName->text().trimmed();
+        if (typed.isEmpty())
+            return true; // asked for after this dialog
+        const auto format = static_cast<ReportFileFormat>(m_format->currentData().toInt());
+        const QString path = WithFormatExtension(typed, format);
+        const bool typedFolder =
+            typed.endsWith(u'/') || typed.endsWith(QDir::separator()) || QFileInfo(typed).isDir();
+        if (typedFolder || QFileInfo(path).isDir()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("\"%1\" はフォルダです。ファイル名を指定してください。")
+                                     .arg(QDir::cleanPath(FullPath(typedFolder ? typed : path))));
+            m_fileName->setFocus();
+            return false;
+        }
+        if (!QFileInfo::exists(path) || FullPath(path) == m_confirmedPath)
+            return true;
+        const auto answer = QMessageBox::question(
+            this, windowTitle(), QStringLiteral("%1 は既に存在します。\n置き換えますか?").arg(FullPath(path)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            return true;
+        m_fileName->setFocus();
+        return false;
+    }
+
     void UpdateEnabled()
     {
+        // No printer to print to: the choice is not offered until the printer
+        // setup sends the printer to a file.
+        const bool canPrint = HasPrinterToUse(m_printer);
+        QAbstractButton *printer = m_destinations->button(static_cast<int>(ReportDestination::Printer));
+        if (!canPrint && printer->isChecked())
+            m_destinations->button(static_cast<int>(ReportDestination::Preview))->setChecked(true);
+        printer->setEnabled(canPrint);
+        m_noPrinter->setVisible(!canPrint);
         const bool toFile = m_destinations->checkedId() == static_cast<int>(ReportDestination::File);
         m_format->setEnabled(toFile);
         m_fileName->setEnabled(toFile);
@@ -158,11 +226,18 @@ private:
         QStringList filters;
         for (ReportFileFormat format : kReportFileFormats)
             filters << FileFormatFilter(format);
-        QString selected = FileFormatFilter(static_cast<ReportFileFormat>(m_format->currentData().toInt()));
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("ファイル名"), m_fileName->text(),
-                                                          filters.join(QStringLiteral(";;")), &selected);
-        if (path.isEmpty())
+        QFileDialog dialog(this, QStringLiteral("ファイル名"), m_fileName->text());
+        dialog.setObjectName(QStringLiteral("BrowseFileDialog"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(FileFormatFilter(static_cast<ReportFileFormat>(m_format->currentData().toInt())));
+        AddExtensionOfFilter(dialog);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
+        const QString path = dialog.selectedFiles().constFirst();
+        const QString selected = dialog.selectedNameFilter();
+        // The file dialog has asked about replacing this one already.
+        m_confirmedPath = FullPath(path);
         m_fileName->setText(path);
         for (ReportFileFormat format : kReportFileFormats) {
             if (FileFormatFilter(format) == selected)
@@ -177,7 +252,9 @@ private:
         m_printer.setDuplex(static_cast<QPrinter::DuplexMode>(m_duplex->currentData().toInt()));
         QPrintDialog dialog(&m_printer, this);
         dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
-        if (dialog.exec() != QDialog::Accepted)
+        const int accepted = dialog.exec();
+        UpdateEnabled();
+        if (accepted != QDialog::Accepted)
             return;
         m_copies->setValue(qMax(1, m_printer.copyCount()));
         m_collate->setChecked(m_printer.collateCopies());
@@ -199,80 +276,11 @@ private:
     QComboBox *m_format = nullptr;
     QLineEdit *m_fileName = nullptr;
     QPushButton *m_browse = nullptr;
+    QLabel *m_noPrinter = nullptr;
+    QString m_confirmedPath;
     QSpinBox *m_copies = nullptr;
     QCheckBox *m_collate = nullptr;
     QComboBox *m_duplex = nullptr;
-};
-
-// The modal preview: one page at a time at the chosen zoom, with page
-// buttons and the print and save commands.
-class PreviewDialog final : public QDialog
-{
-public:
-    PreviewDialog(ReportPreviewHost &host, int zoomPercent, QWidget *parent)
-        : QDialog(parent), m_host(host), m_zoomPercent(zoomPercent)
-    {
-        setObjectName(QStringLiteral("ReportPreview"));
-        setWindowTitle(kPreviewWindowTitle.toString());
-        auto *layout = new QVBoxLayout(this);
-        auto *tools = new QHBoxLayout;
-        auto *first = Button(QStringLiteral("<<"), "firstPage", this);
-        auto *previous = Button(QStringLiteral("<"), "previousPage", this);
-        m_pageNumber = new QLabel(this);
-        m_pageNumber->setObjectName(QStringLiteral("pageNumber"));
-        auto *next = Button(QStringLiteral(">"), "nextPage", this);
-        auto *last = Button(QStringLiteral(">>"), "lastPage", this);
-        auto *print = Button(QStringLiteral("印刷..."), "printReport", this);
-        auto *save = Button(QStringLiteral("保存..."), "saveReport", this);
-        auto *close = Button(QStringLiteral("閉じる"), "closePreview", this);
-        for (QWidget *widget : {static_cast<QWidget *>(first), static_cast<QWidget *>(previous),
-                                static_cast<QWidget *>(m_pageNumber), static_cast<QWidget *>(next),
-                                static_cast<QWidget *>(last)})
-            tools->addWidget(widget);
-        tools->addStretch();
-        tools->addWidget(print);
-        tools->addWidget(save);
-        tools->addWidget(close);
-        layout->addLayout(tools);
-
-        m_page = new QLabel(this);
-        m_page->setObjectName(QStringLiteral("pageView"));
-        auto *scroll = new QScrollArea(this);
-        scroll->setWidget(m_page);
-        scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        scroll->setBackgroundRole(QPalette::Dark);
-        layout->addWidget(scroll);
-
-        connect(first, &QPushButton::clicked, this, [this] { ShowPage(0); });
-        connect(previous, &QPushButton::clicked, this, [this] { ShowPage(m_current - 1); });
-        connect(next, &QPushButton::clicked, this, [this] { ShowPage(m_current + 1); });
-        connect(last, &QPushButton::clicked, this, [this] { ShowPage(m_host.PageCount() - 1); });
-        connect(print, &QPushButton::clicked, this, [this] { m_host.Print(); });
-        connect(save, &QPushButton::clicked, this, [this] { m_host.Save(); });
-        connect(close, &QPushButton::clicked, this, &QDialog::accept);
-
-        ShowPage(0);
-        resize(m_page->width() + 60, qMin(m_page->height() + 100, 900));
-    }
-
-private:
-    void ShowPage(int index)
-    {
-        if (m_host.PageCount() <= 0)
-            return;
-        m_current = qBound(0, index, m_host.PageCount() - 1);
-        const double dotsPerInch = logicalDpiX() * m_zoomPercent / 100.0;
-        const QPixmap pixmap = QPixmap::fromImage(m_host.PageImage(m_current, dotsPerInch));
-        m_page->setPixmap(pixmap);
-        m_page->resize(pixmap.size());
-        m_pageNumber->setText(QStringLiteral("%1 / %2").arg(m_current + 1).arg(m_host.PageCount()));
-    }
-
-    ReportPreviewHost &m_host;
-    int m_zoomPercent;
-    int m_current = 0;
-    QLabel *m_page = nullptr;
-    QLabel *m_pageNumber = nullptr;
 };
 
 } // namespace
@@ -303,6 +311,7 @@ bool WidgetReportUi::ChooseOutputFile(ReportFileFormat &format, QString &path)
         filters << FileFormatFilter(each);
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(FileFormatFilter(format));
+    AddExtensionOfFilter(dialog);
     if (!path.isEmpty())
         dialog.selectFile(path);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -356,7 +365,7 @@ void WidgetReportUi::HideStatus()
 
 void WidgetReportUi::RunPreview(ReportPreviewHost &host, int zoomPercent)
 {
-    PreviewDialog dialog(host, zoomPercent, m_parent);
+    ReportPreviewDialog dialog(host, zoomPercent, m_parent);
     dialog.exec();
 }
 

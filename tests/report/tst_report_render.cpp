@@ -21,17 +21,29 @@ QList<ReportPage> StoredPages()
     return FillParameters(StoredReportLayout(), {{u"cr"_s, kDateLine}});
 }
 
-// The non-empty lines of a page's text, blanks trimmed; runs of blanks and
-// compatibility forms (a CJK face may map 土 to the Kangxi radical) folded.
+// The non-empty lines of a page's text, blanks trimmed and runs of blanks
+// folded; every other character as the PDF gives it.
 QStringList PageLines(const QString &text)
 {
     QStringList lines;
     for (const QString &line : text.split(u'\n')) {
-        const QString folded = line.normalized(QString::NormalizationForm_KC).simplified();
+        const QString folded = line.simplified();
         if (!folded.isEmpty())
             lines << folded;
     }
     return lines;
+}
+
+// One page holding `text` at the top left, at `points`.
+QList<ReportPage> OneTextPage(const QString &text, double points)
+{
+    ReportItem item;
+    item.left = 20;
+    item.top = 20;
+    item.width = 170;
+    item.fontPoints = points;
+    item.text = text;
+    return {ReportPage{u"Page1"_s, {item}}};
 }
 
 bool IsDark(const QImage &image, double xMm, double yMm, double dotsPerMm)
@@ -65,8 +77,8 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         const QString dateLine = kDateLine.simplified();
         QTest::newRow("Page1") << 1
-                               << QStringList{u"ＳＷＳ試験結果"_s.normalized(QString::NormalizationForm_KC),
-                                              u"深度(m) Wsw(kN) Nsw 土質 換算N値"_s, dateLine, u"1"_s};
+                               << QStringList{u"ＳＷＳ試験結果"_s, u"深度(m) Wsw(kN) Nsw 土質 換算Ｎ値"_s, dateLine,
+                                              u"1"_s};
         QTest::newRow("Page2") << 2 << QStringList{dateLine, u"2"_s};
         QTest::newRow("Page3") << 3 << QStringList{dateLine, u"3"_s};
         QTest::newRow("Page4") << 4 << QStringList{dateLine, u"4"_s};
@@ -80,6 +92,33 @@ private slots:
         const QString path = dir.filePath(u"report.pdf"_s);
         WriteReportFile(path, ReportFileFormat::Pdf, StoredPages(), StoredReportLayout().pageSizeMm);
         QCOMPARE(PageLines(PdfPageText(path, page)), lines);
+    }
+
+    // Copying or searching the PDF gives the characters that were drawn,
+    // also where the Japanese face draws a character with the glyph of a
+    // radical or another compatibility form.
+    void pdfTextAsDrawn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("points");
+        QTest::newRow("soil, the table heading") << u"土質"_s << 10.0;
+        QTest::newRow("soil at 12 points") << u"土"_s << 12.0;
+        QTest::newRow("characters shared with Kangxi radicals") << u"一人土日月木水火山川"_s << 10.0;
+        QTest::newRow("ten in a row, radicals 1 to 10") << u"一丨丶丿乙亅二亠人儿"_s << 10.0;
+        QTest::newRow("the radical itself") << u"⼟"_s << 10.0;
+        QTest::newRow("full-width letters and digits") << u"ＳＷＳ試験結果 換算Ｎ値 １２３"_s << 10.0;
+        QTest::newRow("Latin text and digits") << u"Soramiplus0.06 2014/10/21 9:05:03"_s << 10.0;
+        QTest::newRow("Latin and Japanese together") << u"深度(m) Wsw(kN) Nsw 土質"_s << 10.0;
+    }
+
+    void pdfTextAsDrawn()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, points);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"text.pdf"_s);
+        WriteReportFile(path, ReportFileFormat::Pdf, OneTextPage(text, points), StoredReportLayout().pageSizeMm);
+        QCOMPARE(PageLines(PdfPageText(path, 1)), QStringList{text});
     }
 
     // Where the words sit on the paper, in points from the top-left corner:
@@ -107,10 +146,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"report.pdf"_s);
         WriteReportFile(path, ReportFileFormat::Pdf, StoredPages(), StoredReportLayout().pageSizeMm);
-        const QString wanted = word.normalized(QString::NormalizationForm_KC);
         QList<PdfWord> found;
         for (const PdfWord &each : PdfPageWords(path, page)) {
-            if (each.text.normalized(QString::NormalizationForm_KC) == wanted)
+            if (each.text == word)
                 found << each;
         }
         QCOMPARE(found.size(), 1);
@@ -193,6 +231,24 @@ private slots:
         QCOMPARE(ui.events, expectedEvents);
     }
 
+    // A printer sent to a PDF file gives the same text as a saved PDF.
+    void printedPdfTextAsDrawn()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"printed.pdf"_s);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        FakeReportUi ui;
+        QList<ReportPage> pages = StoredPages();
+        pages << OneTextPage(u"一人土日月木水火山川"_s, 10);
+        QCOMPARE(PrintPages(ui, printer, pages, StoredReportLayout().pageSizeMm), ReportRunEnd::Done);
+        QCOMPARE(PdfPageCount(path), 5);
+        QCOMPARE(PageLines(PdfPageText(path, 1)).at(1), u"深度(m) Wsw(kN) Nsw 土質 換算Ｎ値"_s);
+        QCOMPARE(PageLines(PdfPageText(path, 5)), QStringList{u"一人土日月木水火山川"_s});
+        QCOMPARE(ui.events.last(), u"status closed"_s);
+    }
+
     void printerThatCannotStart()
     {
         QTemporaryDir dir;
@@ -205,6 +261,33 @@ private slots:
         QCOMPARE(PrintPages(ui, printer, StoredPages(), StoredReportLayout().pageSizeMm), ReportRunEnd::Failed);
         QCOMPARE(ui.events,
                  QStringList({u"status closed"_s, u"error: プリンタ \""_s + path + u"\" に印刷できません。"_s}));
+    }
+
+    // Without a printer to print to, the message says so instead of naming
+    // a printer with no name; a printer that fails is named (above).
+    void noPrinterToPrintTo_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none installed") << QStringList() << u"プリンタがインストールされていません。"_s;
+        QTest::newRow("installed, none chosen") << QStringList{u"Office"_s} << u"プリンタが選択されていません。"_s;
+    }
+
+    void noPrinterToPrintTo()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, message);
+        SetInstalledPrintersHook([installed] { return installed; });
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+        QVERIFY(printer.printerName().isEmpty());
+        FakeReportUi ui;
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+        const ReportRunEnd end = PrintPages(ui, printer, StoredPages(), StoredReportLayout().pageSizeMm);
+        SetInstalledPrintersHook(nullptr);
+        QCOMPARE(end, ReportRunEnd::Failed);
+        QCOMPARE(ui.events, QStringList({u"status closed"_s, u"error: "_s + message}));
     }
 
     void cancelWhilePrinting()
