@@ -23,7 +23,7 @@ constexpr double kLeft = 15;
 constexpr double kRight = 195;
 constexpr double kTop = 15;
 constexpr double kBottom = 275;   // the last line's top; the page number goes below
-constexpr double kLine = 4.6;     // mm per line of the body text
+constexpr double kLine = 4.3;     // mm per line of the body text
 constexpr double kBodyPoints = 9;
 constexpr double kRule = 0.5;     // points
 
@@ -311,7 +311,7 @@ void CheckSection(SheetWriter &out, const TRoomResult &room, const TCheckResult 
         if (!line.isEmpty())
             out.Line(line, kBodyPoints, 4);
     }
-    out.Space(0.8);
+    out.Space(0.5);
 }
 
 void RoomPages(SheetWriter &out, const TRoomResult &room)

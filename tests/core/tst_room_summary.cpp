@@ -159,11 +159,15 @@ private slots:
         named[2].file = u"broken.srm"_s;
         const QString table = SummaryTable(named);
         const QStringList lines = table.split(u'\n');
-        QCOMPARE(lines.size(), 6); // heading, three rooms, totals, the empty text after the last "\n"
-        QCOMPARE(lines.at(1), u"洋室.srm    見本邸  洋室1   12.5    ＯＫ 1.75/12.36  ＯＫ 0.63/5.56  ＯＫ 0.25/3.63"_s);
-        QCOMPARE(lines.at(2), u"fail.srm                    30      ＮＧ 6/0.22      -               -"_s);
-        QVERIFY2(lines.at(3).startsWith(u"broken.srm                          エラー: "_s), qPrintable(lines.at(3)));
-        QCOMPARE(lines.at(4), u"計 3 室: ＯＫ 1, ＮＧ 1, エラー 1"_s);
+        // heading, three rooms, what the failing one needs, totals, the
+        // empty text after the last "\n"
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines.at(1), u"洋室.srm    見本邸  洋室1   12.5    ＯＫ 1.75/12.36 (+10.61)  ＯＫ 0.63/5.56 (+4.93)  "
+                              u"ＯＫ 0.25/3.63 (+3.38)"_s);
+        QCOMPARE(lines.at(2), u"fail.srm                    30      ＮＧ 6/0.22 (-5.78)       -                       -"_s);
+        QCOMPARE(lines.at(3), u"    採光をＯＫにするには: ①W2 数量 56、①W2 水平距離 2.79 m"_s);
+        QVERIFY2(lines.at(4).startsWith(u"broken.srm                          エラー: "_s), qPrintable(lines.at(4)));
+        QCOMPARE(lines.at(5), u"計 3 室: ＯＫ 1, ＮＧ 1, エラー 1"_s);
         // Every column starts at the same terminal column on every line.
         const qsizetype roomColumn = DisplayWidth(lines.at(1).left(lines.at(1).indexOf(u"見本邸"_s)));
         QCOMPARE(DisplayWidth(lines.at(0).left(lines.at(0).indexOf(u"建物名"_s))), roomColumn);
@@ -198,9 +202,10 @@ private slots:
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s);
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines.last(), QString());
-        QCOMPARE(lines.at(0), u"ファイル,建物名,部屋名,床面積,採光判定,採光必要面積,採光面積合計,換気判定,換気必要面積,"
-                              u"換気面積合計,排煙判定,排煙必要面積,排煙面積合計,状態,エラー"_s);
-        QCOMPARE(lines.at(1), u"\"a,\"\"b\"\".srm\",,居間,24.5,-,,,ＯＫ,1.23,2.3200000000000003,-,,,ＯＫ,"_s);
+        QCOMPARE(lines.at(0), u"ファイル,建物名,部屋名,床面積,採光判定,採光必要面積,採光面積合計,採光余裕,換気判定,"
+                              u"換気必要面積,換気面積合計,換気余裕,排煙判定,排煙必要面積,排煙面積合計,排煙余裕,状態,エラー"_s);
+        QCOMPARE(lines.at(1),
+                 u"\"a,\"\"b\"\".srm\",,居間,24.5,-,,,,ＯＫ,1.23,2.3200000000000003,1.0900000000000003,-,,,,ＯＫ,"_s);
         QVERIFY2(lines.at(2).contains(u",エラー,"_s), qPrintable(lines.at(2)));
         QVERIFY(!bytes.contains("\n\n") && bytes.count('\n') == bytes.count("\r\n"));
     }
@@ -337,7 +342,8 @@ private slots:
               u"必要換気面積 = 床面積 24.5×1/20 = 1.23 ㎡"_s, u"判定 ＮＧ"_s,
               u"0.9×1.2×1×2=2.16(㎡)…W2×2[(1/4×6-1.4)×0.7]縁側"_s,
               u"必要排煙面積=12.5×1/50=0.25㎡≦排煙面積∑=3.63 ㎡ → ＯＫ"_s})
-            QVERIFY2(pages.contains(expected), qPrintable(expected));
+            // pdftotext may drop a narrow blank; every character must be there.
+            QVERIFY2(QString(pages).remove(u' ').contains(QString(expected).remove(u' ')), qPrintable(expected));
     }
 
     void sheetThatCannotBeWritten()
