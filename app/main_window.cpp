@@ -12,6 +12,7 @@
 #include "platform/sorami_error.h"
 #include "platform/window_size_rule.h"
 #include "project/combo_rules.h"
+#include "sorami_version.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -197,7 +198,7 @@ void TForm1::FormCreate()
     }
     WriteDocument(doc);
 
-    m_versionText = QStringLiteral("0.06");
+    m_versionText = QLatin1String(kVersionText);
     setWindowTitle(QStringLiteral("Sorami ") + m_versionText);
     m_pages->setCurrentIndex(0);
     doc = ReadDocument();

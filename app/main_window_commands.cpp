@@ -7,7 +7,7 @@
 #include "fittings/catalogue_file.h"
 #include "fittings/fitting_list.h"
 #include "output/log_export.h"
-#include "output/report_print.h"
+#include "report/report_print.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
 #include "project/project_file.h"

@@ -42,7 +42,7 @@ public:
     virtual void InformationBox(QWidget *parent, const QString &text) = 0;
     // The error box: titled with the program file's name, error icon.
     virtual void ErrorBox(QWidget *parent, const QString &text) = 0;
-    // "バージョン情報": "Sorami　ver0.06".
+    // "バージョン情報": "Sorami　ver" and the version.
     virtual void AboutBox(QWidget *parent) = 0;
     // Opens a local HTML file in the desktop's viewer; does not wait.
     virtual void OpenHelpPage(const QString &path) = 0;

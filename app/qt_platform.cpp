@@ -1,6 +1,7 @@
 #include "app/qt_platform.h"
 
-#include "output/report_widget_ui.h"
+#include "app/report_widget_ui.h"
+#include "sorami_version.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -84,7 +85,7 @@ void QtPlatform::ErrorBox(QWidget *parent, const QString &text)
 
 void QtPlatform::AboutBox(QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("バージョン情報"), QStringLiteral("Sorami　ver0.06"),
+    QMessageBox box(QMessageBox::Information, QStringLiteral("バージョン情報"), QStringLiteral("Sorami　ver") + QLatin1String(kVersionText),
                     QMessageBox::Ok, parent);
     box.exec();
 }

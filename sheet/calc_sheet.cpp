@@ -3,7 +3,7 @@
 #include "checks/record_text.h"
 #include "fittings/fitting_list.h"
 #include "numeric/number_rules.h"
-#include "output/report_render.h"
+#include "report/report_render.h"
 #include "platform/date_time_form.h"
 #include "sorami_version.h"
 #include "summary/to_pass.h"

@@ -2,7 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/platform.h"
-#include "output/report_ui.h"
+#include "report/report_ui.h"
 
 #include <QDir>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/report_ui.h"
+#include "report/report_ui.h"
 
 #include <QList>
 #include <QPrinter>

@@ -1,4 +1,4 @@
-#include "output/report_layout.h"
+#include "report/report_layout.h"
 
 #include <QtTest>
 

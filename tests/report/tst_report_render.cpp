@@ -1,7 +1,7 @@
-#include "output/report_engine.h"
-#include "output/report_layout.h"
-#include "output/report_render.h"
-#include "output/report_ui.h"
+#include "report/report_engine.h"
+#include "report/report_layout.h"
+#include "report/report_render.h"
+#include "report/report_ui.h"
 #include "report_fakes.h"
 
 #include <QRegularExpression>

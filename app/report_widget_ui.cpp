@@ -1,7 +1,7 @@
-#include "output/report_widget_ui.h"
+#include "app/report_widget_ui.h"
 
-#include "output/report_engine.h"
-#include "output/report_preview.h"
+#include "report/report_engine.h"
+#include "app/report_preview.h"
 #include "platform/file_io.h"
 
 #include <QButtonGroup>

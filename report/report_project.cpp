@@ -1,4 +1,4 @@
-#include "output/report_project.h"
+#include "report/report_project.h"
 
 namespace sorami {
 

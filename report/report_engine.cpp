@@ -1,8 +1,8 @@
-#include "output/report_engine.h"
+#include "report/report_engine.h"
 
-#include "output/report_pdf_text.h"
-#include "output/report_render.h"
-#include "output/report_text.h"
+#include "report/report_pdf_text.h"
+#include "report/report_render.h"
+#include "report/report_text.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
 

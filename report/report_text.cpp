@@ -1,4 +1,4 @@
-#include "output/report_text.h"
+#include "report/report_text.h"
 
 #include "platform/text_codec.h"
 

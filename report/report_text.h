@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/report_layout.h"
+#include "report/report_layout.h"
 
 #include <QByteArray>
 #include <QList>

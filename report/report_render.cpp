@@ -1,7 +1,7 @@
-#include "output/report_render.h"
+#include "report/report_render.h"
 
-#include "output/report_pdf_text.h"
-#include "output/report_ui.h"
+#include "report/report_pdf_text.h"
+#include "report/report_ui.h"
 
 #include <QBuffer>
 #include <QPageLayout>

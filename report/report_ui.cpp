@@ -1,4 +1,4 @@
-#include "output/report_ui.h"
+#include "report/report_ui.h"
 
 namespace sorami {
 

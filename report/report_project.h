@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/report_engine.h"
-#include "output/report_layout.h"
+#include "report/report_engine.h"
+#include "report/report_layout.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "output/report_print.h"
+#include "report/report_print.h"
 
-#include "output/report_project.h"
-#include "output/report_ui.h"
+#include "report/report_project.h"
+#include "report/report_ui.h"
 #include "platform/date_time_form.h"
 #include "platform/sorami_error.h"
 

@@ -1,8 +1,8 @@
-#include "output/report_engine.h"
-#include "output/report_layout.h"
-#include "output/report_render.h"
-#include "output/report_ui.h"
-#include "output/report_widget_ui.h"
+#include "report/report_engine.h"
+#include "report/report_layout.h"
+#include "report/report_render.h"
+#include "report/report_ui.h"
+#include "app/report_widget_ui.h"
 #include "modal_watch.h"
 #include "platform/file_io.h"
 

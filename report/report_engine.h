@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/report_layout.h"
-#include "output/report_ui.h"
+#include "report/report_layout.h"
+#include "report/report_ui.h"
 
 #include <QList>
 #include <QString>

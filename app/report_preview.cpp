@@ -1,4 +1,4 @@
-#include "output/report_preview.h"
+#include "app/report_preview.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "output/report_pdf_text.h"
+#include "report/report_pdf_text.h"
 
-#include "output/report_render.h"
+#include "report/report_render.h"
 
 #include <QGlyphRun>
 #include <QHash>
