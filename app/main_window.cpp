@@ -72,7 +72,7 @@ void TForm1::ConnectCommands(const TWindowActions &actions)
         {actions.saveAction, &TForm1::SaveActionExecute},   {actions.saveAsAction, &TForm1::SaveAsActionExecute},
         {actions.txAction, &TForm1::TxActionExecute},       {actions.rpAction, &TForm1::RpActionExecute},
         {actions.exitAction, &TForm1::ExitActionExecute},   {actions.helpActiom, &TForm1::HelpActiomExecute},
-        {actions.aboutAction, &TForm1::AboutActionExecute},
+        {actions.aboutAction, &TForm1::AboutActionExecute}, {actions.sheetAction, &TForm1::SheetActionExecute},
     };
     for (const auto &[action, handler] : commands)
         connect(action, &QAction::triggered, this, [this, handler = handler] { RunCommand(handler); });

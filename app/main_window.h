@@ -76,6 +76,7 @@ private:
     void ExitActionExecute();
     void HelpActiomExecute();
     void AboutActionExecute();
+    void SheetActionExecute(); // 計算書PDF
 
     void Button7Click();  // 採光 計　算
     void Button9Click();  // 採光 決　定

@@ -7,11 +7,13 @@
 #include "fittings/catalogue_file.h"
 #include "fittings/fitting_list.h"
 #include "output/log_export.h"
-#include "report/report_print.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
 #include "project/project_file.h"
 #include "project/project_reset.h"
+#include "report/report_print.h"
+#include "sheet/calc_sheet.h"
+#include "summary/room_check.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -241,6 +243,29 @@ void TForm1::Button6Click()
     TCalcLog log = ReadLog();
     log.ClearLog();
     WriteLog(log);
+}
+
+void TForm1::SheetActionExecute()
+{
+    TFileDialogState state;
+    state.filter = QStringLiteral("PDF(*.pdf)|*.pdf");
+    state.defaultSuffix = QStringLiteral("pdf");
+    state.confirmOverwrite = true;
+    const std::optional<QString> chosen = m_platform->SaveFileDialog(this, state);
+    if (!chosen)
+        return;
+    QString path = *chosen;
+    // A dialog that left the suffix off never asked about the full name.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".pdf");
+        if (QFileInfo::exists(path) && !m_platform->ConfirmReplace(this, path))
+            return;
+    }
+    // The room as sorami-check sees it in the file 名前を付けて保存 would write;
+    // the window itself, its records and the log stay as they are.
+    const QString file = m_projectFileName == kProjectPlaceholder ? QString() : m_projectFileName;
+    const TRoomResult room = CheckRoomBytes(ProjectFileBytes(ReadDocument()), file);
+    WriteFileAtomically(path, CalculationSheetPdf({room}, QDateTime::currentDateTime()));
 }
 
 } // namespace sorami

@@ -18,6 +18,8 @@ struct TFileDialogState
 {
     QString fileName;
     QString filter;
+    QString defaultSuffix;         // added to a name typed without one
+    bool confirmOverwrite = false; // ask before an existing file is chosen
 };
 
 struct TSystemVersion
@@ -35,9 +37,13 @@ public:
     virtual ~Platform() = default;
 
     // The chosen path, or nothing when the user cancels. No extension is
-    // added and the save dialog never asks before replacing a file.
+    // added and the save dialog never asks before replacing a file, unless
+    // the state asks for it.
     virtual std::optional<QString> OpenFileDialog(QWidget *parent, const TFileDialogState &state) = 0;
     virtual std::optional<QString> SaveFileDialog(QWidget *parent, const TFileDialogState &state) = 0;
+    // Whether an existing file may be replaced: the question with はい and
+    // いいえ, いいえ the default.
+    virtual bool ConfirmReplace(QWidget *parent, const QString &path) = 0;
     // "情報" with one OK button.
     virtual void InformationBox(QWidget *parent, const QString &text) = 0;
     // The error box: titled with the program file's name, error icon.

@@ -1,11 +1,13 @@
 #include "app/qt_platform.h"
 
 #include "app/report_widget_ui.h"
+#include "platform/file_io.h"
 #include "sorami_version.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -36,8 +38,8 @@ std::optional<QString> RunFileDialog(QWidget *parent, const TFileDialogState &st
     dialog.setAcceptMode(mode);
     // The open dialog takes a name that does not exist too; reading it fails.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setDefaultSuffix(QString());
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !state.confirmOverwrite);
+    dialog.setDefaultSuffix(state.defaultSuffix);
     const QString filter = NameFilter(state.filter);
     if (!filter.isEmpty())
         dialog.setNameFilter(filter);
@@ -67,6 +69,14 @@ std::optional<QString> QtPlatform::OpenFileDialog(QWidget *parent, const TFileDi
 std::optional<QString> QtPlatform::SaveFileDialog(QWidget *parent, const TFileDialogState &state)
 {
     return RunFileDialog(parent, state, QFileDialog::AcceptSave);
+}
+
+bool QtPlatform::ConfirmReplace(QWidget *parent, const QString &path)
+{
+    return QMessageBox::question(parent, QString(),
+                                 QStringLiteral("%1 は既に存在します。\n置き換えますか?").arg(QDir::toNativeSeparators(FullPath(path))),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 void QtPlatform::InformationBox(QWidget *, const QString &text)

@@ -20,6 +20,7 @@ public:
 
     std::optional<QString> OpenFileDialog(QWidget *parent, const TFileDialogState &state) override;
     std::optional<QString> SaveFileDialog(QWidget *parent, const TFileDialogState &state) override;
+    bool ConfirmReplace(QWidget *parent, const QString &path) override;
     void InformationBox(QWidget *parent, const QString &text) override;
     void ErrorBox(QWidget *parent, const QString &text) override;
     void AboutBox(QWidget *parent) override;

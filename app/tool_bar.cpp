@@ -47,6 +47,7 @@ TWindowActions BuildToolBar(QWidget *window)
     actions.saveAsAction = MakeAction(window, "SaveAsAction", QStringLiteral("名前を付けて保存(&A)"));
     actions.txAction = MakeAction(window, "TxAction", QStringLiteral("テキスト保存(&T)"));
     actions.rpAction = MakeAction(window, "RpAction", QStringLiteral("レポート(&R)"));
+    actions.sheetAction = MakeAction(window, "SheetAction", QStringLiteral("計算書PDF(&P)…"));
     actions.exitAction = MakeAction(window, "ExitAction", QStringLiteral("終了(&X)"));
     actions.helpActiom = MakeAction(window, "HelpActiom", QStringLiteral("Help(&H)"));
     actions.aboutAction = MakeAction(window, "AboutAction", QStringLiteral("バージョン情報(&A)"));
@@ -63,6 +64,7 @@ TWindowActions BuildToolBar(QWidget *window)
     fileMenu->addAction(actions.txAction);
     fileMenu->addSeparator();
     fileMenu->addAction(actions.rpAction);
+    fileMenu->addAction(actions.sheetAction);
     fileMenu->addSeparator();
     fileMenu->addAction(actions.exitAction);
 

@@ -14,6 +14,7 @@ struct TWindowActions
     QAction *saveAsAction = nullptr;
     QAction *txAction = nullptr;
     QAction *rpAction = nullptr;
+    QAction *sheetAction = nullptr;
     QAction *exitAction = nullptr;
     QAction *helpActiom = nullptr;
     QAction *aboutAction = nullptr;

@@ -63,15 +63,19 @@ bool RunTickedChecks(TRoomProject &doc, TCalcLog &log, Prompter &prompter, QVect
     return ng;
 }
 
-TRoomResult CheckRoomFile(const QString &path)
+namespace {
+
+// Reads the room with `read`, then runs its checks; nothing is thrown.
+template <typename Read>
+TRoomResult CheckRoom(const QString &file, Read read)
 {
     TRoomResult room;
-    room.file = path;
+    room.file = file;
     room.document = StartupProject();
     CollectingPrompter prompter(room.prompts);
     TCalcLog log;
     try {
-        ReadProjectFile(room.document, path);
+        read(room.document);
         room.building = room.document.buildingName;
         room.room = room.document.roomName;
         room.floorAreaText = room.document.floorAreaText;
@@ -87,6 +91,18 @@ TRoomResult CheckRoomFile(const QString &path)
     }
     room.status = StatusOf(room);
     return room;
+}
+
+} // namespace
+
+TRoomResult CheckRoomFile(const QString &path)
+{
+    return CheckRoom(path, [&](TRoomProject &doc) { ReadProjectFile(doc, path); });
+}
+
+TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file)
+{
+    return CheckRoom(file, [&](TRoomProject &doc) { doc = ParseProjectFile(bytes, doc); });
 }
 
 TRoomStatus StatusOf(const TRoomResult &room)

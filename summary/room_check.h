@@ -75,6 +75,9 @@ bool RunTickedChecks(TRoomProject &doc, TCalcLog &log, Prompter &prompter,
 // errors end up in the result, never thrown.
 TRoomResult CheckRoomFile(const QString &path);
 
+// The same for the bytes of a project file, listed as `file`.
+TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file);
+
 // The room's status: error when a check failed, else ng when one gave ＮＧ.
 TRoomStatus StatusOf(const TRoomResult &room);
 

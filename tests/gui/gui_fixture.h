@@ -46,6 +46,8 @@ public:
     QList<std::optional<QString>> saveAnswers;
     QList<TFileDialogState> openRequests;
     QList<TFileDialogState> saveRequests;
+    QList<bool> replaceAnswers;
+    QStringList replaceQuestions;
     QStringList informations;
     QStringList errors;
     int aboutBoxes = 0;
@@ -58,6 +60,7 @@ public:
 
     std::optional<QString> OpenFileDialog(QWidget *parent, const TFileDialogState &state) override;
     std::optional<QString> SaveFileDialog(QWidget *parent, const TFileDialogState &state) override;
+    bool ConfirmReplace(QWidget *parent, const QString &path) override;
     void InformationBox(QWidget *parent, const QString &text) override;
     void ErrorBox(QWidget *parent, const QString &text) override;
     void AboutBox(QWidget *parent) override;

@@ -76,6 +76,16 @@ std::optional<QString> FakePlatform::SaveFileDialog(QWidget *, const TFileDialog
     return saveAnswers.takeFirst();
 }
 
+bool FakePlatform::ConfirmReplace(QWidget *, const QString &path)
+{
+    replaceQuestions.append(path);
+    if (replaceAnswers.isEmpty()) {
+        unexpected.append(QStringLiteral("replace question"));
+        return false;
+    }
+    return replaceAnswers.takeFirst();
+}
+
 void FakePlatform::InformationBox(QWidget *, const QString &text)
 {
     informations.append(text);
