@@ -5,8 +5,6 @@
 
 #include "app/main_window.h"
 
-#include <QAction>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QtTest>
@@ -43,20 +41,6 @@ class TestSheetGui final : public QObject
     Q_OBJECT
 
 private slots:
-    void menuItemRightAfterTheReport()
-    {
-        WindowRun run(SampleCatalogue());
-        const auto *menu = run.window().findChild<QMenu *>(u"PopupMenu1"_s);
-        QVERIFY(menu);
-        QStringList names;
-        for (const QAction *action : menu->actions())
-            names.append(action->isSeparator() ? u"-"_s : action->objectName());
-        QCOMPARE(names, QStringList({u"NewAction"_s, u"-"_s, u"OpenAction"_s, u"-"_s, u"SaveAction"_s,
-                                     u"SaveAsAction"_s, u"-"_s, u"TxAction"_s, u"-"_s, u"RpAction"_s,
-                                     u"SheetAction"_s, u"-"_s, u"ExitAction"_s}));
-        QCOMPARE(Control<QAction>(run.window(), u"SheetAction"_s)->text(), u"計算書PDF(&P)…"_s);
-    }
-
     void writesTheSheetOfTheRoomAndChangesNothing()
     {
         WindowRun run(SampleCatalogue());

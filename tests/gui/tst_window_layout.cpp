@@ -185,8 +185,8 @@ void TestWindowLayout::menus()
                           QStringLiteral("OpenAction 開く(&O)"), QStringLiteral("—"),
                           QStringLiteral("SaveAction 上書き保存(&S)"), QStringLiteral("SaveAsAction 名前を付けて保存(&A)"),
                           QStringLiteral("—"), QStringLiteral("TxAction テキスト保存(&T)"), QStringLiteral("—"),
-                          QStringLiteral("RpAction レポート(&R)"), QStringLiteral("—"),
-                          QStringLiteral("ExitAction 終了(&X)")}));
+                          QStringLiteral("RpAction レポート(&R)"), QStringLiteral("SheetAction 計算書PDF(&P)…"),
+                          QStringLiteral("—"), QStringLiteral("ExitAction 終了(&X)")}));
     QCOMPARE(items(QStringLiteral("PopupMenu2")),
              QStringList({QStringLiteral("HelpActiom Help(&H)"), QStringLiteral("—"),
                           QStringLiteral("AboutAction バージョン情報(&A)")}));
