@@ -3,7 +3,9 @@
 #include "app/qt_translations.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -16,5 +18,11 @@ int main(int argc, char *argv[])
         window.move(desktop.center() - window.rect().center());
     }
     window.show();
+    // A file manager starts the program with the project to open.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 2) {
+        const QString project = QFileInfo(args.at(1)).absoluteFilePath();
+        QTimer::singleShot(0, &window, [&window, project] { window.OpenGivenProject(project); });
+    }
     return app.exec();
 }

@@ -44,6 +44,10 @@ public:
     TRoomProject ReadDocument() const;
     void WriteDocument(const TRoomProject &doc);
 
+    // Opens a project file as 開く does once its dialog has answered, errors
+    // in the error box: the program started with a file to open.
+    void OpenGivenProject(const QString &path);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -77,6 +81,8 @@ private:
     void HelpActiomExecute();
     void AboutActionExecute();
     void SheetActionExecute(); // 計算書PDF
+    void OpenGivenProjectExecute();
+    void OpenProjectPath(const QString &path);
 
     void Button7Click();  // 採光 計　算
     void Button9Click();  // 採光 決　定
@@ -107,6 +113,7 @@ private:
     QString m_versionText;
     QString m_tefile;
     QString m_projectFileName;
+    QString m_givenProject; // the file OpenGivenProject opens
     TFileDialogState m_openDialog;
     TFileDialogState m_saveDialog;
     TDaylightCalc m_daylightCalc;

@@ -122,15 +122,31 @@ void TForm1::OpenActionExecute()
     m_openDialog.fileName.clear();
     m_openDialog.filter = kProjectFilter;
     const std::optional<QString> path = m_platform->OpenFileDialog(this, m_openDialog);
-    if (!path)
-        return;
+    if (path)
+        OpenProjectPath(*path);
+}
+
+void TForm1::OpenProjectPath(const QString &path)
+{
     TRoomProject doc = ReadDocument();
-    ReadProjectFile(doc, *path);
-    m_projectFileName = *path;
+    ReadProjectFile(doc, path);
+    m_projectFileName = path;
     WriteDocument(doc);
     GoBackToFolder(m_startupFolder);
     m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile);
     m_keepCatalogue = false;
+}
+
+void TForm1::OpenGivenProjectExecute()
+{
+    m_pages->setCurrentIndex(0);
+    OpenProjectPath(m_givenProject);
+}
+
+void TForm1::OpenGivenProject(const QString &path)
+{
+    m_givenProject = path;
+    RunCommand(&TForm1::OpenGivenProjectExecute);
 }
 
 void TForm1::SaveActionExecute()
