@@ -45,9 +45,9 @@ int RunChecker(const QStringList &args)
         WriteLine(stderr, CheckerUsage());
         return kFailed;
     }
-    if (parsed.help) {
+    if (parsed.help || parsed.version) {
         StdoutLines out;
-        out.Write(CheckerUsage());
+        out.Write(parsed.help ? CheckerHelp() : CheckerVersion());
         if (const int code = out.Finish()) {
             WriteLine(stderr, StdoutErrorText(code));
             return kFailed;

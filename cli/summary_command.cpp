@@ -1,5 +1,6 @@
 #include "cli/summary_command.h"
 
+#include "cli/checker_args.h"
 #include "cli/sheet_loader.h"
 #include "cli/standard_streams.h"
 #include "platform/sorami_error.h"
@@ -23,13 +24,10 @@ struct TSummaryArgs
     TFormat format = TFormat::Text;
     int jobs = 0; // 0: one per processor
     QString sheetPath; // empty: no sheet
+    bool help = false;
+    bool version = false;
     QStringList paths;
 };
-
-QString SummaryUsage()
-{
-    return QStringLiteral("usage: sorami-check --summary [--format text|csv|json] [--sheet OUT.pdf] [--jobs N] PATH...");
-}
 
 // Reads the value of an option given as "--name VALUE" or "--name=VALUE".
 bool TakeValue(const QStringList &args, qsizetype &i, const QString &name, QString &value)
@@ -63,6 +61,10 @@ TSummaryArgs ParseSummaryArgs(const QStringList &args)
         QString value;
         if (arg == u"--") {
             optionsEnded = true;
+        } else if (arg == u"--help" || arg == u"-h") {
+            parsed.help = true;
+        } else if (arg == u"--version") {
+            parsed.version = true;
         } else if (TakeValue(args, i, QStringLiteral("--format"), value)) {
             if (value == u"text")
                 parsed.format = TFormat::Text;
@@ -86,7 +88,7 @@ TSummaryArgs ParseSummaryArgs(const QStringList &args)
             throw SoramiError(QStringLiteral("不明なオプションです: ") + arg);
         }
     }
-    if (parsed.paths.isEmpty())
+    if (parsed.paths.isEmpty() && !parsed.help && !parsed.version)
         throw SoramiError(QStringLiteral("プロジェクトファイルかフォルダを指定してください"));
     return parsed;
 }
@@ -100,8 +102,17 @@ int RunSummary(const QStringList &args)
         parsed = ParseSummaryArgs(args);
     } catch (const SoramiError &error) {
         WriteLine(stderr, error.message());
-        WriteLine(stderr, SummaryUsage());
+        WriteLine(stderr, CheckerUsage());
         return kFailed;
+    }
+    if (parsed.help || parsed.version) {
+        StdoutLines out;
+        out.Write(parsed.help ? CheckerHelp() : CheckerVersion());
+        if (const int code = out.Finish()) {
+            WriteLine(stderr, StdoutErrorText(code));
+            return kFailed;
+        }
+        return 0;
     }
     const int jobs = parsed.jobs > 0 ? parsed.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const QVector<TRoomResult> rooms = CheckRoomPaths(parsed.paths, jobs);

@@ -117,13 +117,13 @@ private slots:
                                       << u"ファイル @/none.srm は開けません。 …"_s.toUtf8();
         QTest::newRow("conversion error in a check") << QStringList{u"@/bad-floor.srm"_s} << 2
                                                      << u"'abc' は浮動小数点数ではありません.\n"_s.toUtf8();
-        QTest::newRow("no argument") << QStringList() << 2 << u"no project file given\n…"_s.toUtf8();
+        QTest::newRow("no argument") << QStringList() << 2 << u"プロジェクトファイルを指定してください\n使い方: sorami-check [--save OUT.srm] PROJECT.srm\n…"_s.toUtf8();
         QTest::newRow("two projects") << QStringList{u"@/no-checks.srm"_s, u"@/no-checks.srm"_s} << 2
-                                      << u"only one project file …"_s.toUtf8();
+                                      << u"一度に確認できるプロジェクトファイルは一つです…"_s.toUtf8();
         QTest::newRow("unknown option") << QStringList{u"--frobnicate"_s, u"@/no-checks.srm"_s} << 2
-                                        << u"unknown option --frobnicate\n…"_s.toUtf8();
+                                        << u"不明なオプションです: --frobnicate\n…"_s.toUtf8();
         QTest::newRow("save without a name") << QStringList{u"@/no-checks.srm"_s, u"--save"_s} << 2
-                                             << u"--save needs …"_s.toUtf8();
+                                             << u"--save には書き出すファイルの名前を指定してください\n…"_s.toUtf8();
     }
 
     void exitStatus()
@@ -145,6 +145,37 @@ private slots:
         } else {
             QCOMPARE(run.err, err);
         }
+    }
+
+    // Both forms answer --help with the whole description and --version
+    // with the version, on stdout, exit 0.
+    void helpAndVersion_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("version") << QStringList{u"--version"_s} << QByteArray("sorami-check 0.06\n");
+        QTest::newRow("version of the summary form")
+            << QStringList{u"--summary"_s, u"--version"_s} << QByteArray("sorami-check 0.06\n");
+        QTest::newRow("help") << QStringList{u"--help"_s} << QByteArray();
+        QTest::newRow("help after a project") << QStringList{u"x.srm"_s, u"-h"_s} << QByteArray();
+        QTest::newRow("help of the summary form") << QStringList{u"--summary"_s, u"--help"_s} << QByteArray();
+    }
+    void helpAndVersion()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, out);
+        const TRun run = RunChecker(args);
+        QCOMPARE(run.exit, 0);
+        QCOMPARE(run.err, QByteArray());
+        if (!out.isEmpty()) {
+            QCOMPARE(run.out, out);
+            return;
+        }
+        const QString help = QString::fromUtf8(run.out);
+        for (const QString &part : {u"sorami-check [--save OUT.srm] PROJECT.srm"_s, u"--summary"_s, u"--format"_s,
+                                    u"--sheet OUT.pdf"_s, u"--jobs N"_s, u"--save OUT.srm"_s, u"--version"_s,
+                                    u"終了状態: 0"_s, u"1 ＮＧ"_s, u"2 誤り"_s})
+            QVERIFY2(help.contains(part), qPrintable(part));
     }
 
     void saveWritesTheCheckedDocument()
