@@ -281,7 +281,7 @@ void TForm1::SheetActionExecute()
     // the window itself, its records and the log stay as they are.
     const QString file = m_projectFileName == kProjectPlaceholder ? QString() : m_projectFileName;
     const TRoomResult room = CheckRoomBytes(ProjectFileBytes(ReadDocument()), file);
-    WriteFileAtomically(path, CalculationSheetPdf({room}, QDateTime::currentDateTime()));
+    WriteFileAtomically(path, CalculationSheetPdf({room}, QDateTime::currentDateTime(), true));
 }
 
 } // namespace sorami

@@ -7,6 +7,8 @@
 #include "platform/sorami_error.h"
 #include "project/combo_rules.h"
 
+#include <algorithm>
+
 namespace sorami {
 namespace {
 
@@ -49,6 +51,22 @@ void ReadRow(TDaylightInputRow &input, const TFittingList &fittings, TDaylightRo
     row.symbol = input.symbol;
 }
 
+// The distance, road and upper limits of a coefficient.
+double LimitCoefficient(double c, double d, const TZoning *zoning, bool roadFacing)
+{
+    if (zoning) {
+        if (d >= zoning->distanceThreshold && c < 1)
+            c = 1;
+        else if (d < zoning->distanceThreshold && c < 0)
+            c = 0;
+    }
+    if (roadFacing && c < 1)
+        c = 1;
+    if (c > 3)
+        c = 3;
+    return c;
+}
+
 // The coefficient and area of a row that takes part.
 void ComputeRow(TDaylightRow &row, const QString &specText, const TZoning *zoning, double a, double b, int k)
 {
@@ -67,22 +85,19 @@ void ComputeRow(TDaylightRow &row, const QString &specText, const TZoning *zonin
     row.specFactor = kSpecFactors[spec];
     row.specName = spec == 0 ? QString() : SpecItems().at(spec);
 
-    double c = MulStored(row.rawCoefficient, row.specFactor);
-    if (zoning) {
-        if (d >= zoning->distanceThreshold && c < 1)
-            c = 1;
-        else if (d < zoning->distanceThreshold && c < 0)
-            c = 0;
-    }
-    if (row.roadFacing == 1 && c < 1)
-        c = 1;
-    if (c > 3)
-        c = 3;
+    const double c = LimitCoefficient(MulStored(row.rawCoefficient, row.specFactor), d, zoning, row.roadFacing == 1);
     row.coefficient = RequireFinite(Round2(c), CircledRowMark(k) + QStringLiteral("の採光補正係数"));
     row.area = RequireFinite(Round2(MulStored(row.openingArea, row.coefficient, row.quantity)), RowAreaName(k));
 }
 
 } // namespace
+
+double FactorLastCoefficient(const TDaylightRow &row, int zoningIndex)
+{
+    const TZoning *zoning = ZoningAt(zoningIndex);
+    const double limited = LimitCoefficient(row.rawCoefficient, row.horizontalDistance, zoning, row.roadFacing == 1);
+    return Round2(std::min(MulStored(limited, row.specFactor), 3.0));
+}
 
 bool IsNg(const TDaylightCalc &calc)
 {

@@ -8,7 +8,7 @@ namespace sorami {
 QString CheckerUsage()
 {
     return QStringLiteral("使い方: sorami-check [--save OUT.srm] PROJECT.srm\n"
-                          "        sorami-check --summary [--format text|csv|json] [--sheet OUT.pdf] [--jobs N] PATH...\n"
+                          "        sorami-check --summary [--format text|csv|json] [--sheet OUT.pdf] [--jobs N] [--advise] PATH...\n"
                           "詳しくは sorami-check --help");
 }
 
@@ -16,7 +16,7 @@ QString CheckerHelp()
 {
     return QStringLiteral(
         "使い方: sorami-check [--save OUT.srm] PROJECT.srm\n"
-        "        sorami-check --summary [--format text|csv|json] [--sheet OUT.pdf] [--jobs N] PATH...\n"
+        "        sorami-check --summary [--format text|csv|json] [--sheet OUT.pdf] [--jobs N] [--advise] PATH...\n"
         "\n"
         "保存した部屋のプロジェクトファイルを読み、計算選択のある計算（採光、換気、排煙の順）を\n"
         "画面の「計　算」と「決　定」と同じように行います。\n"
@@ -30,6 +30,7 @@ QString CheckerHelp()
         "  --format json     スクリプト向けの JSON\n"
         "  --sheet OUT.pdf   計算書を PDF で書き出す\n"
         "  --jobs N          同時に確認する部屋の数（既定: プロセッサの数）\n"
+        "  --advise          判定を変えない注意（関係する条文つき）を加える\n"
         "\n"
         "  --help            この説明を表示する\n"
         "  --version         版を表示する\n"

@@ -22,7 +22,8 @@ QStringList ModuleCandidates()
 
 } // namespace
 
-void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const QDateTime &moment, const QString &path)
+void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const QDateTime &moment, bool advise,
+                             const QString &path)
 {
     for (const QString &candidate : ModuleCandidates()) {
         if (!QFileInfo::exists(candidate + QStringLiteral(".so")))
@@ -32,7 +33,7 @@ void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const QDateTime 
         if (!write)
             throw SoramiError(QStringLiteral("計算書のモジュールを読み込めません: ") + module.errorString());
         QString error;
-        if (write(&rooms, &moment, &path, &error) != 0)
+        if (write(&rooms, &moment, advise, &path, &error) != 0)
             throw SoramiError(error);
         return;
     }

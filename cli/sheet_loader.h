@@ -11,6 +11,7 @@ namespace sorami {
 // Writes the calculation sheet through the sheet module installed next to
 // the checker; throws SoramiError when the module cannot be loaded or the
 // file cannot be written.
-void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const QDateTime &moment, const QString &path);
+void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const QDateTime &moment, bool advise,
+                             const QString &path);
 
 } // namespace sorami

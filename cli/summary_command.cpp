@@ -24,6 +24,7 @@ struct TSummaryArgs
     TFormat format = TFormat::Text;
     int jobs = 0; // 0: one per processor
     QString sheetPath; // empty: no sheet
+    bool advise = false;
     bool help = false;
     bool version = false;
     QStringList paths;
@@ -65,6 +66,8 @@ TSummaryArgs ParseSummaryArgs(const QStringList &args)
             parsed.help = true;
         } else if (arg == u"--version") {
             parsed.version = true;
+        } else if (arg == u"--advise") {
+            parsed.advise = true;
         } else if (TakeValue(args, i, QStringLiteral("--format"), value)) {
             if (value == u"text")
                 parsed.format = TFormat::Text;
@@ -128,7 +131,7 @@ int RunSummary(const QStringList &args)
     int status = SummaryExitStatus(rooms);
     if (!parsed.sheetPath.isEmpty()) {
         try {
-            WriteSheetThroughModule(rooms, QDateTime::currentDateTime(), parsed.sheetPath);
+            WriteSheetThroughModule(rooms, QDateTime::currentDateTime(), parsed.advise, parsed.sheetPath);
         } catch (const SoramiError &error) {
             diagnostics += ErrorBoxText(error.message()) + u'\n';
             status = kFailed;
@@ -140,13 +143,13 @@ int RunSummary(const QStringList &args)
     QByteArray out;
     switch (parsed.format) {
     case TFormat::Text:
-        out = SummaryTable(rooms).toUtf8();
+        out = SummaryTable(rooms, parsed.advise).toUtf8();
         break;
     case TFormat::Csv:
         out = SummaryCsv(rooms);
         break;
     case TFormat::Json:
-        out = SummaryJson(rooms);
+        out = SummaryJson(rooms, parsed.advise);
         break;
     }
     // Output that did not arrive is a failure, not a result.

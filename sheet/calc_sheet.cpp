@@ -6,6 +6,7 @@
 #include "report/report_render.h"
 #include "platform/date_time_form.h"
 #include "sorami_version.h"
+#include "summary/advice.h"
 #include "summary/to_pass.h"
 
 #include <QFontMetricsF>
@@ -271,7 +272,7 @@ QString Requirement(const TCheckResult &check)
     return QStringLiteral("床面積 ") + FractionRequirement(floor, ratio);
 }
 
-void CheckSection(SheetWriter &out, const TRoomResult &room, const TCheckResult &check)
+void CheckSection(SheetWriter &out, const TRoomResult &room, const TCheckResult &check, bool advise)
 {
     const QString title = CheckTitle(check.kind);
     // A check's section stays on one page when a page can hold it.
@@ -305,6 +306,12 @@ void CheckSection(SheetWriter &out, const TRoomResult &room, const TCheckResult 
         for (const TSuggestion &suggestion : check.toPass)
             out.Line(SuggestionText(suggestion), kBodyPoints, 4);
     }
+    if (advise) {
+        for (const TAdvisory &advisory : room.advisories) {
+            if (advisory.kind == check.kind)
+                out.Line(QStringLiteral("注意: ") + AdvisoryLine(advisory), kBodyPoints);
+        }
+    }
     out.Space(0.3);
     out.Line(QStringLiteral("計算確認"));
     for (const QString &line : check.logLines) {
@@ -314,7 +321,7 @@ void CheckSection(SheetWriter &out, const TRoomResult &room, const TCheckResult 
     out.Space(0.5);
 }
 
-void RoomPages(SheetWriter &out, const TRoomResult &room)
+void RoomPages(SheetWriter &out, const TRoomResult &room, bool advise)
 {
     const QString name = room.room.isEmpty() ? room.file : room.room;
     out.NewPage();
@@ -325,7 +332,7 @@ void RoomPages(SheetWriter &out, const TRoomResult &room)
              10);
     out.Space(0.6);
     for (const TCheckResult &check : room.checks)
-        CheckSection(out, room, check);
+        CheckSection(out, room, check, advise);
     if (room.status == TRoomStatus::Error)
         out.Line(QStringLiteral("エラー: ") + room.error, 10);
     else if (room.checks.isEmpty())
@@ -334,12 +341,12 @@ void RoomPages(SheetWriter &out, const TRoomResult &room)
 
 } // namespace
 
-QList<ReportPage> CalculationSheetPages(const QVector<TRoomResult> &rooms, const QDateTime &moment)
+QList<ReportPage> CalculationSheetPages(const QVector<TRoomResult> &rooms, const QDateTime &moment, bool advise)
 {
     SheetWriter out;
     SummaryPage(out, rooms, moment);
     for (const TRoomResult &room : rooms)
-        RoomPages(out, room);
+        RoomPages(out, room, advise);
     const qsizetype count = out.pages.size();
     for (qsizetype i = 0; i < count; ++i)
         out.pages[i].items << Text(kLeft, 283, kRight - kLeft, QStringLiteral("%1 / %2").arg(i + 1).arg(count),
@@ -347,9 +354,9 @@ QList<ReportPage> CalculationSheetPages(const QVector<TRoomResult> &rooms, const
     return out.pages;
 }
 
-QByteArray CalculationSheetPdf(const QVector<TRoomResult> &rooms, const QDateTime &moment)
+QByteArray CalculationSheetPdf(const QVector<TRoomResult> &rooms, const QDateTime &moment, bool advise)
 {
-    return ReportPdf(CalculationSheetPages(rooms, moment), QSizeF(kPageWidth, kPageHeight));
+    return ReportPdf(CalculationSheetPages(rooms, moment, advise), QSizeF(kPageWidth, kPageHeight));
 }
 
 } // namespace sorami

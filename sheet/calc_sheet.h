@@ -14,9 +14,10 @@ namespace sorami {
 // portrait: the title, date, version and summary table first, then each
 // room from a new page with every ticked check's rows, sum, required area
 // with its formula, verdict and log lines; "n / N" on every page.
-QList<ReportPage> CalculationSheetPages(const QVector<TRoomResult> &rooms, const QDateTime &moment);
+// With `advise`, each check's notes follow its verdict.
+QList<ReportPage> CalculationSheetPages(const QVector<TRoomResult> &rooms, const QDateTime &moment, bool advise);
 
 // The sheet as a PDF document (fonts embedded, text searchable).
-QByteArray CalculationSheetPdf(const QVector<TRoomResult> &rooms, const QDateTime &moment);
+QByteArray CalculationSheetPdf(const QVector<TRoomResult> &rooms, const QDateTime &moment, bool advise);
 
 } // namespace sorami

@@ -27,8 +27,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 } // namespace
 
 extern "C" Q_DECL_EXPORT int SoramiWriteCalculationSheet(const QVector<sorami::TRoomResult> *rooms,
-                                                          const QDateTime *moment, const QString *path,
-                                                          QString *error)
+                                                          const QDateTime *moment, bool advise,
+                                                          const QString *path, QString *error)
 {
     const QtMessageHandler previous = qInstallMessageHandler(QuietMessages);
     // Drawing text needs a GUI application; the sheet is never shown, so no
@@ -43,7 +43,7 @@ extern "C" Q_DECL_EXPORT int SoramiWriteCalculationSheet(const QVector<sorami::T
     }
     int status = 0;
     try {
-        sorami::WriteFileAtomically(*path, sorami::CalculationSheetPdf(*rooms, *moment));
+        sorami::WriteFileAtomically(*path, sorami::CalculationSheetPdf(*rooms, *moment, advise));
     } catch (const sorami::SoramiError &e) {
         *error = e.message();
         status = 1;

@@ -3,6 +3,7 @@
 #include "checks/prompter.h"
 #include "platform/sorami_error.h"
 #include "project/project_file.h"
+#include "summary/advice.h"
 #include "summary/to_pass.h"
 
 #include <exception>
@@ -84,6 +85,7 @@ TRoomResult CheckRoom(const QString &file, Read read)
             if (check.ng)
                 check.toPass = SuggestionsToPass(room.document, check);
         }
+        room.advisories = AdvisoriesFor(room.document, room.checks);
     } catch (const SoramiError &error) {
         room.error = ErrorBoxText(error.message());
     } catch (const std::exception &error) {

@@ -47,6 +47,16 @@ struct TCheckResult
     QStringList logLines;
 };
 
+// A note on what the check leaves to the designer.
+struct TAdvisory
+{
+    TCheckKind kind = TCheckKind::Daylight;
+    QString article; // the provision it refers to
+    QString text;    // ends with 確認してください
+
+    bool operator==(const TAdvisory &) const = default;
+};
+
 enum class TRoomStatus { Ok, Ng, Error };
 
 // One room project checked as sorami-check checks it.
@@ -59,6 +69,7 @@ struct TRoomResult
     QVector<TCheckResult> checks; // in the order 採光, 換気, 排煙
     QStringList prompts;   // information prompts, in the order they arose
     QString error;         // the error box's text; empty when none
+    QVector<TAdvisory> advisories; // shown only when asked for
     TRoomStatus status = TRoomStatus::Ok;
     TRoomProject document; // the document after the checks (quantities filled in)
 };

@@ -174,7 +174,7 @@ QString CheckObject(const TCheckResult &check, const QString &indent)
         .ToJson();
 }
 
-QString RoomObject(const TRoomResult &room, const QString &indent)
+QString RoomObject(const TRoomResult &room, const QString &indent, bool advise)
 {
     JsonObject object;
     object.Text("file", room.file)
@@ -188,16 +188,26 @@ QString RoomObject(const TRoomResult &room, const QString &indent)
     for (const TCheckResult &check : room.checks)
         checks.append(CheckObject(check, indent + QStringLiteral("    ")));
     object.Raw("checks", JsonArray(checks, indent + QStringLiteral("  ")));
+    if (advise) {
+        QStringList notes;
+        for (const TAdvisory &advisory : room.advisories)
+            notes.append(JsonObject()
+                             .Text("check", QLatin1String(CheckKey(advisory.kind)))
+                             .Text("article", advisory.article)
+                             .Text("text", advisory.text)
+                             .ToJson());
+        object.Raw("advisories", JsonArray(notes, indent + QStringLiteral("  ")));
+    }
     return object.ToJson();
 }
 
 } // namespace
 
-QByteArray SummaryJson(const QVector<TRoomResult> &rooms)
+QByteArray SummaryJson(const QVector<TRoomResult> &rooms, bool advise)
 {
     QStringList roomObjects;
     for (const TRoomResult &room : rooms)
-        roomObjects.append(RoomObject(room, QStringLiteral("  ")));
+        roomObjects.append(RoomObject(room, QStringLiteral("  "), advise));
     const TSummaryTotals totals = Totals(rooms);
     const QString json = JsonObject()
                              .Text("program", QStringLiteral("sorami-check"))

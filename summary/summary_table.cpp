@@ -1,6 +1,7 @@
 #include "summary/summary_table.h"
 
 #include "numeric/number_rules.h"
+#include "summary/advice.h"
 #include "summary/to_pass.h"
 
 #include <QStringList>
@@ -68,7 +69,7 @@ int DisplayWidth(const QString &text)
     return width;
 }
 
-QString SummaryTable(const QVector<TRoomResult> &rooms)
+QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise)
 {
     QList<QStringList> lines;
     QStringList heading{QStringLiteral("ファイル"), QStringLiteral("建物名"), QStringLiteral("部屋名"),
@@ -102,6 +103,11 @@ QString SummaryTable(const QVector<TRoomResult> &rooms)
         const QString toPass = n > 0 ? ToPassLine(rooms.at(n - 1)) : QString();
         if (!toPass.isEmpty())
             out += toPass + u'\n';
+        if (advise && n > 0) {
+            for (const TAdvisory &advisory : rooms.at(n - 1).advisories)
+                out += QStringLiteral("    注意 ") + CheckTitle(advisory.kind) + QStringLiteral(": ")
+                    + AdvisoryLine(advisory) + u'\n';
+        }
     }
     const TSummaryTotals totals = Totals(rooms);
     out += QStringLiteral("計 %1 室: ＯＫ %2, ＮＧ %3, エラー %4\n")

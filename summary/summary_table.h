@@ -15,6 +15,7 @@ int DisplayWidth(const QString &text);
 // (file, 建物名, 部屋名, 床面積, then each check's verdict with its required
 // area and sum, "-" when not ticked, or the room's error), then the totals.
 // Each line ends with "\n".
-QString SummaryTable(const QVector<TRoomResult> &rooms);
+// With `advise`, each room's notes follow it, one line each.
+QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise = false);
 
 } // namespace sorami
