@@ -5,6 +5,12 @@
 // the floor of reading the same bytes and splitting them into lines, and
 // the write also against writing the same bytes plainly. Each figure is
 // the median of `repeats` runs (first argument, default 15).
+//
+// For peak memory, which only a whole process shows, one run does one step:
+//   file_bench make ROWS PATH   writes a project file of ROWS fitting rows
+//   file_bench read PATH        reads it as the program does
+//   file_bench floor PATH       reads the same bytes and splits them into lines
+//   file_bench idle             starts and stops, for the process's own share
 #include "checks/daylight_check.h"
 #include "checks/prompter.h"
 #include "checks/smoke_check.h"
@@ -139,8 +145,37 @@ void CheckFigures(int repeats)
 
 } // namespace
 
+// One step for a process of its own; -1 when `argv` names none.
+int RunStep(int argc, char *argv[])
+{
+    const QByteArray step = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (step == "idle")
+        return 0;
+    if (step == "make" && argc == 4) {
+        WriteProjectFile(RoomWithRows(std::atoi(argv[2])), QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
+    if (step == "read" && argc == 3) {
+        TRoomProject opened = StartupProject();
+        ReadProjectFile(opened, QString::fromLocal8Bit(argv[2]));
+        g_sink = opened.fittings.rows.size();
+        return 0;
+    }
+    if (step == "floor" && argc == 3) {
+        QFile f(QString::fromLocal8Bit(argv[2]));
+        if (!f.open(QIODevice::ReadOnly))
+            return 1;
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        g_sink = lines.size();
+        return 0;
+    }
+    return -1;
+}
+
 int main(int argc, char *argv[])
 {
+    if (const int status = RunStep(argc, argv); status >= 0)
+        return status;
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     QTemporaryDir folder;
     if (!folder.isValid())
