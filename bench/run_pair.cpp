@@ -11,7 +11,9 @@
 // machine's speed during the run moves both sides of a pair alike.
 //
 // Prints one line: median A ms, median B ms, median time ratio, its lowest
-// and highest, median A KB, median B KB, median memory ratio. A run that
+// and highest, median A KB, median B KB, median memory ratio, then median A
+// and B processor ms (user + system, from the same rusage) and their median
+// ratio, which a busy machine disturbs less than wall time. A run that
 // ends on a signal or with an exit code not in CODES (default 0) stops it.
 #include <fcntl.h>
 #include <spawn.h>
@@ -35,6 +37,7 @@ namespace {
 struct Run
 {
     double ms;
+    double cpuMs;
     long kb;
 };
 
@@ -78,7 +81,8 @@ Run RunOnce(const std::vector<char *> &argv, const std::vector<int> &okCodes)
     const int code = WEXITSTATUS(status);
     if (std::find(okCodes.begin(), okCodes.end(), code) == okCodes.end())
         Fail(std::string(argv[0]) + " exited with " + std::to_string(code));
-    return {end - start, usage.ru_maxrss};
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return {end - start, ms(usage.ru_utime) + ms(usage.ru_stime), usage.ru_maxrss};
 }
 
 double Median(std::vector<double> values)
@@ -141,7 +145,7 @@ int main(int argc, char *argv[])
         RunOnce(a, okCodes);
         RunOnce(b, okCodes);
     }
-    std::vector<double> msA, msB, kbA, kbB, timeRatio, memoryRatio;
+    std::vector<double> msA, msB, kbA, kbB, cpuA, cpuB, timeRatio, memoryRatio, cpuRatio;
     for (int k = 0; k < runs; ++k) {
         const Run ra = RunOnce(a, okCodes);
         const Run rb = RunOnce(b, okCodes);
@@ -151,10 +155,13 @@ int main(int argc, char *argv[])
         kbB.push_back(double(rb.kb));
         timeRatio.push_back(ra.ms / rb.ms);
         memoryRatio.push_back(double(ra.kb) / double(rb.kb));
+        cpuA.push_back(ra.cpuMs);
+        cpuB.push_back(rb.cpuMs);
+        cpuRatio.push_back(ra.cpuMs / rb.cpuMs);
     }
-    std::printf("%.3f %.3f %.4f %.4f %.4f %.0f %.0f %.4f\n", Median(msA), Median(msB), Median(timeRatio),
-                *std::min_element(timeRatio.begin(), timeRatio.end()),
+    std::printf("%.3f %.3f %.4f %.4f %.4f %.0f %.0f %.4f %.3f %.3f %.4f\n", Median(msA), Median(msB),
+                Median(timeRatio), *std::min_element(timeRatio.begin(), timeRatio.end()),
                 *std::max_element(timeRatio.begin(), timeRatio.end()), Median(kbA), Median(kbB),
-                Median(memoryRatio));
+                Median(memoryRatio), Median(cpuA), Median(cpuB), Median(cpuRatio));
     return 0;
 }

@@ -13,12 +13,12 @@
 #     at 10,000 and 100,000 fitting rows        (read goal <= 3x time, <= 2x memory)
 # Every window probe ends once its window has been painted and the event
 # loop is idle again (bench/first_paint_exit.h). bench/run_pair starts the
-# processes itself, A B A B ..., BENCH_RUNS pairs each (default 21) after two
+# processes itself, A B A B ..., BENCH_RUNS pairs each (default 31) after two
 # warm-up pairs; figures are medians, ratios are taken pair by pair.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$here/build-bench}
-runs=${BENCH_RUNS:-21}
+runs=${BENCH_RUNS:-31}
 project=${BENCH_PROJECT:-$here/tests/data/acceptance/cases/ex_worked_all_three/project.srm}
 
 mkdir -p "$build"
@@ -50,11 +50,11 @@ compare() {
     local name=$1 goal=$2
     shift 2
     "$bin/run_pair" -n "$runs" -w 2 -C "$work" "$@" | awk -v n="$name" -v g="$goal" '{
-        printf "%-38s %7.1f ms %7.1f ms  x%.2f (%.2f-%.2f)  %6.1f MiB %6.1f MiB  x%.2f  (%s)\n",
-               n, $1, $2, $3, $4, $5, $6 / 1024, $7 / 1024, $8, g }'
+        printf "%-34s %6.1f %6.1f ms x%.2f (%.2f-%.2f)  cpu x%.2f  %5.1f %5.1f MiB x%.2f  (%s)\n",
+               n, $1, $2, $3, $4, $5, $11, $6 / 1024, $7 / 1024, $8, g }'
 }
 
-echo "median of $runs pairs; columns: A, B, time ratio (lowest-highest pair), A, B, memory ratio"
+echo "median of $runs pairs; A, B wall, ratio (lowest-highest pair), processor time ratio, A, B peak memory, ratio"
 compare "start-up vs fair floor" "goal: time <= 1.10, memory <= 1.10" \
     "$bin/startup_probe" --vs "$bin/floor_window"
 compare "start-up vs empty window" "yardstick" \
