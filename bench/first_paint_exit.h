@@ -11,8 +11,11 @@
 // With BENCH_PAINT_REPORT set to a file name, the probe also counts the
 // paint events of the whole tree until it leaves and appends one line to
 // that file, so a run can show that a paint really happened and that two
-// probes paint the same number of widgets; with BENCH_GRAB set to a .png
-// name it saves what the window shows. Measured runs leave both unset.
+// probes paint the same number of widgets; with BENCH_TREE set to a file
+// name it writes one line per widget of the tree (stock class, name,
+// geometry, visibility), so two probes' trees can be compared line by line;
+// with BENCH_GRAB set to a .png name it saves what the window shows.
+// Measured runs leave all three unset.
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
@@ -23,6 +26,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace bench {
 
@@ -90,10 +94,37 @@ private:
                 std::fclose(out);
             }
         }
+        if (const char *tree = std::getenv("BENCH_TREE"); tree && *tree)
+            WriteTree(tree);
         if (const char *grab = std::getenv("BENCH_GRAB"); grab && *grab)
             m_window.grab().save(QString::fromLocal8Bit(grab));
         std::fflush(nullptr);
         std::_Exit(0);
+    }
+
+    // A class of the program (they live in a namespace) counts as the
+    // nearest stock class it derives from.
+    static const char *StockClassName(const QObject *object)
+    {
+        const QMetaObject *meta = object->metaObject();
+        while (meta->superClass() && std::strstr(meta->className(), "::"))
+            meta = meta->superClass();
+        return meta->className();
+    }
+
+    void WriteTree(const char *path) const
+    {
+        std::FILE *out = std::fopen(path, "w");
+        if (!out)
+            return;
+        QList<QWidget *> widgets = m_window.findChildren<QWidget *>();
+        widgets.prepend(&m_window);
+        for (const QWidget *w : widgets) {
+            const QRect g = w->geometry();
+            std::fprintf(out, "%s %s %d,%d %dx%d %s\n", StockClassName(w), qPrintable(w->objectName()), g.x(), g.y(),
+                         g.width(), g.height(), w->isVisible() ? "visible" : "hidden");
+        }
+        std::fclose(out);
     }
 
     QWidget &m_window;

@@ -43,6 +43,17 @@ for probe in startup_probe floor_window japanese_label_window bare_window; do
         { echo "failed: $probe" >&2; exit 1; }
 done
 sed 's/^/  /' "$work/.paint"
+# The floor's tree against the window's, widget by widget (stock class,
+# name, geometry, visibility).
+for probe in startup_probe floor_window; do
+    (cd "$work" && BENCH_TREE="$work/.tree.$probe" "$bin/$probe" >/dev/null 2>&1)
+done
+tree_diff=$(diff "$work/.tree.startup_probe" "$work/.tree.floor_window" || true)
+differing=$(grep -c '^<' <<<"$tree_diff" || true)
+shown=$(grep -c '^<.* visible$' <<<"$tree_diff" || true)
+echo "  floor_window's tree against the window's: $(wc -l <"$work/.tree.startup_probe") widgets," \
+    "$differing differ ($shown of them visible)"
+grep '^[<>]' <<<"$tree_diff" | sed 's/^/    /' | head -n 4 || true
 echo
 
 # Side by side: name, goal, then run_pair's arguments.
