@@ -13,12 +13,12 @@
 #     at 10,000 and 100,000 fitting rows        (read goal <= 3x time, <= 2x memory)
 # Every window probe ends once its window has been painted and the event
 # loop is idle again (bench/first_paint_exit.h). bench/run_pair starts the
-# processes itself, A B A B ..., BENCH_RUNS pairs each (default 31) after two
+# processes itself, A B A B ..., BENCH_RUNS pairs each (default 61) after two
 # warm-up pairs; figures are medians, ratios are taken pair by pair.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$here/build-bench}
-runs=${BENCH_RUNS:-31}
+runs=${BENCH_RUNS:-61}
 project=${BENCH_PROJECT:-$here/tests/data/acceptance/cases/ex_worked_all_three/project.srm}
 
 mkdir -p "$build"
