@@ -82,8 +82,8 @@ compare "sorami-check vs bare Qt Core" "goal: time <= 1.10" \
 echo
 "$bin/format_bench"
 echo
-echo "project file (median of 15 runs each, in-process):"
-"$bin/file_bench" 15
+echo "project file, in-process (31 rounds of every step in turn; medians, ratios round by round):"
+"$bin/file_bench" 31
 echo
 echo "project file read, whole processes (one read each); memory also above an idle run of the same program:"
 idle_kb=$("$bin/run_pair" -n 5 -w 1 -C "$work" "$bin/file_bench" idle --vs "$bin/file_bench" idle | awk '{ print $6 }')
