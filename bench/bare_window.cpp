@@ -1,23 +1,16 @@
 // The floor of a Qt Widgets program: one empty window of sorami's client
-// size, shown, then closed as soon as the event loop is idle.
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
+// size, shown, and left once it has been painted.
+#include "first_paint_exit.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <QApplication>
+#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(815, 540);
+    bench::ExitAfterFirstPaint(window);
     window.show();
-    // The figure is start-up until the loop is idle with the window shown;
-    // both probes leave there at once, so tearing down is not timed.
-    QTimer::singleShot(0, &app, [] {
-        std::fflush(nullptr);
-        std::_Exit(0);
-    });
     return app.exec();
 }

@@ -3,8 +3,15 @@
 // For 10,000 and 100,000 fitting rows: building the file's bytes, writing
 // it (atomically, as the program does) and reading it back, each against
 // the floor of reading the same bytes and splitting them into lines, and
-// the write also against writing the same bytes plainly. Each figure is
-// the median of `repeats` runs (first argument, default 15).
+// the write also against writing the same bytes plainly. The steps take
+// turns, one of each per round, over `repeats` rounds (first argument,
+// default 31); times are medians, ratios the median of each round's ratio.
+//
+// For peak memory, which only a whole process shows, one run does one step:
+//   file_bench make ROWS PATH   writes a project file of ROWS fitting rows
+//   file_bench read PATH        reads it as the program does
+//   file_bench floor PATH       reads the same bytes and splits them into lines
+//   file_bench idle             starts and stops, for the process's own share
 #include "checks/daylight_check.h"
 #include "checks/prompter.h"
 #include "checks/smoke_check.h"
@@ -60,6 +67,39 @@ TRoomProject RoomWithRows(int fittingRows)
 // Keeps a result alive so the compiler cannot drop the work.
 volatile qsizetype g_sink = 0;
 
+// Times every step once per round, a warm-up round first and then
+// `repeats` rounds, so a change in the machine's speed falls on all steps
+// of a round alike; times[step][round] in ms.
+std::vector<std::vector<double>> Rounds(int repeats, const std::vector<std::function<void()>> &steps)
+{
+    std::vector<std::vector<double>> times(steps.size());
+    for (int round = 0; round <= repeats; ++round) {
+        for (size_t k = 0; k < steps.size(); ++k) {
+            const auto start = std::chrono::steady_clock::now();
+            steps[k]();
+            const auto end = std::chrono::steady_clock::now();
+            if (round > 0)
+                times[k].push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        }
+    }
+    return times;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The median over rounds of a[round] / b[round].
+double MedianRatio(const std::vector<double> &a, const std::vector<double> &b)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < a.size(); ++i)
+        ratios.push_back(a[i] / b[i]);
+    return Median(ratios);
+}
+
 void FileFigures(int fittingRows, int repeats, const QString &folder)
 {
     const TRoomProject doc = RoomWithRows(fittingRows);
@@ -67,35 +107,40 @@ void FileFigures(int fittingRows, int repeats, const QString &folder)
     const QString plainPath = folder + QStringLiteral("/plain.srm");
     WriteProjectFile(doc, path);
     const QByteArray bytes = ProjectFileBytes(doc);
-
-    const double floorRead = MedianMs(repeats, [&] {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            std::abort();
-        g_sink = f.readAll().split('\n').size();
-    });
-    const double floorWrite = MedianMs(repeats, [&] {
-        QFile f(plainPath);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-            std::abort();
-    });
-    const double build = MedianMs(repeats, [&] { g_sink = ProjectFileBytes(doc).size(); });
-    const double write = MedianMs(repeats, [&] { WriteProjectFile(doc, path); });
     TRoomProject opened = StartupProject();
-    const double read = MedianMs(repeats, [&] {
-        opened = StartupProject();
-        ReadProjectFile(opened, path);
-        g_sink = opened.fittings.rows.size();
+
+    // Each step next to its floor.
+    enum Step { FloorRead, Read, Build, FloorWrite, Write };
+    const std::vector<std::vector<double>> ms = Rounds(repeats, {
+        [&] {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                std::abort();
+            g_sink = f.readAll().split('\n').size();
+        },
+        [&] {
+            opened = StartupProject();
+            ReadProjectFile(opened, path);
+            g_sink = opened.fittings.rows.size();
+        },
+        [&] { g_sink = ProjectFileBytes(doc).size(); },
+        [&] {
+            QFile f(plainPath);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+                std::abort();
+        },
+        [&] { WriteProjectFile(doc, path); },
     });
     if (CatalogueLines(opened.fittings) != CatalogueLines(doc.fittings))
         std::abort();
 
     std::printf("%7d rows, %8.2f MB: floor read+split %8.3f ms, plain write %8.3f ms\n", fittingRows,
-                bytes.size() / 1e6, floorRead, floorWrite);
-    std::printf("    ProjectFileBytes %8.3f ms (%5.2fx floor)\n", build, build / floorRead);
-    std::printf("    WriteProjectFile %8.3f ms (%5.2fx floor, %5.2fx plain write)\n", write, write / floorRead,
-                write / floorWrite);
-    std::printf("    ReadProjectFile  %8.3f ms (%5.2fx floor)\n", read, read / floorRead);
+                bytes.size() / 1e6, Median(ms[FloorRead]), Median(ms[FloorWrite]));
+    std::printf("    ProjectFileBytes %8.3f ms (%5.2fx floor)\n", Median(ms[Build]),
+                MedianRatio(ms[Build], ms[FloorRead]));
+    std::printf("    WriteProjectFile %8.3f ms (%5.2fx floor, %5.2fx plain write)\n", Median(ms[Write]),
+                MedianRatio(ms[Write], ms[FloorRead]), MedianRatio(ms[Write], ms[FloorWrite]));
+    std::printf("    ReadProjectFile  %8.3f ms (%5.2fx floor)\n", Median(ms[Read]), MedianRatio(ms[Read], ms[FloorRead]));
 }
 
 class SilentPrompter final : public Prompter
@@ -139,9 +184,38 @@ void CheckFigures(int repeats)
 
 } // namespace
 
+// One step for a process of its own; -1 when `argv` names none.
+int RunStep(int argc, char *argv[])
+{
+    const QByteArray step = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (step == "idle")
+        return 0;
+    if (step == "make" && argc == 4) {
+        WriteProjectFile(RoomWithRows(std::atoi(argv[2])), QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
+    if (step == "read" && argc == 3) {
+        TRoomProject opened = StartupProject();
+        ReadProjectFile(opened, QString::fromLocal8Bit(argv[2]));
+        g_sink = opened.fittings.rows.size();
+        return 0;
+    }
+    if (step == "floor" && argc == 3) {
+        QFile f(QString::fromLocal8Bit(argv[2]));
+        if (!f.open(QIODevice::ReadOnly))
+            return 1;
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        g_sink = lines.size();
+        return 0;
+    }
+    return -1;
+}
+
 int main(int argc, char *argv[])
 {
-    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    if (const int status = RunStep(argc, argv); status >= 0)
+        return status;
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
     QTemporaryDir folder;
     if (!folder.isValid())
         return 1;

@@ -1,13 +1,11 @@
 // A yardstick between the bare window and sorami: the same empty window
 // with one label in the Japanese UI font, so the font system's own start-up
 // (font configuration, font file, shaping) is in the figure.
+#include "first_paint_exit.h"
+
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
-
-#include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -19,10 +17,7 @@ int main(int argc, char *argv[])
     window.setFont(font);
     auto *label = new QLabel(QStringLiteral("必要採光面積(㎡)=床面積(㎡)×割合<>採光面積∑→判定"), &window);
     label->move(5, 377);
+    bench::ExitAfterFirstPaint(window);
     window.show();
-    QTimer::singleShot(0, &app, [] {
-        std::fflush(nullptr);
-        std::_Exit(0);
-    });
     return app.exec();
 }

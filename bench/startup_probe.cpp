@@ -1,15 +1,13 @@
-// Sorami's start-up as the program does it (app/main.cpp), ending as soon
-// as the event loop is idle after the window is shown. Run it in a folder
-// holding te.txt, as the program is.
+// Sorami's start-up as the program does it (app/main.cpp), ending once the
+// window has been painted and the event loop is idle again. Run it in a
+// folder holding te.txt, as the program is.
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 
+#include "first_paint_exit.h"
+
 #include <QApplication>
 #include <QScreen>
-#include <QTimer>
-
-#include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -19,12 +17,7 @@ int main(int argc, char *argv[])
         const QRect desktop = screen->availableGeometry();
         window.move(desktop.center() - window.rect().center());
     }
+    bench::ExitAfterFirstPaint(window);
     window.show();
-    // The figure is start-up until the loop is idle with the window shown;
-    // both probes leave there at once, so tearing down is not timed.
-    QTimer::singleShot(0, &app, [] {
-        std::fflush(nullptr);
-        std::_Exit(0);
-    });
     return app.exec();
 }

@@ -1,82 +1,97 @@
 #!/usr/bin/env bash
 # Builds the measurement programs in Release and measures, in one run and
 # side by side, what sorami costs against the floor it stands on:
-#   start-up of the window vs a bare Qt window             (goal <= 1.25)
-#   peak resident memory after start-up vs the bare window  (goal <= 1.3)
-#   sorami-check on a typical project vs a bare Qt Core run (goal <= 1.5)
+#   start-up of the window vs the fair floor: the same stock widgets with
+#     the same geometry, texts, items, fonts, palettes and menus, without
+#     the program's logic, regenerated from the live window at every run
+#                                                             (goal <= 1.10)
+#   peak resident memory of the same pair                     (goal <= 1.10)
+#   the same against an empty window and a one-label window (yardsticks)
+#   sorami-check on a typical project vs a bare Qt Core run   (goal <= 1.10)
+#   FormatNumber, nanoseconds per call                        (goal <= 1000)
 #   project file read/write vs reading and splitting the same bytes
-#     at 10,000 and 100,000 fitting rows                    (goal <= 4)
-# Programs run in turn (A B A B ...), BENCH_RUNS times each (default 21);
-# figures are medians. Needs /usr/bin/time (package time).
+#     at 10,000 and 100,000 fitting rows        (read goal <= 3x time, <= 2x memory)
+# Every window probe ends once its window has been painted and the event
+# loop is idle again (bench/first_paint_exit.h). bench/run_pair starts the
+# processes itself, A B A B ..., BENCH_RUNS pairs each (default 61) after two
+# warm-up pairs; figures are medians, ratios are taken pair by pair.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$here/build-bench}
-runs=${BENCH_RUNS:-21}
+runs=${BENCH_RUNS:-61}
 project=${BENCH_PROJECT:-$here/tests/data/acceptance/cases/ex_worked_all_three/project.srm}
 
 mkdir -p "$build"
 build=$(cd "$build" && pwd) # the programs run from another folder
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORAMI_BUILD_TESTS=OFF >/dev/null
-targets=(bare_core bare_window japanese_label_window startup_probe file_bench sorami-check)
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}" >/dev/null
+export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+# The floor is written from the window as it is now.
+rm -f "$build/bench/floor_window.cpp"
+targets=(run_pair bare_core bare_window japanese_label_window startup_probe floor_window file_bench format_bench
+         sorami-check)
+cmake --build "$build" -j "${BENCH_JOBS:-8}" --target "${targets[@]}" >/dev/null
 
 # The window starts in a folder holding te.txt, as it does for a user.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$here/sample/te.txt" "$work/te.txt"
-export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+bin=$build/bench
 
-# One run of a command in $work: appends "wall_ms peak_kb" to file $1.
-measure() {
-    local out=$1
-    shift
-    local start end
-    start=$EPOCHREALTIME
-    (cd "$work" && /usr/bin/time -f '%M' -o "$work/.rss" "$@" >/dev/null 2>&1) || {
-        # sorami-check exits 1 for a ＮＧ verdict; anything else is a failed run.
-        [ $? -le 1 ] || { echo "failed: $*" >&2; exit 1; }
-    }
-    end=$EPOCHREALTIME
-    awk -v s="$start" -v e="$end" -v r="$(tail -n 1 "$work/.rss")" \
-        'BEGIN { printf "%.3f %d\n", (e - s) * 1000, r }' >>"$out"
-}
+echo "what each window probe paints before it leaves:"
+for probe in startup_probe floor_window japanese_label_window bare_window; do
+    (cd "$work" && BENCH_PAINT_REPORT="$work/.paint" "$bin/$probe" >/dev/null 2>&1) ||
+        { echo "failed: $probe" >&2; exit 1; }
+done
+sed 's/^/  /' "$work/.paint"
+# The floor's tree against the window's, widget by widget (stock class,
+# name, geometry, visibility).
+for probe in startup_probe floor_window; do
+    (cd "$work" && BENCH_TREE="$work/.tree.$probe" "$bin/$probe" >/dev/null 2>&1)
+done
+tree_diff=$(diff "$work/.tree.startup_probe" "$work/.tree.floor_window" || true)
+differing=$(grep -c '^<' <<<"$tree_diff" || true)
+shown=$(grep -c '^<.* visible$' <<<"$tree_diff" || true)
+echo "  floor_window's tree against the window's: $(wc -l <"$work/.tree.startup_probe") widgets," \
+    "$differing differ ($shown of them visible)"
+grep '^[<>]' <<<"$tree_diff" | sed 's/^/    /' | head -n 4 || true
+echo
 
-median() { # column $2 of file $1
-    sort -g -k"$2,$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print v[int((NR + 1) / 2)] }'
-}
-
-# Side by side: name, goal, command A, then "--", command B.
+# Side by side: name, goal, then run_pair's arguments.
 compare() {
     local name=$1 goal=$2
     shift 2
-    local a=() b=()
-    while [ "$1" != "--" ]; do a+=("$1"); shift; done
-    shift
-    b=("$@")
-    : >"$work/a" && : >"$work/b"
-    measure "$work/a" "${a[@]}" && measure "$work/b" "${b[@]}" # warm-up, not counted
-    : >"$work/a" && : >"$work/b"
-    for _ in $(seq "$runs"); do
-        measure "$work/a" "${a[@]}"
-        measure "$work/b" "${b[@]}"
-    done
-    local ta tb ma mb
-    ta=$(median "$work/a" 1) tb=$(median "$work/b" 1)
-    ma=$(median "$work/a" 2) mb=$(median "$work/b" 2)
-    awk -v n="$name" -v ta="$ta" -v tb="$tb" -v ma="$ma" -v mb="$mb" -v g="$goal" 'BEGIN {
-        printf "%-34s %9.1f ms %9.1f ms  time x%.2f   %8d KB %8d KB  memory x%.2f   (goal %s)\n",
-               n, ta, tb, ta / tb, ma, mb, ma / mb, g }'
+    "$bin/run_pair" -n "$runs" -w 2 -C "$work" "$@" | awk -v n="$name" -v g="$goal" '{
+        printf "%-34s %6.1f %6.1f ms x%.2f (%.2f-%.2f)  cpu x%.2f  %5.1f %5.1f MiB x%.2f  (%s)\n",
+               n, $1, $2, $3, $4, $5, $11, $6 / 1024, $7 / 1024, $8, g }'
 }
 
-echo "median of $runs runs each; columns: sorami, floor, ratio"
-compare "start-up vs bare window" "time <= 1.25, memory <= 1.3" \
-    "$build/bench/startup_probe" -- "$build/bench/bare_window"
-compare "one Japanese label vs bare window" "yardstick: the font system alone" \
-    "$build/bench/japanese_label_window" -- "$build/bench/bare_window"
+echo "median of $runs pairs; A, B wall, ratio (lowest-highest pair), processor time ratio, A, B peak memory, ratio"
+compare "start-up vs fair floor" "goal: time <= 1.10, memory <= 1.10" \
+    "$bin/startup_probe" --vs "$bin/floor_window"
+compare "start-up vs empty window" "yardstick" \
+    "$bin/startup_probe" --vs "$bin/bare_window"
 compare "start-up vs one Japanese label" "yardstick" \
-    "$build/bench/startup_probe" -- "$build/bench/japanese_label_window"
-compare "sorami-check vs bare Qt Core" "time <= 1.5" \
-    "$build/sorami-check" "$project" -- "$build/bench/bare_core"
+    "$bin/startup_probe" --vs "$bin/japanese_label_window"
+compare "fair floor vs empty window" "yardstick: the stock widgets alone" \
+    "$bin/floor_window" --vs "$bin/bare_window"
+compare "one Japanese label vs empty window" "yardstick: the font system alone" \
+    "$bin/japanese_label_window" --vs "$bin/bare_window"
+# sorami-check exits 1 for a ＮＧ verdict.
+compare "sorami-check vs bare Qt Core" "goal: time <= 1.10" \
+    --ok 0,1 "$build/sorami-check" "$project" --vs "$bin/bare_core"
 echo
-echo "project file (median of 15 runs each, in-process):"
-"$build/bench/file_bench" 15
+"$bin/format_bench"
+echo
+echo "project file, in-process (31 rounds of every step in turn; medians, ratios round by round):"
+"$bin/file_bench" 31
+echo
+echo "project file read, whole processes (one read each); memory also above an idle run of the same program:"
+idle_kb=$("$bin/run_pair" -n 5 -w 1 -C "$work" "$bin/file_bench" idle --vs "$bin/file_bench" idle | awk '{ print $6 }')
+for rows in 10000 100000; do
+    file=$work/rows$rows.srm
+    "$bin/file_bench" make "$rows" "$file"
+    "$bin/run_pair" -n "$runs" -w 2 -C "$work" "$bin/file_bench" read "$file" --vs "$bin/file_bench" floor "$file" |
+        awk -v n="read $rows rows vs read+split" -v idle="$idle_kb" '{
+        printf "%-38s %7.1f ms %7.1f ms  x%.2f  %6.1f MiB %6.1f MiB  x%.2f, above idle (%.1f MiB) x%.2f  (goal: memory <= 2)\n",
+               n, $1, $2, $3, $6 / 1024, $7 / 1024, $8, idle / 1024, ($6 - idle) / ($7 - idle) }'
+done
