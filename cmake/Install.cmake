@@ -6,6 +6,9 @@
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/Hardening.cmake)
 
+set(SORAMI_MAINTAINER "Sorami maintainers <maintainers@sorami.invalid>" CACHE STRING
+    "Maintainer of the Debian package and signer of its change log")
+
 set(SORAMI_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/sorami)
 set(SORAMI_DATA_DIR ${CMAKE_INSTALL_DATADIR}/sorami)
 set(SORAMI_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/sorami)
@@ -71,8 +74,6 @@ install(FILES ${SORAMI_PACKAGING}/copyright ${SORAMI_PACKAGING_OUT}/changelog.gz
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/sample/te.txt DESTINATION ${SORAMI_DATA_DIR})
 install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/sample/help DESTINATION ${SORAMI_DATA_DIR})
 
-set(SORAMI_MAINTAINER "Sorami maintainers <maintainers@sorami.invalid>" CACHE STRING
-    "Maintainer of the Debian package and signer of its change log")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sorami)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
