@@ -37,6 +37,10 @@ grep -qx '50:application/x-sorami-project:\*\.srm' "$scratch/mime/globs2" ||
 grep -qx 'MimeType=application/x-sorami-project;' "$pkg/sorami.desktop" ||
     fail "the desktop entry does not offer to open application/x-sorami-project"
 
+echo "-- help page"
+xmllint --html --noout "$here/sample/help/help.htm"
+grep -i '<meta charset="utf-8">' "$here/sample/help/help.htm" >/dev/null || fail "help.htm does not name its charset"
+
 echo "-- manual pages"
 for page in "$pkg"/man/*.1; do
     out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
