@@ -1,3 +1,4 @@
+#include "app/desktop_identity.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/qt_translations.h"
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    sorami::SetDesktopIdentity(app);
     sorami::InstallQtJapanese(app);
     sorami::TForm1 window(std::make_unique<sorami::QtPlatform>());
     // Centred on the desktop when first shown.

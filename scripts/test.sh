@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets Sorami up, builds it and runs every test on the offscreen platform;
-# then the whole suite again under AddressSanitizer and UndefinedBehavior-
-# Sanitizer, and each fuzzer for FUZZ_SECONDS (default 60).
+# then the desktop files and the Debian package are checked, the whole suite
+# runs again under AddressSanitizer and UndefinedBehaviorSanitizer, and each
+# fuzzer for FUZZ_SECONDS (default 60).
 # SORAMI_QUICK=1 runs the plain suite only.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +13,8 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build-tests --output-on-failure --no-
 if [ "${SORAMI_QUICK:-0}" = 1 ]; then
     exit 0
 fi
+echo "== packaging"
+bash "$here/scripts/check_packaging.sh"
 echo "== sanitizer build"
 bash "$here/scripts/sanitize.sh"
 echo "== fuzzing"

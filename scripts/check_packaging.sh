@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Checks what the desktop and the distribution see of Sorami: the desktop
+# entry, the AppStream metadata, the MIME type and the manual pages, then
+# builds the Debian package from a hardened Release build and checks it with
+# lintian, the binaries' hardening and the installed layout.
+# PACKAGE_BUILD_DIR (default build-package) holds the Release build.
+# (No grep -q after a pipe: with pipefail its early exit would fail the
+# writer.)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+pkg=$here/packaging
+build=${PACKAGE_BUILD_DIR:-$here/build-package}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "check_packaging: $*" >&2
+    exit 1
+}
+
+echo "-- desktop entry"
+# Warnings do not change the exit status, so any output counts as a failure.
+out=$(desktop-file-validate "$pkg/sorami.desktop" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+
+echo "-- AppStream metadata"
+appstreamcli validate --no-net "$pkg"/*.metainfo.xml
+
+echo "-- MIME type"
+xmllint --noout "$pkg/sorami-mime.xml"
+mkdir -p "$scratch/mime/packages"
+cp "$pkg/sorami-mime.xml" "$scratch/mime/packages/sorami.xml"
+out=$(XDG_DATA_HOME=$scratch XDG_DATA_DIRS=$scratch update-mime-database "$scratch/mime" 2>&1) || fail "update-mime-database: $out"
+[ -z "$out" ] || fail "update-mime-database: $out"
+grep -qx '50:application/x-sorami-project:\*\.srm' "$scratch/mime/globs2" ||
+    fail "*.srm is not mapped to application/x-sorami-project"
+grep -qx 'MimeType=application/x-sorami-project;' "$pkg/sorami.desktop" ||
+    fail "the desktop entry does not offer to open application/x-sorami-project"
+
+echo "-- help page"
+xmllint --html --noout "$here/sample/help/help.htm"
+grep -i '<meta charset="utf-8">' "$here/sample/help/help.htm" >/dev/null || fail "help.htm does not name its charset"
+
+echo "-- manual pages"
+for page in "$pkg"/man/*.1; do
+    out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$out" ] || fail "$(basename "$page"): $out"
+done
+
+echo "-- icons"
+for size in 48 256; do
+    file -b "$pkg/icons/${size}x${size}/sorami.png" | grep "^PNG image data, $size x $size," >/dev/null ||
+        fail "icons/${size}x${size}/sorami.png is not a $size x $size PNG"
+done
+
+echo "-- Release build and package in $build"
+# Configured for /usr, so private files take the multiarch library folder.
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DSORAMI_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+rm -f "$build"/sorami_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/sorami_*.deb)
+echo "$deb"
+
+echo "-- lintian"
+lintian --fail-on error,warning --display-level '>=warning' "$deb"
+
+echo "-- installed layout"
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+# sorami-check loads its sheet module from the private library folder.
+module=$(cd "$root" && find usr/lib -path '*/sorami/sorami-sheet.so')
+[ -n "$module" ] || fail "the package lacks the sheet module"
+for f in usr/bin/sorami usr/bin/sorami-check usr/libexec/sorami/sorami \
+         usr/share/sorami/te.txt usr/share/sorami/help/help.htm usr/share/applications/sorami.desktop \
+         usr/share/mime/packages/sorami.xml usr/share/doc/sorami/copyright usr/share/doc/sorami/changelog.gz \
+         usr/share/man/man1/sorami.1.gz usr/share/man/man1/sorami-check.1.gz \
+         usr/share/icons/hicolor/48x48/apps/sorami.png usr/share/icons/hicolor/256x256/apps/sorami.png \
+         usr/share/icons/hicolor/scalable/apps/sorami.svg; do
+    [ -e "$root/$f" ] || fail "the package lacks /$f"
+done
+ls "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null
+dpkg-deb -f "$deb" Recommends | grep -w xdg-utils >/dev/null || fail "the package does not recommend xdg-utils"
+# The launcher's relative names must reach the program and the samples.
+program=$(sed -n "s/^program='\(.*\)'\$/\1/p" "$root/usr/bin/sorami")
+samples=$(sed -n "s/^samples='\(.*\)'\$/\1/p" "$root/usr/bin/sorami")
+[ -x "$root/usr/bin/$program" ] && [ -f "$root/usr/bin/$samples/te.txt" ] ||
+    fail "the installed launcher does not find the program ($program) or the samples ($samples)"
+
+echo "-- hardening"
+for elf in usr/bin/sorami-check usr/libexec/sorami/sorami "$module"; do
+    headers=$(readelf --wide --file-header --program-headers --dynamic "$root/$elf")
+    grep -q 'Type:[[:space:]]*DYN' <<<"$headers" || fail "$elf is not position-independent"
+    grep -q 'GNU_RELRO' <<<"$headers" || fail "$elf has no read-only relocations"
+    grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$headers" || fail "$elf is not bound at start-up"
+    if readelf --wide --sections "$root/$elf" | grep '\.symtab' >/dev/null; then
+        fail "$elf is not stripped"
+    fi
+done
+# The protector and the fortified calls appear only where the code has
+# something to protect or fortify, so each is looked for where it must be.
+symbols() { readelf --wide --dyn-syms "$root/$1"; }
+for elf in usr/libexec/sorami/sorami "$module"; do
+    symbols "$elf" | grep '__stack_chk_fail' >/dev/null || fail "$elf has no stack protector"
+done
+for elf in usr/bin/sorami-check usr/libexec/sorami/sorami "$module"; do
+    symbols "$elf"
+done | grep '_chk@' >/dev/null || fail "no binary calls a fortified function"
+
+echo "-- packaged checker with its sheet module"
+case_dir=$here/tests/data/acceptance/cases/ex_day_worked
+status=0
+LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen "$root/usr/bin/sorami-check" --summary --sheet "$scratch/sheet.pdf" \
+    "$case_dir/project.srm" >/dev/null || status=$?
+[ "$status" -le 1 ] || fail "the packaged sorami-check failed (status $status)"
+[ -s "$scratch/sheet.pdf" ] || fail "the packaged sorami-check wrote no calculation sheet"
+
+echo "packaging checks passed"
