@@ -8,7 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$here/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
-targets=(split_fields number_rules catalogue project_file)
+targets=(split_fields number_rules format_number catalogue project_file)
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSORAMI_FUZZ=ON -DSORAMI_SANITIZE=ON -DSORAMI_BUILD_TESTS=OFF >/dev/null

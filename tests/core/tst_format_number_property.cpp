@@ -2,7 +2,7 @@
 // random doubles of every magnitude and over the cases that decide a
 // rounding: ties at the fifteenth digit, their neighbours, powers of ten,
 // the notation boundaries and subnormals. SORAMI_FORMAT_CASES sets how many
-// cases each family draws (the fuzz script asks for millions).
+// cases each family draws; the fuzz build checks further doubles without end.
 #include "format_number_oracle.h"
 
 #include "numeric/number_rules.h"
