@@ -6,6 +6,10 @@ target_compile_options(sorami_settings INTERFACE
 target_compile_definitions(sorami_settings INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_USE_QSTRINGBUILDER)
+option(SORAMI_WERROR "Treat warnings as errors" OFF)
+if(SORAMI_WERROR)
+    target_compile_options(sorami_settings INTERFACE -Werror)
+endif()
 if(SORAMI_SANITIZE)
     target_compile_options(sorami_settings INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -17,13 +17,13 @@
 # warm-up pairs; figures are medians, ratios are taken pair by pair.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${BENCH_BUILD_DIR:-$here/build-bench}
+build=$here/build-bench
 runs=${BENCH_RUNS:-61}
 project=${BENCH_PROJECT:-$here/tests/data/acceptance/cases/ex_worked_all_three/project.srm}
 
 mkdir -p "$build"
 build=$(cd "$build" && pwd) # the programs run from another folder
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORAMI_BUILD_TESTS=OFF >/dev/null
+(cd "$here" && cmake --preset bench >/dev/null)
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 # The floor is written from the window as it is now.
 rm -f "$build/bench/floor_window.cpp"

@@ -3,13 +3,13 @@
 # entry, the AppStream metadata, the MIME type and the manual pages, then
 # builds the Debian package from a hardened Release build and checks it with
 # lintian, the binaries' hardening and the installed layout.
-# PACKAGE_BUILD_DIR (default build-package) holds the Release build.
+# build-package holds the Release build.
 # (No grep -q after a pipe: with pipefail its early exit would fail the
 # writer.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 pkg=$here/packaging
-build=${PACKAGE_BUILD_DIR:-$here/build-package}
+build=$here/build-package
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -55,8 +55,7 @@ done
 
 echo "-- Release build and package in $build"
 # Configured for /usr, so private files take the multiarch library folder.
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DSORAMI_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+(cd "$here" && cmake --preset package >/dev/null && cmake --build --preset package -j "$(nproc)" >/dev/null)
 rm -f "$build"/sorami_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/sorami_*.deb)

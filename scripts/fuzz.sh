@@ -6,13 +6,13 @@
 # folder's fuzz-artifacts/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${FUZZ_BUILD_DIR:-$here/build-fuzz}
+build=$here/build-fuzz
 seconds=${FUZZ_SECONDS:-60}
 targets=(split_fields number_rules format_number catalogue project_file)
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSORAMI_FUZZ=ON -DSORAMI_SANITIZE=ON -DSORAMI_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
+cd "$here"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/fuzz-artifacts"

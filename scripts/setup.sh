@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Sorami needs on Debian 12 and builds it into build/.
+# Installs what Sorami needs on Debian 12 and builds it: the program into
+# build/, or the build SORAMI_PRESET names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,6 +35,7 @@ if [ ${#generate[@]} -gt 0 ]; then
     "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
 
-build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# SORAMI_PRESET names the build (CMakePresets.json); app is the program in build/.
+preset=${SORAMI_PRESET:-app}
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"

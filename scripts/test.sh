@@ -8,8 +8,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 # A folder of its own, so that the program's build in build/ stays as it is.
-BUILD_DIR=build-tests BUILD_TYPE=Debug "$here/scripts/setup.sh"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-tests --output-on-failure --no-tests=error -j "$(nproc)"
+SORAMI_PRESET=tests "$here/scripts/setup.sh"
+ctest --preset tests -j "$(nproc)"
 if [ "${SORAMI_QUICK:-0}" = 1 ]; then
     exit 0
 fi
