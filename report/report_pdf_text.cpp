@@ -336,42 +336,55 @@ QByteArray ApplySplices(const QByteArray &pdf, const CrossReference &xref, QList
 
 QList<PdfTextFix> PdfTextFixes(const QList<ReportPage> &pages)
 {
-    QHash<QByteArray, QHash<quint32, char16_t>> lowestByFace;
-    QSet<QString> seen;
-    QList<PdfTextFix> fixes;
+    // Each character drawn is looked at once: the face that draws it does
+    // not depend on the size or on the text around it, and a sheet of many
+    // rooms draws the same few hundred characters thousands of times.
+    QStringList characters;
+    QSet<QString> seenCharacters;
     for (const ReportPage &page : pages) {
         for (const ReportItem &item : page.items) {
             if ((item.kind != ReportItemKind::FixedText && item.kind != ReportItemKind::Field) || item.text.isEmpty())
                 continue;
-            QTextLayout layout(item.text, ReportFont(item.fontPoints));
-            layout.beginLayout();
-            layout.createLine();
-            layout.endLayout();
             const QString &text = item.text;
             for (qsizetype i = 0; i < text.size();) {
                 const qsizetype length =
                     text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
                 const QString drawn = text.mid(i, length);
-                const QList<QGlyphRun> runs = layout.glyphRuns(int(i), int(length));
                 i += length;
-                if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1)
-                    continue;
-                const QRawFont font = runs.first().rawFont();
-                const QByteArray face = PostScriptName(font);
-                auto lowest = lowestByFace.find(face);
-                if (lowest == lowestByFace.end())
-                    lowest = lowestByFace.insert(face, LowestCodePoints(font));
-                const char16_t recorded = lowest->value(runs.first().glyphIndexes().first());
-                const QString recordedText = recorded ? QString(QChar(recorded)) : QString();
-                if (recordedText.isEmpty() || recordedText == drawn)
-                    continue;
-                const QString key = QString::fromLatin1(face) + u'\n' + recordedText;
-                if (seen.contains(key))
-                    continue;
-                seen.insert(key);
-                fixes << PdfTextFix{face, recordedText, drawn};
+                if (!seenCharacters.contains(drawn)) {
+                    seenCharacters.insert(drawn);
+                    characters.append(drawn);
+                }
             }
         }
+    }
+
+    QHash<QByteArray, QHash<quint32, char16_t>> lowestByFace;
+    QSet<QString> seen;
+    QList<PdfTextFix> fixes;
+    const QFont font = ReportFont(10);
+    for (const QString &drawn : characters) {
+        QTextLayout layout(drawn, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1)
+            continue;
+        const QRawFont raw = runs.first().rawFont();
+        const QByteArray face = PostScriptName(raw);
+        auto lowest = lowestByFace.find(face);
+        if (lowest == lowestByFace.end())
+            lowest = lowestByFace.insert(face, LowestCodePoints(raw));
+        const char16_t recorded = lowest->value(runs.first().glyphIndexes().first());
+        const QString recordedText = recorded ? QString(QChar(recorded)) : QString();
+        if (recordedText.isEmpty() || recordedText == drawn)
+            continue;
+        const QString key = QString::fromLatin1(face) + u'\n' + recordedText;
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        fixes << PdfTextFix{face, recordedText, drawn};
     }
     return fixes;
 }

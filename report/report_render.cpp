@@ -4,10 +4,13 @@
 #include "report/report_ui.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <memory>
 
 namespace sorami {
 namespace {
@@ -43,6 +46,15 @@ void DrawReportPage(QPainter &painter, const ReportPage &page)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(Qt::black);
+    // A page has texts of a few sizes: each font and its metrics made once.
+    struct TSizedFont
+    {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    QHash<double, std::shared_ptr<TSizedFont>> fonts;
+    double currentPoints = -1;
     for (const ReportItem &item : page.items) {
         const QPointF start(item.left * dotsPerMmX, item.top * dotsPerMmY);
         switch (item.kind) {
@@ -50,18 +62,23 @@ void DrawReportPage(QPainter &painter, const ReportPage &page)
         case ReportItemKind::Field: {
             if (item.text.isEmpty())
                 break;
-            const QFont font = ReportFont(item.fontPoints);
-            painter.setFont(font);
-            painter.setPen(Qt::black);
+            std::shared_ptr<TSizedFont> &sized = fonts[item.fontPoints];
+            if (!sized) {
+                const QFont font = ReportFont(item.fontPoints);
+                sized = std::make_shared<TSizedFont>(TSizedFont{font, QFontMetricsF(font, device)});
+            }
+            if (currentPoints != item.fontPoints) {
+                painter.setFont(sized->font);
+                currentPoints = item.fontPoints;
+            }
             // One baseline for every text of a size, set by the Latin face,
             // whether or not the Japanese face supplies some of its glyphs.
-            const QFontMetricsF metrics(font, device);
-            const double spare = item.width * dotsPerMmX - metrics.horizontalAdvance(item.text);
+            const QFontMetricsF &metrics = sized->metrics;
             double x = start.x();
-            if (item.align == ReportAlign::Right)
-                x += spare;
-            else if (item.align == ReportAlign::Centre)
-                x += spare / 2;
+            if (item.align != ReportAlign::Left) {
+                const double spare = item.width * dotsPerMmX - metrics.horizontalAdvance(item.text);
+                x += item.align == ReportAlign::Right ? spare : spare / 2;
+            }
             painter.drawText(QPointF(x, start.y() + metrics.ascent()), item.text);
             break;
         }
