@@ -63,19 +63,57 @@ struct TColumn
     Qt::TextElideMode elide = Qt::ElideRight;
 };
 
+constexpr int kMeasureDpi = 720;
+
+// Text widths in the report's face at `points`, in device units of kMeasureDpi.
+QFontMetricsF SheetMetrics(double points)
+{
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(kMeasureDpi / 0.0254));
+        image.setDotsPerMeterY(qRound(kMeasureDpi / 0.0254));
+        return image;
+    }();
+    return QFontMetricsF(ReportFont(points), &device);
+}
+
+double DeviceWidth(double widthMm)
+{
+    return widthMm / 25.4 * kMeasureDpi;
+}
+
 // `text` cut to `widthMm` at `points` with "…" where it was cut, measured
 // with the report's face so the cut matches the printed width.
 QString FitText(const QString &text, double points, double widthMm, Qt::TextElideMode mode)
 {
-    constexpr int kDpi = 720;
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(kDpi / 0.0254));
-        image.setDotsPerMeterY(qRound(kDpi / 0.0254));
-        return image;
-    }();
-    const QFontMetricsF metrics(ReportFont(points), &device);
-    return metrics.elidedText(text, mode, widthMm / 25.4 * kDpi);
+    return SheetMetrics(points).elidedText(text, mode, DeviceWidth(widthMm));
+}
+
+// `text` broken into lines no wider than `widthMm`, after a blank or a
+// Japanese comma or full stop where one is near, else between characters.
+QStringList WrapText(const QString &text, double points, double widthMm)
+{
+    const QFontMetricsF metrics = SheetMetrics(points);
+    const double width = DeviceWidth(widthMm);
+    QStringList lines;
+    QString rest = text;
+    while (metrics.horizontalAdvance(rest) > width && rest.size() > 1) {
+        qsizetype fits = 1;
+        while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width)
+            ++fits;
+        qsizetype cut = fits;
+        for (qsizetype i = fits; i > fits / 2; --i) {
+            const QChar c = rest.at(i - 1);
+            if (c == u' ' || c == u'、' || c == u'。' || c == u'（') {
+                cut = c == u'（' ? i - 1 : i;
+                break;
+            }
+        }
+        lines.append(rest.left(cut));
+        rest = rest.mid(cut);
+    }
+    lines.append(rest);
+    return lines;
 }
 
 // Lays items out top to bottom, starting a new page where the next block
@@ -101,11 +139,17 @@ public:
         if (m_y + lines * kLine > kBottom)
             NewPage(m_continued);
     }
+    // A text too wide for the page goes on as many lines as it needs, the
+    // later ones indented a little more.
     void Line(const QString &text, double points = kBodyPoints, double indent = 0)
     {
-        Need(1);
-        pages.last().items << Text(kLeft + indent, m_y, kRight - kLeft - indent, text, points);
-        m_y += kLine * points / kBodyPoints;
+        const QStringList parts = WrapText(text, points, kRight - kLeft - indent);
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            Need(1);
+            const double at = indent + (i > 0 ? 4 : 0);
+            pages.last().items << Text(kLeft + at, m_y, kRight - kLeft - at, parts.at(i), points);
+            m_y += kLine * points / kBodyPoints;
+        }
     }
     void Space(double lines) { m_y += lines * kLine; }
     void Rule() { pages.last().items << sorami::Rule(kLeft, m_y - 0.8, kRight - kLeft); }
