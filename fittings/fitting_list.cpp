@@ -1,6 +1,6 @@
 #include "fittings/fitting_list.h"
 
-#include "fittings/split_fields.h"
+#include "fittings/fitting_line_reader.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 
@@ -13,11 +13,12 @@ constexpr int kDesignedRows = 6;
 constexpr int kNumberedRows = 5;
 
 // Columns 1 to 4 of a row from a split line; cells without a field are empty.
-void SetFields(TFittingRow &row, const QStringList &fields)
+void ClearFields(TFittingRow &row)
 {
-    QString *cells[] = {&row.symbol, &row.height, &row.width, &row.openingRatio};
-    for (int j = 0; j < 4; ++j)
-        *cells[j] = j < fields.size() ? fields.at(j) : QString();
+    row.symbol.clear();
+    row.height.clear();
+    row.width.clear();
+    row.openingRatio.clear();
 }
 
 bool HasSymbolAndHeight(const TFittingRow &row)
@@ -95,9 +96,10 @@ void FillFromCatalogueLines(TFittingList &list, const QStringList &lines)
     list.rows.resize(lines.size());
     list.pickList.clear();
     list.pickRows.clear();
+    TFittingLineReader reader;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         TFittingRow &row = list.rows[k];
-        SetFields(row, SplitFields(lines.at(k)));
+        reader.Read(lines.at(k), row);
         row.number = QString::number(k + 1);
         if (HasSymbolAndHeight(row)) {
             list.pickList.append(row.symbol);
@@ -130,7 +132,7 @@ void FitToSixRows(TFittingList &list)
 void ClearList(TFittingList &list)
 {
     for (TFittingRow &row : list.rows)
-        SetFields(row, {});
+        ClearFields(row);
 }
 
 void RestoreList(TFittingList &list)
@@ -138,10 +140,11 @@ void RestoreList(TFittingList &list)
     list.rows.resize(list.snapshot.size());
     list.pickList.clear();
     list.pickRows.clear();
+    TFittingLineReader reader;
     for (qsizetype k = 0; k < list.snapshot.size(); ++k) {
         TFittingRow &row = list.rows[k];
         // Cells the line has no field for are emptied, as at start-up.
-        SetFields(row, SplitFields(list.snapshot.at(k)));
+        reader.Read(list.snapshot.at(k), row);
         row.number = QString::number(k + 1);
         list.pickList.append(row.symbol);
         list.pickRows.append(static_cast<int>(k + 1));

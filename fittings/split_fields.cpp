@@ -7,7 +7,7 @@ QStringList SplitFields(QStringView text)
     QStringList fields;
     // Catalogue and project lines have four fields: one allocation, not three.
     fields.reserve(4);
-    ForEachField(text, [&fields](QString &&field) { fields.append(std::move(field)); });
+    ForEachField(text, [&fields](QStringView field) { fields.append(field.toString()); });
     return fields;
 }
 

@@ -11,8 +11,9 @@ namespace sorami {
 // fields.
 QStringList SplitFields(QStringView text);
 
-// The same rule, handing each field in order to `sink(QString &&)` instead
-// of building a list: the readers of large files use it.
+// The same rule, handing each field in order to `sink(QStringView)` instead
+// of building a list: the readers of large files use it and copy only what
+// they keep. The view lasts until `sink` returns.
 template <typename Sink>
 void ForEachField(QStringView text, Sink &&sink)
 {
@@ -24,33 +25,34 @@ void ForEachField(QStringView text, Sink &&sink)
             ++i;
     };
     skipBlanks();
+    QString quoted;
     while (i < n) {
-        QString field;
         if (text.at(i) == u'"') {
+            quoted.clear();
             ++i;
             while (i < n) {
                 if (text.at(i) == u'"') {
                     if (i + 1 < n && text.at(i + 1) == u'"') {
-                        field += u'"';
+                        quoted += u'"';
                         i += 2;
                         continue;
                     }
                     ++i;
                     break;
                 }
-                field += text.at(i++);
+                quoted += text.at(i++);
             }
+            sink(QStringView(quoted));
         } else {
             const qsizetype start = i;
             while (i < n && text.at(i) != u',' && !isBlank(text.at(i)))
                 ++i;
-            field = text.mid(start, i - start).toString();
+            sink(text.sliced(start, i - start));
         }
-        sink(std::move(field));
         skipBlanks();
         if (i < n && text.at(i) == u',') {
             if (i == n - 1)
-                sink(QString());
+                sink(QStringView());
             ++i;
             skipBlanks();
         }

@@ -1,7 +1,7 @@
 #include "project/project_file.h"
 
+#include "fittings/fitting_line_reader.h"
 #include "fittings/fitting_list.h"
-#include "fittings/split_fields.h"
 #include "numeric/number_rules.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
@@ -9,6 +9,7 @@
 #include "project/combo_rules.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace sorami {
 namespace {
@@ -38,13 +39,15 @@ public:
     }
     qsizetype LinesLeft() const
     {
-        qsizetype lines = 0;
-        const qsizetype n = m_bytes.size();
-        for (qsizetype i = m_next; i < n; ++i) {
-            const char c = m_bytes.at(i);
-            if (c == '\n' || (c == '\r' && (i + 1 == n || m_bytes.at(i + 1) != '\n')))
+        // Every LF ends a line, and so does a CR that no LF follows.
+        const char *begin = m_bytes.constData() + m_next;
+        const char *end = m_bytes.constData() + m_bytes.size();
+        qsizetype lines = std::count(begin, end, '\n');
+        for (const char *cr = begin; (cr = static_cast<const char *>(std::memchr(cr, '\r', end - cr))); ++cr) {
+            if (cr + 1 == end || cr[1] != '\n')
                 ++lines;
         }
+        const qsizetype n = m_bytes.size();
         return lines + (n > 0 && m_next < n && m_bytes.at(n - 1) != '\r' && m_bytes.at(n - 1) != '\n' ? 1 : 0);
     }
     int Integer() { return ParseInteger(Text()); }
@@ -69,8 +72,9 @@ private:
             return;
         }
         // CR and LF are never the second byte of a code page 932 character.
+        const char *data = m_bytes.constData();
         qsizetype end = m_next;
-        while (end < n && m_bytes.at(end) != '\r' && m_bytes.at(end) != '\n')
+        while (end < n && data[end] != '\r' && data[end] != '\n')
             ++end;
         DecodeAnsiInto(QByteArrayView(m_bytes).sliced(m_next, end - m_next), out);
         m_next = end + 1;
@@ -87,6 +91,7 @@ private:
 // the file holds fails on the first missing line, not on an allocation.
 QVector<TFittingRow> ReadFittingRows(LineReader &in, int rowCount, const QVector<TFittingRow> &currentRows)
 {
+    TFittingLineReader lineReader;
     QVector<TFittingRow> rows;
     // Reserved only for the lines that exist: the count on line 1 is not trusted.
     rows.reserve(std::min<qsizetype>(rowCount, in.LinesLeft()));
@@ -95,13 +100,7 @@ QVector<TFittingRow> ReadFittingRows(LineReader &in, int rowCount, const QVector
         // Open leaves the number column alone: a row keeps what it showed.
         if (r < currentRows.size())
             row.number = currentRows.at(r).number;
-        QString *cells[] = {&row.symbol, &row.height, &row.width, &row.openingRatio};
-        int fields = 0;
-        ForEachField(in.View(), [&](QString &&field) {
-            if (fields < 4)
-                *cells[fields] = std::move(field);
-            ++fields;
-        });
+        const int fields = lineReader.Read(in.View(), row);
         if (fields < 4)
             throw SoramiError(QStringLiteral("リストのインデックスが範囲を超えています (%1)").arg(fields));
         rows.append(std::move(row));
