@@ -40,6 +40,8 @@ public:
     qsizetype LinesLeft() const
     {
         // Every LF ends a line, and so does a CR that no LF follows.
+        if (m_next >= m_bytes.size())
+            return 0;
         const char *begin = m_bytes.constData() + m_next;
         const char *end = m_bytes.constData() + m_bytes.size();
         qsizetype lines = std::count(begin, end, '\n');

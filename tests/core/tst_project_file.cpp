@@ -397,6 +397,8 @@ private slots:
         };
 
         QTest::newRow("empty file") << QByteArray() << integerError({});
+        QTest::newRow("one line without a line end") << QByteArray("0") << integerError({});
+        QTest::newRow("row count, then nothing") << QByteArray("3\r") << listError(0);
         QTest::newRow("first line not an integer") << SampleWith(1, u"seven"_s) << integerError(u"seven"_s);
         QTest::newRow("first line 8.0") << SampleWith(1, u"8.0"_s) << integerError(u"8.0"_s);
         QTest::newRow("first line beyond 32 bits") << SampleWith(1, u"2147483648"_s) << integerError(u"2147483648"_s);
