@@ -45,15 +45,8 @@ int RunChecker(const QStringList &args)
         WriteLine(stderr, CheckerUsage());
         return kFailed;
     }
-    if (parsed.help || parsed.version) {
-        StdoutLines out;
-        out.Write(parsed.help ? CheckerHelp() : CheckerVersion());
-        if (const int code = out.Finish()) {
-            WriteLine(stderr, StdoutErrorText(code));
-            return kFailed;
-        }
-        return kAllOk;
-    }
+    if (parsed.help || parsed.version)
+        return PrintToStdout(parsed.help ? CheckerHelp() : CheckerVersion());
 
     // The document as the window has it at start-up, before any te.txt.
     TRoomProject doc = StartupProject();

@@ -41,6 +41,17 @@ int StdoutLines::Finish()
     return m_error;
 }
 
+int PrintToStdout(const QString &text)
+{
+    StdoutLines out;
+    out.Write(text);
+    if (const int code = out.Finish()) {
+        WriteLine(stderr, StdoutErrorText(code));
+        return 2;
+    }
+    return 0;
+}
+
 QString StdoutErrorText(int code)
 {
     return ErrorBoxText(QStringLiteral("標準出力に書き込めません。") + SystemErrorText(code));

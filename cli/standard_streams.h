@@ -24,6 +24,10 @@ private:
     int m_error = 0;
 };
 
+// Writes `text` and a line end to standard output: 0, or 2 with the error
+// line on standard error when the output was lost.
+int PrintToStdout(const QString &text);
+
 // The error line for lost standard output: "標準出力に書き込めません。<reason>".
 QString StdoutErrorText(int code);
 

@@ -108,15 +108,8 @@ int RunSummary(const QStringList &args)
         WriteLine(stderr, CheckerUsage());
         return kFailed;
     }
-    if (parsed.help || parsed.version) {
-        StdoutLines out;
-        out.Write(parsed.help ? CheckerHelp() : CheckerVersion());
-        if (const int code = out.Finish()) {
-            WriteLine(stderr, StdoutErrorText(code));
-            return kFailed;
-        }
-        return 0;
-    }
+    if (parsed.help || parsed.version)
+        return PrintToStdout(parsed.help ? CheckerHelp() : CheckerVersion());
     const int jobs = parsed.jobs > 0 ? parsed.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const QVector<TRoomResult> rooms = CheckRoomPaths(parsed.paths, jobs);
 

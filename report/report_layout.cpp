@@ -10,15 +10,7 @@ constexpr double kRuleWidth = 1; // points
 ReportItem Text(double left, double top, double width, const QString &text, ReportAlign align = ReportAlign::Left,
                 double points = 10)
 {
-    ReportItem item;
-    item.kind = ReportItemKind::FixedText;
-    item.left = left;
-    item.top = top;
-    item.width = width;
-    item.align = align;
-    item.fontPoints = points;
-    item.text = text;
-    return item;
+    return TextItem(left, top, width, text, align, points);
 }
 
 ReportItem Field(double left, double top, double width, const QString &parameter,
@@ -38,13 +30,7 @@ QString Indexed(const char *family, int index)
 
 ReportItem HorizontalLine(double left, double top, double length)
 {
-    ReportItem item;
-    item.kind = ReportItemKind::Line;
-    item.left = left;
-    item.top = top;
-    item.width = length;
-    item.lineWidth = kRuleWidth;
-    return item;
+    return HorizontalLineItem(left, top, length, kRuleWidth);
 }
 
 ReportItem VerticalLine(double left, double top, double length)
@@ -138,6 +124,30 @@ ReportPage FourthPage()
 }
 
 } // namespace
+
+ReportItem TextItem(double left, double top, double width, const QString &text, ReportAlign align, double points)
+{
+    ReportItem item;
+    item.kind = ReportItemKind::FixedText;
+    item.left = left;
+    item.top = top;
+    item.width = width;
+    item.align = align;
+    item.fontPoints = points;
+    item.text = text;
+    return item;
+}
+
+ReportItem HorizontalLineItem(double left, double top, double length, double lineWidth)
+{
+    ReportItem item;
+    item.kind = ReportItemKind::Line;
+    item.left = left;
+    item.top = top;
+    item.width = length;
+    item.lineWidth = lineWidth;
+    return item;
+}
 
 const ReportLayout &StoredReportLayout()
 {

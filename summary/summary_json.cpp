@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <type_traits>
+
 namespace sorami {
 namespace {
 
@@ -87,6 +89,22 @@ const char *StatusKey(TRoomStatus status)
     return "";
 }
 
+// A ventilation or smoke-exhaust row; smoke rows also give their
+// effective height.
+template <typename Row>
+QString OpeningRowObject(const Row &r)
+{
+    JsonObject object;
+    object.Text("symbol", r.symbol)
+        .Number("area", r.area)
+        .Number("height", r.height)
+        .Number("width", r.width)
+        .Number("openingRatio", r.openingRatio);
+    if constexpr (std::is_same_v<Row, TSmokeRow>)
+        object.Number("effectiveHeight", r.effectiveHeight);
+    return object.Number("quantity", r.quantity).ToJson();
+}
+
 QStringList RowObjects(const TCheckResult &check)
 {
     QStringList rows;
@@ -110,32 +128,11 @@ QStringList RowObjects(const TCheckResult &check)
                             .ToJson());
         }
     } else if (check.vent) {
-        const TVentCalc &calc = *check.vent;
-        for (int k = 0; k < calc.usedRows; ++k) {
-            const TVentRow &r = calc.rows[k];
-            rows.append(JsonObject()
-                            .Text("symbol", r.symbol)
-                            .Number("area", r.area)
-                            .Number("height", r.height)
-                            .Number("width", r.width)
-                            .Number("openingRatio", r.openingRatio)
-                            .Number("quantity", r.quantity)
-                            .ToJson());
-        }
+        for (int k = 0; k < check.vent->usedRows; ++k)
+            rows.append(OpeningRowObject(check.vent->rows[k]));
     } else if (check.smoke) {
-        const TSmokeCalc &calc = *check.smoke;
-        for (int k = 0; k < calc.usedRows; ++k) {
-            const TSmokeRow &r = calc.rows[k];
-            rows.append(JsonObject()
-                            .Text("symbol", r.symbol)
-                            .Number("area", r.area)
-                            .Number("height", r.height)
-                            .Number("width", r.width)
-                            .Number("openingRatio", r.openingRatio)
-                            .Number("effectiveHeight", r.effectiveHeight)
-                            .Number("quantity", r.quantity)
-                            .ToJson());
-        }
+        for (int k = 0; k < check.smoke->usedRows; ++k)
+            rows.append(OpeningRowObject(check.smoke->rows[k]));
     }
     return rows;
 }
