@@ -10,7 +10,15 @@ constexpr double kRuleWidth = 1; // points
 ReportItem Text(double left, double top, double width, const QString &text, ReportAlign align = ReportAlign::Left,
                 double points = 10)
 {
-    return TextItem(left, top, width, text, align, points);
+    ReportItem item;
+    item.kind = ReportItemKind::FixedText;
+    item.left = left;
+    item.top = top;
+    item.width = width;
+    item.align = align;
+    item.fontPoints = points;
+    item.text = text;
+    return item;
 }
 
 ReportItem Field(double left, double top, double width, const QString &parameter,
@@ -30,7 +38,13 @@ QString Indexed(const char *family, int index)
 
 ReportItem HorizontalLine(double left, double top, double length)
 {
-    return HorizontalLineItem(left, top, length, kRuleWidth);
+    ReportItem item;
+    item.kind = ReportItemKind::Line;
+    item.left = left;
+    item.top = top;
+    item.width = length;
+    item.lineWidth = kRuleWidth;
+    return item;
 }
 
 ReportItem VerticalLine(double left, double top, double length)
@@ -124,30 +138,6 @@ ReportPage FourthPage()
 }
 
 } // namespace
-
-ReportItem TextItem(double left, double top, double width, const QString &text, ReportAlign align, double points)
-{
-    ReportItem item;
-    item.kind = ReportItemKind::FixedText;
-    item.left = left;
-    item.top = top;
-    item.width = width;
-    item.align = align;
-    item.fontPoints = points;
-    item.text = text;
-    return item;
-}
-
-ReportItem HorizontalLineItem(double left, double top, double length, double lineWidth)
-{
-    ReportItem item;
-    item.kind = ReportItemKind::Line;
-    item.left = left;
-    item.top = top;
-    item.width = length;
-    item.lineWidth = lineWidth;
-    return item;
-}
 
 const ReportLayout &StoredReportLayout()
 {

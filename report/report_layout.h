@@ -43,12 +43,6 @@ struct ReportLayout
 
 using ReportParameters = QHash<QString, QString>;
 
-// A fixed text whose box starts `left` and `top` millimetres from the page's
-// corner and is `width` wide; and a rule `length` to the right.
-ReportItem TextItem(double left, double top, double width, const QString &text, ReportAlign align = ReportAlign::Left,
-                    double points = 10);
-ReportItem HorizontalLineItem(double left, double top, double length, double lineWidth);
-
 // The one stored report, Report1: four A4 pages, Page1 to Page4.
 const ReportLayout &StoredReportLayout();
 

@@ -31,7 +31,26 @@ constexpr double kRule = 0.5;     // points
 ReportItem Text(double left, double top, double width, const QString &text, double points = kBodyPoints,
                 ReportAlign align = ReportAlign::Left)
 {
-    return TextItem(left, top, width, text, align, points);
+    ReportItem item;
+    item.kind = ReportItemKind::FixedText;
+    item.left = left;
+    item.top = top;
+    item.width = width;
+    item.fontPoints = points;
+    item.align = align;
+    item.text = text;
+    return item;
+}
+
+ReportItem Rule(double left, double top, double length)
+{
+    ReportItem item;
+    item.kind = ReportItemKind::Line;
+    item.left = left;
+    item.top = top;
+    item.width = length;
+    item.lineWidth = kRule;
+    return item;
 }
 
 // A table column: its heading, width in mm, alignment, and which end of a
@@ -133,7 +152,7 @@ public:
         }
     }
     void Space(double lines) { m_y += lines * kLine; }
-    void Rule() { pages.last().items << HorizontalLineItem(kLeft, m_y - 0.8, kRight - kLeft, kRule); }
+    void Rule() { pages.last().items << sorami::Rule(kLeft, m_y - 0.8, kRight - kLeft); }
     void SetContinued(const QString &heading) { m_continued = heading; }
 
     void Table(const QList<TColumn> &columns, const QList<QStringList> &rows)

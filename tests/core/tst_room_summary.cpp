@@ -1,7 +1,6 @@
 // Many rooms in one run: which files a path stands for, each room checked
 // exactly as the one-room form checks it, the three output forms, and
 // sorami-check --summary as a process (exit status, stderr, workers).
-#include "checker_process.h"
 #include "test_files.h"
 
 #include "summary/check_rooms.h"
@@ -24,13 +23,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString kChecker = QStringLiteral(SORAMI_CHECK_EXE);
 const QString kCases = QStringLiteral(SORAMI_ACCEPTANCE_DIR) + u"/cases"_s;
 
-using TRun = TCheckerRun;
+struct TRun
+{
+    int exit = -1;
+    QByteArray out;
+    QByteArray err;
+};
 
 TRun Run(const QStringList &args, const QString &workDir)
 {
-    return RunCheckerProcess(args, workDir);
+    QProcess p;
+    p.setWorkingDirectory(workDir);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(kChecker, args);
+    TRun run;
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exit = p.exitCode();
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    return run;
 }
 
 QByteArray CaseFile(const QString &name)
