@@ -1,5 +1,6 @@
 #include "sheet/calc_sheet.h"
 
+#include "checks/check_inputs.h"
 #include "checks/record_text.h"
 #include "fittings/fitting_list.h"
 #include "numeric/number_rules.h"
@@ -201,18 +202,13 @@ TFittingTexts FittingOf(const TRoomResult &room, int fittingIndex)
     return fittingIndex >= 0 ? PickedFittingTexts(room.document.fittings, fittingIndex) : TFittingTexts();
 }
 
-QString RowMarkOf(int k)
-{
-    return QChar(char16_t(u'①' + k));
-}
-
 void DaylightSection(SheetWriter &out, const TRoomResult &room, const TDaylightCalc &calc)
 {
     QList<QStringList> rows;
     for (int k = 0; k < calc.usedRows; ++k) {
         const TDaylightRow &r = calc.rows[k];
         const TFittingTexts fitting = FittingOf(room, r.fittingIndex);
-        rows.append({RowMarkOf(k), r.symbol, fitting.height, fitting.width, fitting.openingRatio,
+        rows.append({CircledRowMark(k), r.symbol, fitting.height, fitting.width, fitting.openingRatio,
                      Number(r.horizontalDistance), Number(r.verticalDistance),
                      r.specName.isEmpty() ? SpecItems().at(0) : r.specName,
                      r.roadFacing == 1 ? QStringLiteral("○") : QString(), Number(r.coefficient), Number(r.quantity),
@@ -241,7 +237,7 @@ void OpeningSection(SheetWriter &out, const TRoomResult &room, const Row *rows, 
     for (int k = 0; k < usedRows; ++k) {
         const Row &r = rows[k];
         const TFittingTexts fitting = FittingOf(room, r.fittingIndex);
-        QStringList cells{RowMarkOf(k), r.symbol, fitting.height, fitting.width, fitting.openingRatio};
+        QStringList cells{CircledRowMark(k), r.symbol, fitting.height, fitting.width, fitting.openingRatio};
         if (effectiveHeight) {
             if constexpr (requires { r.effectiveHeight; })
                 cells.append(r.effectiveHeight != 0 ? Number(r.effectiveHeight) : QString());

@@ -83,14 +83,9 @@ private slots:
         const QString target = folder + u"/target.txt"_s;
         const QString inside = target + u"/inner.txt"_s; // kept in the folder standing where the file should go
 
-        if (fault == Fault::PathIsFolder) {
+        if (fault == Fault::PathIsFolder)
             QVERIFY(QDir().mkdir(target));
-            QFile f(inside);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kOldBytes) == kOldBytes.size());
-        } else {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kOldBytes) == kOldBytes.size());
-        }
+        QVERIFY(WriteAll(fault == Fault::PathIsFolder ? inside : target, kOldBytes));
         const QFileDevice::Permissions folderPermissions = QFile::permissions(folder);
         if (fault == Fault::ReadOnlyFile)
             QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup));

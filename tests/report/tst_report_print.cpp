@@ -5,6 +5,7 @@
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "report_fakes.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,18 +15,13 @@
 #include <memory>
 
 using namespace sorami;
+using sorami::test::ReadAll;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QDateTime kMoment(QDate(2014, 10, 21), QTime(9, 5, 3));
 const QString kDateLine = u"Soramiplus0.06   2014/10/21 9:05:03"_s;
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList Generating()
 {
