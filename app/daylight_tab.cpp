@@ -70,12 +70,10 @@ void BuildDaylightTab(QWidget *page)
         TPickBox *spec = MakePickBox(page, QLatin1String(row.spec), 245, top, 55);
         spec->setEntries(SpecItems());
         spec->setState(0, SpecItems().at(0));
-        // The box is too narrow for a caption; only the tick shows. One
-        // pixel down centres the 18-high box on the 21-high edits beside it.
+        // Too narrow for a caption, only the tick shows; a pixel down as on the designed form.
         MakeCheckBox(page, QLatin1String(row.road), QString(), 312, top + 1, 18, 18);
         MakeEdit(page, QLatin1String(row.quantity), 354, top, 40);
-        // Row ⑦'s panel stands a pixel low on the designed form; kept so the
-        // window matches it to the pixel.
+        // Row ⑦'s panel stands a pixel low on the designed form, and so here.
         MakePanel(page, QLatin1String(row.result), 430, k == 6 ? 267 : top, 50, 20, colours::kWhite, Bevel::None);
     }
 }

@@ -44,8 +44,7 @@ void BuildSmokeTab(QWidget *page)
         MakeSymbolBox(page, QLatin1String(row.symbol), 40, top, 55);
         MakeEdit(page, QLatin1String(row.effectiveHeight), 110, top, 40);
         MakeEdit(page, QLatin1String(row.quantity), 167, top, 40);
-        // Row ⑩'s panel stands a pixel left on the designed form; kept so the
-        // window matches it to the pixel.
+        // Row ⑩'s panel stands a pixel left on the designed form, and so here.
         MakePanel(page, QLatin1String(row.result), k == 9 ? 429 : 430, top, 50, 20, colours::kWhite, Bevel::None);
     }
 }
