@@ -4,6 +4,7 @@
 #include "checks/record_text.h"
 #include "fittings/fitting_list.h"
 #include "numeric/number_rules.h"
+#include "report/report_layout.h"
 #include "report/report_render.h"
 #include "platform/date_time_form.h"
 #include "sorami_version.h"
@@ -31,15 +32,7 @@ constexpr double kRule = 0.5;     // points
 ReportItem Text(double left, double top, double width, const QString &text, double points = kBodyPoints,
                 ReportAlign align = ReportAlign::Left)
 {
-    ReportItem item;
-    item.kind = ReportItemKind::FixedText;
-    item.left = left;
-    item.top = top;
-    item.width = width;
-    item.fontPoints = points;
-    item.align = align;
-    item.text = text;
-    return item;
+    return TextItem(left, top, width, text, align, points);
 }
 
 ReportItem Rule(double left, double top, double length)
