@@ -16,6 +16,7 @@
 
 using namespace sorami;
 using sorami::test::ReadAll;
+using sorami::test::WriteAll;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -212,11 +213,7 @@ private slots:
     void failedWriteKeepsTheOldFile()
     {
         const QString path = Path(u"kept.txt"_s);
-        {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("old report\r\n");
-        }
+        QVERIFY(WriteAll(path, "old report\r\n"));
         SetBeforeRenameHook([](const QString &) { return false; });
         FakeReportUi ui;
         ui.chosenSetup = ToFile(ReportFileFormat::PlainText, path);
