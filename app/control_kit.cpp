@@ -62,11 +62,6 @@ QFont CompactFont()
     return JapaneseFont(10);
 }
 
-QString ControlName(const char *kind, int number)
-{
-    return QLatin1String(kind) + QString::number(number);
-}
-
 QLineEdit *MakeEdit(QWidget *parent, const QString &name, int x, int y, int width)
 {
     auto *edit = new QLineEdit(parent);

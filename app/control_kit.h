@@ -33,9 +33,6 @@ QFont WindowFont();
 // The smaller size for the few captions that would not fit their control.
 QFont CompactFont();
 
-// A control's name from its kind and number: ControlName("Edit", 3) is Edit3.
-QString ControlName(const char *kind, int number);
-
 // Controls at their designed place; each carries its name as objectName.
 QLineEdit *MakeEdit(QWidget *parent, const QString &name, int x, int y, int width);
 TPickBox *MakePickBox(QWidget *parent, const QString &name, int x, int y, int width);

@@ -1,9 +1,11 @@
 #include "app/control_kit.h"
+#include "app/control_names.h"
 #include "app/pick_box.h"
 #include "app/radio_group.h"
 #include "app/tab_frame.h"
 #include "app/tab_pages.h"
 
+#include "checks/check_inputs.h"
 #include "project/room_project.h"
 
 #include <QCheckBox>
@@ -17,8 +19,8 @@ TTabFrameNames DaylightFrameNames()
     TTabFrameNames names;
     names.inputShape = QStringLiteral("Shape5");
     names.resultShape = QStringLiteral("Shape6");
-    for (int k = 11; k <= 20; ++k)
-        names.separators.append(ControlName("Shape", k));
+    for (const TDaylightRowNames &row : kDaylightRowNames)
+        names.separators.append(QLatin1String(row.separator));
     names.verdictPanel = QStringLiteral("Panel1");
     names.verdictCaption = DaylightVerdictCaption();
     names.sumPanel = QStringLiteral("Panel15");
@@ -34,11 +36,11 @@ TTabFrameNames DaylightFrameNames()
                                     {219, QStringLiteral("仕様")},
                                     {266, QStringLiteral("道 他")},
                                     {321, QStringLiteral("数量")}});
-    for (int number : {3, 6, 7, 8, 9, 10, 11, 13, 14, 15})
-        names.rowLabels.append(ControlName("Label", number));
-    for (int k = 1; k <= 10; ++k)
+    for (int k = 0; k < kTabRows; ++k) {
+        names.rowLabels.append(QLatin1String(kDaylightRowNames.at(static_cast<size_t>(k)).label));
         names.rowLabelTexts.append(
-            SpacedLine({{0, RowMark(k)}, {79, QStringLiteral("×")}, {319, QStringLiteral("×")}}));
+            SpacedLine({{0, CircledRowMark(k)}, {79, QStringLiteral("×")}, {319, QStringLiteral("×")}}));
+    }
     return names;
 }
 
@@ -59,19 +61,20 @@ void BuildDaylightTab(QWidget *page)
     ratio->setItemIndex(1);
     MakeButton(page, QStringLiteral("Button16"), QStringLiteral("換気排煙"), 333, 60);
 
-    for (int k = 1; k <= 10; ++k) {
-        const int top = kRowTops.at(static_cast<size_t>(k - 1));
-        MakeSymbolBox(page, ControlName("ComboBox", 2 * k - 1), 40, top, 55);
-        MakeEdit(page, ControlName("Edit", 3 * k), 110, top, 50);
-        MakeEdit(page, ControlName("Edit", 3 * k + 1), 176, top, 50);
-        TPickBox *spec = MakePickBox(page, ControlName("ComboBox", 2 * k), 245, top, 55);
+    for (size_t k = 0; k < kTabRows; ++k) {
+        const TDaylightRowNames &row = kDaylightRowNames.at(k);
+        const int top = kRowTops.at(k);
+        MakeSymbolBox(page, QLatin1String(row.symbol), 40, top, 55);
+        MakeEdit(page, QLatin1String(row.horizontal), 110, top, 50);
+        MakeEdit(page, QLatin1String(row.vertical), 176, top, 50);
+        TPickBox *spec = MakePickBox(page, QLatin1String(row.spec), 245, top, 55);
         spec->setEntries(SpecItems());
         spec->setState(0, SpecItems().at(0));
-        // The box is too narrow for a caption; only the tick shows.
-        MakeCheckBox(page, ControlName("CheckBox", k + 3), QString(), 312, top + 1, 18, 18);
-        MakeEdit(page, ControlName("Edit", 3 * k + 2), 354, top, 40);
-        const QString result = k == 1 ? QStringLiteral("Panel4") : ControlName("Panel", k + 4);
-        MakePanel(page, result, 430, k == 7 ? 267 : top, 50, 20, colours::kWhite, Bevel::None);
+        // Too narrow for a caption, only the tick shows; a pixel down as on the designed form.
+        MakeCheckBox(page, QLatin1String(row.road), QString(), 312, top + 1, 18, 18);
+        MakeEdit(page, QLatin1String(row.quantity), 354, top, 40);
+        // Row ⑦'s panel stands a pixel low on the designed form, and so here.
+        MakePanel(page, QLatin1String(row.result), 430, k == 6 ? 267 : top, 50, 20, colours::kWhite, Bevel::None);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/document_binding.h"
 
+#include "app/control_names.h"
 #include "app/fitting_grid.h"
 #include "app/fitting_grid_model.h"
 #include "app/pick_box.h"
@@ -11,47 +12,6 @@
 
 namespace sorami {
 namespace {
-
-// Row k of each tab and the controls its fields are bound to.
-struct DaylightRowNames
-{
-    const char *symbol, *horizontal, *vertical, *spec, *road, *quantity, *result;
-};
-constexpr DaylightRowNames kDaylightRowTable[kTabRows] = {
-    {"ComboBox1", "Edit3", "Edit4", "ComboBox2", "CheckBox4", "Edit5", "Panel4"},
-    {"ComboBox3", "Edit6", "Edit7", "ComboBox4", "CheckBox5", "Edit8", "Panel6"},
-    {"ComboBox5", "Edit9", "Edit10", "ComboBox6", "CheckBox6", "Edit11", "Panel7"},
-    {"ComboBox7", "Edit12", "Edit13", "ComboBox8", "CheckBox7", "Edit14", "Panel8"},
-    {"ComboBox9", "Edit15", "Edit16", "ComboBox10", "CheckBox8", "Edit17", "Panel9"},
-    {"ComboBox11", "Edit18", "Edit19", "ComboBox12", "CheckBox9", "Edit20", "Panel10"},
-    {"ComboBox13", "Edit21", "Edit22", "ComboBox14", "CheckBox10", "Edit23", "Panel11"},
-    {"ComboBox15", "Edit24", "Edit25", "ComboBox16", "CheckBox11", "Edit26", "Panel12"},
-    {"ComboBox17", "Edit27", "Edit28", "ComboBox18", "CheckBox12", "Edit29", "Panel13"},
-    {"ComboBox19", "Edit30", "Edit31", "ComboBox20", "CheckBox13", "Edit32", "Panel14"},
-};
-
-struct VentRowNames
-{
-    const char *symbol, *quantity, *result;
-};
-constexpr VentRowNames kVentRowTable[kTabRows] = {
-    {"ComboBox21", "Edit33", "Panel16"}, {"ComboBox22", "Edit34", "Panel17"}, {"ComboBox23", "Edit35", "Panel18"},
-    {"ComboBox24", "Edit36", "Panel19"}, {"ComboBox25", "Edit37", "Panel20"}, {"ComboBox26", "Edit38", "Panel21"},
-    {"ComboBox27", "Edit39", "Panel22"}, {"ComboBox28", "Edit40", "Panel23"}, {"ComboBox29", "Edit41", "Panel24"},
-    {"ComboBox30", "Edit42", "Panel25"},
-};
-
-struct SmokeRowNames
-{
-    const char *symbol, *effectiveHeight, *quantity, *result;
-};
-constexpr SmokeRowNames kSmokeRowTable[kTabRows] = {
-    {"ComboBox31", "Edit43", "Edit53", "Panel27"}, {"ComboBox32", "Edit44", "Edit54", "Panel28"},
-    {"ComboBox33", "Edit45", "Edit55", "Panel29"}, {"ComboBox34", "Edit46", "Edit56", "Panel30"},
-    {"ComboBox35", "Edit47", "Edit57", "Panel31"}, {"ComboBox36", "Edit48", "Edit58", "Panel32"},
-    {"ComboBox37", "Edit49", "Edit59", "Panel33"}, {"ComboBox38", "Edit50", "Edit60", "Panel34"},
-    {"ComboBox39", "Edit51", "Edit61", "Panel35"}, {"ComboBox40", "Edit52", "Edit62", "Panel36"},
-};
 
 // Named controls of the window, gathered in one walk of its widget tree.
 using TControlIndex = QHash<QString, QObject *>;
@@ -121,15 +81,15 @@ TDocumentBinding::TDocumentBinding(const QHash<QString, QObject *> &controls)
       m_fittings(Find<TFittingGrid>(controls, "StringGrid1")->gridModel())
 {
     for (size_t k = 0; k < kTabRows; ++k) {
-        const DaylightRowNames &d = kDaylightRowTable[k];
+        const TDaylightRowNames &d = kDaylightRowNames.at(k);
         m_daylight[k] = {Find<TPickBox>(controls, d.symbol),    Find<QLineEdit>(controls, d.horizontal),
                          Find<QLineEdit>(controls, d.vertical), Find<TPickBox>(controls, d.spec),
                          Find<QCheckBox>(controls, d.road),     Find<QLineEdit>(controls, d.quantity),
                          Find<QLabel>(controls, d.result)};
-        const VentRowNames &v = kVentRowTable[k];
+        const TVentRowNames &v = kVentRowNames.at(k);
         m_vent[k] = {Find<TPickBox>(controls, v.symbol), Find<QLineEdit>(controls, v.quantity),
                      Find<QLabel>(controls, v.result)};
-        const SmokeRowNames &s = kSmokeRowTable[k];
+        const TSmokeRowNames &s = kSmokeRowNames.at(k);
         m_smoke[k] = {Find<TPickBox>(controls, s.symbol), Find<QLineEdit>(controls, s.effectiveHeight),
                       Find<QLineEdit>(controls, s.quantity), Find<QLabel>(controls, s.result)};
     }

@@ -20,7 +20,7 @@ class TPickBox;
 class TRadioGroup;
 
 // The room document and the window's controls: every field of TRoomProject
-// is read from and written to the control its row of the binding tables
+// is read from and written to the control its row of the control-name tables
 // names. Writing sets exactly the document's selection and text on each box.
 class TDocumentBinding final
 {

@@ -11,7 +11,7 @@
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
 #include "platform/window_size_rule.h"
-#include "project/combo_rules.h"
+#include "project/project_reset.h"
 #include "sorami_version.h"
 
 #include <QAction>
@@ -183,7 +183,7 @@ void TForm1::FormCreate()
     const TSystemVersion version = m_platform->SystemVersion();
     if (const std::optional<QSize> outer = WindowSizeForVersion(version.major, version.minor))
         ApplyOuterSize(*outer);
-    m_tefile = QStringLiteral("te") + QStringLiteral(".txt");
+    m_tefile = QLatin1String(kCatalogueFileName);
 
     TRoomProject doc = ReadDocument();
     const bool catalogueExists = QFileInfo::exists(m_tefile);
@@ -202,14 +202,12 @@ void TForm1::FormCreate()
     setWindowTitle(QStringLiteral("Sorami ") + m_versionText);
     m_pages->setCurrentIndex(0);
     doc = ReadDocument();
-    for (TDaylightInputRow &row : doc.daylightRows) {
-        SelectPosition(row.specIndex, row.specText, 0, SpecItems());
-        row.specText = SpecItems().at(0);
-    }
+    ResetSpecBoxes(doc);
     WriteDocument(doc);
     if (!m_catalogue.clean)
-        m_platform->InformationBox(this, QStringLiteral("te.txt を正しく読み取れませんでした。建具リストを編集しない限り、"
-                                                        "閉じるときにこのファイルを上書きしません。"));
+        m_platform->InformationBox(this, m_tefile
+                                             + QStringLiteral(" を正しく読み取れませんでした。建具リストを編集しない限り、"
+                                                              "閉じるときにこのファイルを上書きしません。"));
 }
 
 void TForm1::FormClose()

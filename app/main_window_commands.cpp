@@ -27,23 +27,6 @@ namespace {
 const QString kProjectFilter = QStringLiteral("Sorami(*.srm)|*.srm");
 const QString kProjectPlaceholder = QStringLiteral("*.srm");
 
-// After the pick entries are rebuilt no symbol box has a selection; some
-// commands also empty their texts.
-void DropPicks(TRoomProject &doc, bool emptyTexts)
-{
-    auto drop = [emptyTexts](auto &row) {
-        row.fittingIndex = -1;
-        if (emptyTexts)
-            row.symbol.clear();
-    };
-    for (auto &row : doc.daylightRows)
-        drop(row);
-    for (auto &row : doc.ventRows)
-        drop(row);
-    for (auto &row : doc.smokeRows)
-        drop(row);
-}
-
 } // namespace
 
 void TForm1::Button7Click()

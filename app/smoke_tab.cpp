@@ -1,7 +1,9 @@
 #include "app/control_kit.h"
+#include "app/control_names.h"
 #include "app/tab_frame.h"
 #include "app/tab_pages.h"
 
+#include "checks/check_inputs.h"
 #include "project/room_project.h"
 
 #include <QWidget>
@@ -23,9 +25,9 @@ TTabFrameNames SmokeFrameNames()
     names.headingText = SpacedLine({{3, QStringLiteral("建具記号")},
                                     {66, QStringLiteral("有効高さ")},
                                     {136, QStringLiteral("数量")}});
-    for (int k = 1; k <= 10; ++k) {
-        names.rowLabels.append(ControlName("Label", 26 + k));
-        names.rowLabelTexts.append(SpacedLine({{0, RowMark(k)}, {135, QStringLiteral("×")}}));
+    for (int k = 0; k < kTabRows; ++k) {
+        names.rowLabels.append(QLatin1String(kSmokeRowNames.at(static_cast<size_t>(k)).label));
+        names.rowLabelTexts.append(SpacedLine({{0, CircledRowMark(k)}, {135, QStringLiteral("×")}}));
     }
     return names;
 }
@@ -36,12 +38,14 @@ void BuildSmokeTab(QWidget *page)
 {
     page->setObjectName(QStringLiteral("TabSheet3"));
     BuildTabFrame(page, SmokeFrameNames());
-    for (int k = 1; k <= 10; ++k) {
-        const int top = kRowTops.at(static_cast<size_t>(k - 1));
-        MakeSymbolBox(page, ControlName("ComboBox", 30 + k), 40, top, 55);
-        MakeEdit(page, ControlName("Edit", 42 + k), 110, top, 40);
-        MakeEdit(page, ControlName("Edit", 52 + k), 167, top, 40);
-        MakePanel(page, ControlName("Panel", 26 + k), k == 10 ? 429 : 430, top, 50, 20, colours::kWhite, Bevel::None);
+    for (size_t k = 0; k < kTabRows; ++k) {
+        const TSmokeRowNames &row = kSmokeRowNames.at(k);
+        const int top = kRowTops.at(k);
+        MakeSymbolBox(page, QLatin1String(row.symbol), 40, top, 55);
+        MakeEdit(page, QLatin1String(row.effectiveHeight), 110, top, 40);
+        MakeEdit(page, QLatin1String(row.quantity), 167, top, 40);
+        // Row ⑩'s panel stands a pixel left on the designed form, and so here.
+        MakePanel(page, QLatin1String(row.result), k == 9 ? 429 : 430, top, 50, 20, colours::kWhite, Bevel::None);
     }
 }
 

@@ -6,11 +6,6 @@
 
 namespace sorami {
 
-QString RowMark(int k)
-{
-    return QString(QChar(0x2460 + k - 1));
-}
-
 void BuildTabFrame(QWidget *page, const TTabFrameNames &names)
 {
     MakeShape(page, names.inputShape, 5, 5, 405, 370, colours::kInputArea);

@@ -35,7 +35,4 @@ struct TTabFrameNames
 // and sum panels, the three buttons, row marks and separator lines.
 void BuildTabFrame(QWidget *page, const TTabFrameNames &names);
 
-// The mark of row k (1-based): ① to ⑩.
-QString RowMark(int k);
-
 } // namespace sorami

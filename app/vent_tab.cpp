@@ -1,7 +1,9 @@
 #include "app/control_kit.h"
+#include "app/control_names.h"
 #include "app/tab_frame.h"
 #include "app/tab_pages.h"
 
+#include "checks/check_inputs.h"
 #include "project/room_project.h"
 
 #include <QCheckBox>
@@ -21,9 +23,9 @@ TTabFrameNames VentFrameNames()
     names.clearButton = QStringLiteral("Button12");
     names.headingLabel = QStringLiteral("Label26");
     names.headingText = SpacedLine({{3, QStringLiteral("建具記号")}, {79, QStringLiteral("数量")}});
-    for (int k = 1; k <= 10; ++k) {
-        names.rowLabels.append(ControlName("Label", 15 + k));
-        names.rowLabelTexts.append(SpacedLine({{0, RowMark(k)}, {79, QStringLiteral("×")}}));
+    for (int k = 0; k < kTabRows; ++k) {
+        names.rowLabels.append(QLatin1String(kVentRowNames.at(static_cast<size_t>(k)).label));
+        names.rowLabelTexts.append(SpacedLine({{0, CircledRowMark(k)}, {79, QStringLiteral("×")}}));
     }
     return names;
 }
@@ -38,11 +40,12 @@ void BuildVentTab(QWidget *page)
                                        QStringLiteral("火気使用室（床面積×1/10、かつ、≧0.8㎡）"), 47, 48, 242);
     // The long caption only fits its designed width at the compact size.
     fireRoom->setFont(CompactFont());
-    for (int k = 1; k <= 10; ++k) {
-        const int top = kRowTops.at(static_cast<size_t>(k - 1));
-        MakeSymbolBox(page, ControlName("ComboBox", 20 + k), 40, top, 55);
-        MakeEdit(page, ControlName("Edit", 32 + k), 110, top, 40);
-        MakePanel(page, ControlName("Panel", 15 + k), 430, top, 50, 20, colours::kWhite, Bevel::None);
+    for (size_t k = 0; k < kTabRows; ++k) {
+        const TVentRowNames &row = kVentRowNames.at(k);
+        const int top = kRowTops.at(k);
+        MakeSymbolBox(page, QLatin1String(row.symbol), 40, top, 55);
+        MakeEdit(page, QLatin1String(row.quantity), 110, top, 40);
+        MakePanel(page, QLatin1String(row.result), 430, top, 50, 20, colours::kWhite, Bevel::None);
     }
 }
 

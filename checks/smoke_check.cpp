@@ -1,6 +1,7 @@
 #include "checks/smoke_check.h"
 
 #include "checks/check_inputs.h"
+#include "checks/opening_rows.h"
 #include "checks/prompter.h"
 #include "checks/record_text.h"
 #include "numeric/number_rules.h"
@@ -41,12 +42,7 @@ void CalculateSmoke(TRoomProject &doc, TSmokeCalc &calc, Prompter &prompter)
     for (int k = 0; k < kTabRows; ++k) {
         TSmokeInputRow &input = doc.smokeRows[k];
         TSmokeRow &row = next.rows[k];
-        row.fittingIndex = input.fittingIndex;
-        const TFittingNumbers fitting =
-            ReadFittingNumbers(doc.fittings, row.fittingIndex, FittingColumns::SizeAndOpeningRatio);
-        row.height = fitting.height;
-        row.width = fitting.width;
-        row.openingRatio = fitting.openingRatio;
+        ReadOpeningFitting(doc.fittings, input, row);
         row.effectiveHeight = ReadNumberOr(input.effectiveHeightText, 0);
         row.quantity = ReadQuantity(input.quantityText, input.symbol);
         row.symbol = input.symbol;
@@ -57,9 +53,7 @@ void CalculateSmoke(TRoomProject &doc, TSmokeCalc &calc, Prompter &prompter)
     });
     calc = next;
 
-    for (int k = 0; k < kTabRows; ++k)
-        doc.smokeRows[k].resultText = PanelText(calc.rows[k].area);
-    doc.smokeSumText = PanelText(calc.totalArea);
+    ShowOpeningAreas(calc, doc.smokeRows, doc.smokeSumText);
     doc.smokeVerdictText = VerdictLine(QStringLiteral("排煙"), FractionRequirement(calc.floorArea, calc.ratio),
                                        calc.requiredArea, calc.totalArea);
 }
@@ -81,13 +75,8 @@ void CommitSmoke(const TSmokeCalc &calc, const TRoomProject &doc, TCalcLog &log)
 void ClearSmoke(TRoomProject &doc)
 {
     for (TSmokeInputRow &row : doc.smokeRows) {
-        // A typed symbol goes too, so the next 計　算 cannot fill "1" into
-        // a row the user cleared.
-        SelectPosition(row.fittingIndex, row.symbol, -1, doc.fittings.pickList);
-        row.symbol.clear();
+        ClearOpeningRow(row, doc.fittings.pickList);
         row.effectiveHeightText.clear();
-        row.quantityText.clear();
-        row.resultText.clear();
     }
     doc.smokeSumText.clear();
     doc.smokeVerdictText = SmokeVerdictCaption();

@@ -1,6 +1,7 @@
 #include "checks/vent_check.h"
 
 #include "checks/check_inputs.h"
+#include "checks/opening_rows.h"
 #include "checks/prompter.h"
 #include "checks/record_text.h"
 #include "numeric/number_rules.h"
@@ -26,12 +27,7 @@ void CalculateVent(TRoomProject &doc, TVentCalc &calc, Prompter &prompter)
     for (int k = 0; k < kTabRows; ++k) {
         TVentInputRow &input = doc.ventRows[k];
         TVentRow &row = next.rows[k];
-        row.fittingIndex = input.fittingIndex;
-        const TFittingNumbers fitting =
-            ReadFittingNumbers(doc.fittings, row.fittingIndex, FittingColumns::SizeAndOpeningRatio);
-        row.height = fitting.height;
-        row.width = fitting.width;
-        row.openingRatio = fitting.openingRatio;
+        ReadOpeningFitting(doc.fittings, input, row);
         row.quantity = ReadQuantity(input.quantityText, input.symbol);
         row.symbol = input.symbol;
     }
@@ -41,9 +37,7 @@ void CalculateVent(TRoomProject &doc, TVentCalc &calc, Prompter &prompter)
     });
     calc = next;
 
-    for (int k = 0; k < kTabRows; ++k)
-        doc.ventRows[k].resultText = PanelText(calc.rows[k].area);
-    doc.ventSumText = PanelText(calc.totalArea);
+    ShowOpeningAreas(calc, doc.ventRows, doc.ventSumText);
     doc.ventVerdictText = VerdictLine(QStringLiteral("換気"), FractionRequirement(calc.floorArea, calc.ratio),
                                       calc.requiredArea, calc.totalArea);
 }
@@ -60,14 +54,8 @@ void CommitVent(const TVentCalc &calc, const TRoomProject &doc, TCalcLog &log)
 
 void ClearVent(TRoomProject &doc)
 {
-    for (TVentInputRow &row : doc.ventRows) {
-        // A typed symbol goes too, so the next 計　算 cannot fill "1" into
-        // a row the user cleared.
-        SelectPosition(row.fittingIndex, row.symbol, -1, doc.fittings.pickList);
-        row.symbol.clear();
-        row.quantityText.clear();
-        row.resultText.clear();
-    }
+    for (TVentInputRow &row : doc.ventRows)
+        ClearOpeningRow(row, doc.fittings.pickList);
     doc.ventSumText.clear();
     doc.ventVerdictText = VentVerdictCaption();
 }

@@ -8,6 +8,9 @@
 
 namespace sorami {
 
+// The catalogue's file name, in the folder the program starts in.
+inline constexpr char kCatalogueFileName[] = "te.txt";
+
 // A catalogue file's content as last seen: absent, a digest of its bytes,
 // or unreadable (which matches nothing, not even itself).
 struct TCatalogueStamp

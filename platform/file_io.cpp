@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// POSIX calls rather than QSaveFile: keeping the owner, syncing the folder and naming each errno need them.
 namespace sorami {
 namespace {
 

@@ -7,6 +7,7 @@
 #include "platform/sorami_error.h"
 #include "platform/text_codec.h"
 #include "project/combo_rules.h"
+#include "project/project_reset.h"
 
 #include <algorithm>
 #include <cstring>
@@ -124,12 +125,7 @@ TRoomProject ParseProjectFile(const QByteArray &bytes, const TRoomProject &curre
     const QStringList specs = SpecItems();
 
     // Emptying the entry lists takes every selection away; the texts stay.
-    for (TDaylightInputRow &row : doc.daylightRows)
-        row.fittingIndex = -1;
-    for (TVentInputRow &row : doc.ventRows)
-        row.fittingIndex = -1;
-    for (TSmokeInputRow &row : doc.smokeRows)
-        row.fittingIndex = -1;
+    DropPicks(doc, false);
 
     doc.buildingName = in.Text();
     doc.roomName = in.Text();

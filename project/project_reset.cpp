@@ -11,13 +11,6 @@ void UnselectSymbol(int &index, QString &text, const QStringList &pickList)
     SelectPosition(index, text, -1, pickList);
 }
 
-void ResetSpecBox(TDaylightInputRow &row)
-{
-    const QStringList items = SpecItems();
-    SelectPosition(row.specIndex, row.specText, 0, items);
-    SetBoxText(row.specIndex, row.specText, items.at(0), items);
-}
-
 void ResetInputs(TRoomProject &doc)
 {
     const QStringList &picks = doc.fittings.pickList;
@@ -33,11 +26,11 @@ void ResetInputs(TRoomProject &doc)
         UnselectSymbol(row.fittingIndex, row.symbol, picks);
         row.horizontalDistanceText.clear();
         row.verticalDistanceText.clear();
-        ResetSpecBox(row);
         row.roadFacing = false;
         row.quantityText.clear();
         row.resultText.clear();
     }
+    ResetSpecBoxes(doc);
     doc.daylightVerdictText = DaylightVerdictCaption();
     doc.daylightSumText.clear();
 
@@ -72,6 +65,30 @@ void NewProject(TRoomProject &doc)
 void ClearAll(TRoomProject &doc)
 {
     ResetInputs(doc);
+}
+
+void ResetSpecBoxes(TRoomProject &doc)
+{
+    const QStringList items = SpecItems();
+    for (TDaylightInputRow &row : doc.daylightRows) {
+        SelectPosition(row.specIndex, row.specText, 0, items);
+        SetBoxText(row.specIndex, row.specText, items.at(0), items);
+    }
+}
+
+void DropPicks(TRoomProject &doc, bool emptySymbols)
+{
+    auto drop = [emptySymbols](auto &row) {
+        row.fittingIndex = -1;
+        if (emptySymbols)
+            row.symbol.clear();
+    };
+    for (TDaylightInputRow &row : doc.daylightRows)
+        drop(row);
+    for (TVentInputRow &row : doc.ventRows)
+        drop(row);
+    for (TSmokeInputRow &row : doc.smokeRows)
+        drop(row);
 }
 
 } // namespace sorami

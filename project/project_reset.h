@@ -11,4 +11,11 @@ void NewProject(TRoomProject &doc);
 // Ａ　Ｃ: as NewProject, but the radio groups keep their selection.
 void ClearAll(TRoomProject &doc);
 
+// Every spec box of the daylighting rows to 一般, selected.
+void ResetSpecBoxes(TRoomProject &doc);
+
+// Rebuilt pick entries leave no symbol box with a selection; with
+// `emptySymbols` their texts are emptied too, otherwise they stay.
+void DropPicks(TRoomProject &doc, bool emptySymbols);
+
 } // namespace sorami

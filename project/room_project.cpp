@@ -1,5 +1,7 @@
 #include "project/room_project.h"
 
+#include "project/project_reset.h"
+
 namespace sorami {
 
 QString DaylightVerdictCaption()
@@ -41,12 +43,10 @@ QStringList RatioItems()
 TRoomProject StartupProject()
 {
     TRoomProject doc;
-    for (TDaylightInputRow &row : doc.daylightRows)
-        row.specText = SpecItems().at(0);
-    doc.daylightVerdictText = DaylightVerdictCaption();
-    doc.ventVerdictText = VentVerdictCaption();
-    doc.smokeVerdictText = SmokeVerdictStartCaption();
     doc.fittings = DesignedFittingList();
+    NewProject(doc);
+    // Until the first reset the smoke-exhaust panel shows the 1/50 form.
+    doc.smokeVerdictText = SmokeVerdictStartCaption();
     return doc;
 }
 

@@ -1,14 +1,8 @@
 #include "report/report_layout.h"
 
 namespace sorami {
-namespace {
 
-constexpr double kA4WidthMm = 210;
-constexpr double kA4HeightMm = 297;
-constexpr double kRuleWidth = 1; // points
-
-ReportItem Text(double left, double top, double width, const QString &text, ReportAlign align = ReportAlign::Left,
-                double points = 10)
+ReportItem TextItem(double left, double top, double width, const QString &text, ReportAlign align, double points)
 {
     ReportItem item;
     item.kind = ReportItemKind::FixedText;
@@ -21,10 +15,16 @@ ReportItem Text(double left, double top, double width, const QString &text, Repo
     return item;
 }
 
+namespace {
+
+constexpr double kA4WidthMm = 210;
+constexpr double kA4HeightMm = 297;
+constexpr double kRuleWidth = 1; // points
+
 ReportItem Field(double left, double top, double width, const QString &parameter,
                  ReportAlign align = ReportAlign::Left, double points = 10)
 {
-    ReportItem item = Text(left, top, width, QString(), align, points);
+    ReportItem item = TextItem(left, top, width, QString(), align, points);
     item.kind = ReportItemKind::Field;
     item.parameter = parameter;
     return item;
@@ -70,13 +70,13 @@ ReportItem Frame(double left, double top, double width, double height)
 void AddPageFooter(ReportPage &page, int pageNumber)
 {
     page.items << Field(100, 271, 100, QStringLiteral("cr"));
-    page.items << Text(107, 280, 14, QString::number(pageNumber));
+    page.items << TextItem(107, 280, 14, QString::number(pageNumber));
 }
 
 ReportPage TablePage()
 {
     ReportPage page{QStringLiteral("Page1"), {}};
-    page.items << Text(13, 10, 35, QStringLiteral("ＳＷＳ試験結果"), ReportAlign::Left, 12);
+    page.items << TextItem(13, 10, 35, QStringLiteral("ＳＷＳ試験結果"), ReportAlign::Left, 12);
     page.items << Field(102, 10, 98, QStringLiteral("ti"), ReportAlign::Right);
     page.items << Frame(48, 18, 120, 246);
     for (double x : {72, 96, 120, 144})
@@ -94,7 +94,7 @@ ReportPage TablePage()
         {u"深度(m)", 53, 17}, {u"Wsw(kN)", 75, 17}, {u"Nsw", 103, 10}, {u"土質", 124, 17}, {u"換算Ｎ値", 147, 17},
     };
     for (const Heading &heading : headings)
-        page.items << Text(heading.left, 19, heading.width, QString::fromUtf16(heading.text), ReportAlign::Centre);
+        page.items << TextItem(heading.left, 19, heading.width, QString::fromUtf16(heading.text), ReportAlign::Centre);
 
     // Five cells a row, forty rows, 24 mm apart across and 6 mm down.
     for (int i = 1; i <= 200; ++i)

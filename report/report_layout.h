@@ -28,6 +28,10 @@ struct ReportItem
     QString parameter;      // fields only: the name of the bound parameter
 };
 
+// A fixed text at its place, in millimetres from the page's top left.
+ReportItem TextItem(double left, double top, double width, const QString &text, ReportAlign align = ReportAlign::Left,
+                    double points = 10);
+
 struct ReportPage
 {
     QString name;

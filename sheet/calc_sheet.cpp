@@ -1,8 +1,10 @@
 #include "sheet/calc_sheet.h"
 
+#include "checks/check_inputs.h"
 #include "checks/record_text.h"
 #include "fittings/fitting_list.h"
 #include "numeric/number_rules.h"
+#include "report/report_layout.h"
 #include "report/report_render.h"
 #include "platform/date_time_form.h"
 #include "sorami_version.h"
@@ -31,15 +33,7 @@ constexpr double kRule = 0.5;     // points
 ReportItem Text(double left, double top, double width, const QString &text, double points = kBodyPoints,
                 ReportAlign align = ReportAlign::Left)
 {
-    ReportItem item;
-    item.kind = ReportItemKind::FixedText;
-    item.left = left;
-    item.top = top;
-    item.width = width;
-    item.fontPoints = points;
-    item.align = align;
-    item.text = text;
-    return item;
+    return TextItem(left, top, width, text, align, points);
 }
 
 ReportItem Rule(double left, double top, double length)
@@ -246,18 +240,13 @@ TFittingTexts FittingOf(const TRoomResult &room, int fittingIndex)
     return fittingIndex >= 0 ? PickedFittingTexts(room.document.fittings, fittingIndex) : TFittingTexts();
 }
 
-QString RowMarkOf(int k)
-{
-    return QChar(char16_t(u'①' + k));
-}
-
 void DaylightSection(SheetWriter &out, const TRoomResult &room, const TDaylightCalc &calc)
 {
     QList<QStringList> rows;
     for (int k = 0; k < calc.usedRows; ++k) {
         const TDaylightRow &r = calc.rows[k];
         const TFittingTexts fitting = FittingOf(room, r.fittingIndex);
-        rows.append({RowMarkOf(k), r.symbol, fitting.height, fitting.width, fitting.openingRatio,
+        rows.append({CircledRowMark(k), r.symbol, fitting.height, fitting.width, fitting.openingRatio,
                      Number(r.horizontalDistance), Number(r.verticalDistance),
                      r.specName.isEmpty() ? SpecItems().at(0) : r.specName,
                      r.roadFacing == 1 ? QStringLiteral("○") : QString(), Number(r.coefficient), Number(r.quantity),
@@ -286,7 +275,7 @@ void OpeningSection(SheetWriter &out, const TRoomResult &room, const Row *rows, 
     for (int k = 0; k < usedRows; ++k) {
         const Row &r = rows[k];
         const TFittingTexts fitting = FittingOf(room, r.fittingIndex);
-        QStringList cells{RowMarkOf(k), r.symbol, fitting.height, fitting.width, fitting.openingRatio};
+        QStringList cells{CircledRowMark(k), r.symbol, fitting.height, fitting.width, fitting.openingRatio};
         if (effectiveHeight) {
             if constexpr (requires { r.effectiveHeight; })
                 cells.append(r.effectiveHeight != 0 ? Number(r.effectiveHeight) : QString());

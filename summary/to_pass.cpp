@@ -1,5 +1,6 @@
 #include "summary/to_pass.h"
 
+#include "checks/check_inputs.h"
 #include "checks/prompter.h"
 #include "numeric/number_rules.h"
 #include "platform/sorami_error.h"
@@ -156,7 +157,7 @@ QString MarginText(double margin)
 
 QString SuggestionText(const TSuggestion &suggestion)
 {
-    const QString row = QString(QChar(char16_t(u'①' + suggestion.row - 1))) + suggestion.symbol;
+    const QString row = CircledRowMark(suggestion.row - 1) + suggestion.symbol;
     if (suggestion.change == TSuggestion::Change::HorizontalDistance)
         return row + QStringLiteral(" 水平距離 ") + FormatNumber(suggestion.value) + QStringLiteral(" m");
     if (suggestion.none)

@@ -1,3 +1,4 @@
+#include "checker_run.h"
 #include "test_files.h"
 
 #include "checks/daylight_check.h"
@@ -21,31 +22,6 @@ namespace {
 
 const QString kChecker = QStringLiteral(SORAMI_CHECK_EXE);
 const QString kAcceptance = QStringLiteral(SORAMI_ACCEPTANCE_DIR);
-
-struct TRun
-{
-    int exit = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-TRun RunChecker(const QStringList &args, const QString &workDir = {}, const QString &stdoutFile = {})
-{
-    QProcess p;
-    if (!workDir.isEmpty())
-        p.setWorkingDirectory(workDir);
-    if (!stdoutFile.isEmpty())
-        p.setStandardOutputFile(stdoutFile);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(kChecker, args);
-    TRun run;
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exit = p.exitCode();
-    run.out = p.readAllStandardOutput();
-    run.err = p.readAllStandardError();
-    return run;
-}
 
 QString CasePath(const QString &name)
 {

@@ -147,84 +147,121 @@ void TestDaylightCheck::workedExample()
     QCOMPARE(log.Lines().mid(1 + record.size()), record);
 }
 
+namespace {
+
+struct SingleRowCase
+{
+    const char *tag;
+    struct
+    {
+        int zoning = 0;
+        int ratio = 1;
+        QString floor;
+    } room;
+    struct
+    {
+        int pick = kNone;
+        QString d;
+        QString h;
+        int spec = 0;
+        bool road = false;
+        QString quantity;
+    } row;
+    struct
+    {
+        QString panel; // and the sum
+        QString line;
+        QString verdict;
+    } shown;
+};
+
+QList<SingleRowCase> SingleRowCases()
+{
+    return {
+        {"failing 30 x 0.2",
+         {.zoning = 0, .ratio = 0, .floor = u"30"_s},
+         {.pick = kW2, .d = u"1"_s, .h = u"4"_s, .quantity = u"2"_s},
+         {.panel = u"0.22"_s, .line = u"0.9×1.2×0.1×2=0.22(㎡)…W2×2[(1/4×6-1.4)]"_s,
+          .verdict = u"必要採光面積=30×0.2=6㎡＞採光面積∑=0.22 ㎡ → ＮＧ"_s}},
+        {"工業系 d 5 raised to 1",
+         {.zoning = 1, .ratio = 1, .floor = u"10"_s},
+         {.pick = kW1, .d = u"5"_s, .h = u"50"_s, .quantity = u"1"_s},
+         {.panel = u"3.04"_s, .line = u"1.8×1.69×1×1=3.04(㎡)…W1×1[(5/50×8-1)]"_s,
+          .verdict = u"必要採光面積=10×0.14=1.4㎡≦採光面積∑=3.04 ㎡ → ＯＫ"_s}},
+        {"工業系 d 4.9 lowered to 0, still listed",
+         {.zoning = 1, .ratio = 1, .floor = u"10"_s},
+         {.pick = kW1, .d = u"4.9"_s, .h = u"50"_s, .quantity = u"1"_s},
+         {.panel = QString(), .line = u"1.8×1.69×0×1=0(㎡)…W1×1[(4.9/50×8-1)]"_s,
+          .verdict = u"必要採光面積=10×0.14=1.4㎡＞採光面積∑=0 ㎡ → ＮＧ"_s}},
+        {"商業系 road raises 0 to 1",
+         {.zoning = 2, .ratio = 1, .floor = u"10"_s},
+         {.pick = kW1, .d = u"0.5"_s, .h = u"10"_s, .road = true, .quantity = u"1"_s},
+         {.panel = u"3.04"_s, .line = u"1.8×1.69×1×1=3.04(㎡)…W1×1[(0.5/10×10-1)]"_s,
+          .verdict = u"必要採光面積=10×0.14=1.4㎡≦採光面積∑=3.04 ㎡ → ＯＫ"_s}},
+        {"商業系 without road stays 0",
+         {.zoning = 2, .ratio = 1, .floor = u"10"_s},
+         {.pick = kW1, .d = u"0.5"_s, .h = u"10"_s, .quantity = u"1"_s},
+         {.panel = QString(), .line = u"1.8×1.69×0×1=0(㎡)…W1×1[(0.5/10×10-1)]"_s,
+          .verdict = u"必要採光面積=10×0.14=1.4㎡＞採光面積∑=0 ㎡ → ＮＧ"_s}},
+        {"縁側 raw 29 capped at 3",
+         {.zoning = 2, .ratio = 1, .floor = u"10"_s},
+         {.pick = kX, .d = u"3"_s, .h = u"1"_s, .spec = 1, .quantity = u"3"_s},
+         {.panel = u"9.99"_s, .line = u"0.5×2.23×3×3=9.99(㎡)…X×3[(3/1×10-1)×0.7]縁側"_s,
+          .verdict = u"必要採光面積=10×0.14=1.4㎡≦採光面積∑=9.99 ㎡ → ＯＫ"_s}},
+        {"0.5 x 2.23 opens 1.11",
+         {.zoning = 0, .ratio = 1, .floor = u"10"_s},
+         {.pick = kX, .d = u"7"_s, .h = u"100"_s, .quantity = u"1"_s},
+         {.panel = u"1.11"_s, .line = u"0.5×2.23×1×1=1.11(㎡)…X×1[(7/100×6-1.4)]"_s,
+          .verdict = u"必要採光面積=10×0.14=1.4㎡＞採光面積∑=1.11 ㎡ → ＮＧ"_s}},
+        {"天窓 below 1 is tripled, not raised",
+         {.zoning = 0, .ratio = 2, .floor = u"10"_s},
+         {.pick = kW2, .d = u"1"_s, .h = u"4"_s, .spec = 2, .quantity = u"1"_s},
+         {.panel = u"0.32"_s, .line = u"0.9×1.2×0.3×1=0.32(㎡)…W2×1[(1/4×6-1.4)×3]天窓"_s,
+          .verdict = u"必要採光面積=10×0.1=1㎡＞採光面積∑=0.32 ㎡ → ＮＧ"_s}},
+        {"縁側 raised to 1 by its distance",
+         {.zoning = 0, .ratio = 3, .floor = u"10"_s},
+         {.pick = kW2, .d = u"7"_s, .h = u"100"_s, .spec = 1, .quantity = u"1"_s},
+         {.panel = u"1.08"_s, .line = u"0.9×1.2×1×1=1.08(㎡)…W2×1[(7/100×6-1.4)×0.7]縁側"_s,
+          .verdict = u"必要採光面積=10×0.05=0.5㎡≦採光面積∑=1.08 ㎡ → ＯＫ"_s}},
+        {"coefficient rounded half up",
+         {.zoning = 1, .ratio = 1, .floor = u"1"_s},
+         {.pick = kA, .d = u"0.265625"_s, .h = u"1"_s, .quantity = u"1"_s},
+         {.panel = u"0.11"_s, .line = u"1×0.1×1.13×1=0.11(㎡)…A×1[(0.265625/1×8-1)]"_s,
+          .verdict = u"必要採光面積=1×0.14=0.14㎡＞採光面積∑=0.11 ㎡ → ＮＧ"_s}},
+    };
+}
+
+} // namespace
+
 void TestDaylightCheck::singleRow_data()
 {
-    QTest::addColumn<int>("zoning");
-    QTest::addColumn<int>("ratio");
-    QTest::addColumn<QString>("floor");
-    QTest::addColumn<int>("pick");
-    QTest::addColumn<QString>("d");
-    QTest::addColumn<QString>("h");
-    QTest::addColumn<int>("spec");
-    QTest::addColumn<bool>("road");
-    QTest::addColumn<QString>("quantity");
-    QTest::addColumn<QString>("panel");
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("verdict");
-
-    QTest::newRow("failing 30 x 0.2")
-        << 0 << 0 << u"30"_s << int(kW2) << u"1"_s << u"4"_s << 0 << false << u"2"_s << u"0.22"_s
-        << u"0.9×1.2×0.1×2=0.22(㎡)…W2×2[(1/4×6-1.4)]"_s << u"必要採光面積=30×0.2=6㎡＞採光面積∑=0.22 ㎡ → ＮＧ"_s;
-    QTest::newRow("工業系 d 5 raised to 1")
-        << 1 << 1 << u"10"_s << int(kW1) << u"5"_s << u"50"_s << 0 << false << u"1"_s << u"3.04"_s
-        << u"1.8×1.69×1×1=3.04(㎡)…W1×1[(5/50×8-1)]"_s << u"必要採光面積=10×0.14=1.4㎡≦採光面積∑=3.04 ㎡ → ＯＫ"_s;
-    QTest::newRow("工業系 d 4.9 lowered to 0, still listed")
-        << 1 << 1 << u"10"_s << int(kW1) << u"4.9"_s << u"50"_s << 0 << false << u"1"_s << QString()
-        << u"1.8×1.69×0×1=0(㎡)…W1×1[(4.9/50×8-1)]"_s << u"必要採光面積=10×0.14=1.4㎡＞採光面積∑=0 ㎡ → ＮＧ"_s;
-    QTest::newRow("商業系 road raises 0 to 1")
-        << 2 << 1 << u"10"_s << int(kW1) << u"0.5"_s << u"10"_s << 0 << true << u"1"_s << u"3.04"_s
-        << u"1.8×1.69×1×1=3.04(㎡)…W1×1[(0.5/10×10-1)]"_s << u"必要採光面積=10×0.14=1.4㎡≦採光面積∑=3.04 ㎡ → ＯＫ"_s;
-    QTest::newRow("商業系 without road stays 0")
-        << 2 << 1 << u"10"_s << int(kW1) << u"0.5"_s << u"10"_s << 0 << false << u"1"_s << QString()
-        << u"1.8×1.69×0×1=0(㎡)…W1×1[(0.5/10×10-1)]"_s << u"必要採光面積=10×0.14=1.4㎡＞採光面積∑=0 ㎡ → ＮＧ"_s;
-    QTest::newRow("縁側 raw 29 capped at 3")
-        << 2 << 1 << u"10"_s << int(kX) << u"3"_s << u"1"_s << 1 << false << u"3"_s << u"9.99"_s
-        << u"0.5×2.23×3×3=9.99(㎡)…X×3[(3/1×10-1)×0.7]縁側"_s << u"必要採光面積=10×0.14=1.4㎡≦採光面積∑=9.99 ㎡ → ＯＫ"_s;
-    QTest::newRow("0.5 x 2.23 opens 1.11")
-        << 0 << 1 << u"10"_s << int(kX) << u"7"_s << u"100"_s << 0 << false << u"1"_s << u"1.11"_s
-        << u"0.5×2.23×1×1=1.11(㎡)…X×1[(7/100×6-1.4)]"_s << u"必要採光面積=10×0.14=1.4㎡＞採光面積∑=1.11 ㎡ → ＮＧ"_s;
-    QTest::newRow("天窓 below 1 is tripled, not raised")
-        << 0 << 2 << u"10"_s << int(kW2) << u"1"_s << u"4"_s << 2 << false << u"1"_s << u"0.32"_s
-        << u"0.9×1.2×0.3×1=0.32(㎡)…W2×1[(1/4×6-1.4)×3]天窓"_s << u"必要採光面積=10×0.1=1㎡＞採光面積∑=0.32 ㎡ → ＮＧ"_s;
-    QTest::newRow("縁側 raised to 1 by its distance")
-        << 0 << 3 << u"10"_s << int(kW2) << u"7"_s << u"100"_s << 1 << false << u"1"_s << u"1.08"_s
-        << u"0.9×1.2×1×1=1.08(㎡)…W2×1[(7/100×6-1.4)×0.7]縁側"_s << u"必要採光面積=10×0.05=0.5㎡≦採光面積∑=1.08 ㎡ → ＯＫ"_s;
-    QTest::newRow("coefficient rounded half up")
-        << 1 << 1 << u"1"_s << int(kA) << u"0.265625"_s << u"1"_s << 0 << false << u"1"_s << u"0.11"_s
-        << u"1×0.1×1.13×1=0.11(㎡)…A×1[(0.265625/1×8-1)]"_s << u"必要採光面積=1×0.14=0.14㎡＞採光面積∑=0.11 ㎡ → ＮＧ"_s;
+    QTest::addColumn<int>("index");
+    const QList<SingleRowCase> cases = SingleRowCases();
+    for (int i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases.at(i).tag) << i;
 }
 
 void TestDaylightCheck::singleRow()
 {
-    QFETCH(int, zoning);
-    QFETCH(int, ratio);
-    QFETCH(QString, floor);
-    QFETCH(int, pick);
-    QFETCH(QString, d);
-    QFETCH(QString, h);
-    QFETCH(int, spec);
-    QFETCH(bool, road);
-    QFETCH(QString, quantity);
-    QFETCH(QString, panel);
-    QFETCH(QString, line);
-    QFETCH(QString, verdict);
+    QFETCH(int, index);
+    const SingleRowCase c = SingleRowCases().at(index);
 
     TRoomProject doc = RoomWithFittings(kCatalogue);
-    doc.zoningIndex = zoning;
-    doc.ratioIndex = ratio;
-    doc.floorAreaText = floor;
-    SetRow(doc, 0, pick, d, h, spec, road, quantity);
+    doc.zoningIndex = c.room.zoning;
+    doc.ratioIndex = c.room.ratio;
+    doc.floorAreaText = c.room.floor;
+    SetRow(doc, 0, c.row.pick, c.row.d, c.row.h, c.row.spec, c.row.road, c.row.quantity);
     TDaylightCalc calc;
     RecordingPrompter prompter;
     CalculateDaylight(doc, calc, prompter);
 
     QCOMPARE(calc.usedRows, 1);
-    QCOMPARE(doc.daylightRows[0].resultText, panel);
-    QCOMPARE(doc.daylightSumText, panel);
-    QCOMPARE(doc.daylightVerdictText, verdict);
+    QCOMPARE(doc.daylightRows[0].resultText, c.shown.panel);
+    QCOMPARE(doc.daylightSumText, c.shown.panel);
+    QCOMPARE(doc.daylightVerdictText, c.shown.verdict);
     const QStringList record = Committed(calc, doc);
-    QCOMPARE(record.at(1), line);
-    QCOMPARE(record.at(4), verdict);
+    QCOMPARE(record.at(1), c.shown.line);
+    QCOMPARE(record.at(4), c.shown.verdict);
 }
 
 void TestDaylightCheck::sumComparedAsStored_data()

@@ -1,3 +1,4 @@
+#include "fitting_cells.h"
 #include "test_files.h"
 
 #include "fittings/fitting_list.h"
@@ -9,29 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 using namespace sorami;
 using namespace sorami::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// "S,H,W,R" per row; a compact picture of the list's data cells.
-QStringList Cells(const TFittingList &list)
-{
-    QStringList out;
-    for (const TFittingRow &r : list.rows)
-        out << r.symbol + u',' + r.height + u',' + r.width + u',' + r.openingRatio;
-    return out;
-}
-
-QStringList Numbers(const TFittingList &list)
-{
-    QStringList out;
-    for (const TFittingRow &r : list.rows)
-        out << r.number;
-    return out;
-}
 
 TFittingList Loaded(const QStringList &lines)
 {

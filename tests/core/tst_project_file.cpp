@@ -1,3 +1,4 @@
+#include "fitting_cells.h"
 #include "test_files.h"
 
 #include "fittings/fitting_list.h"
@@ -21,22 +22,6 @@ namespace {
 QStringList FileLines(const QByteArray &bytes)
 {
     return SplitLines(DecodeAnsi(bytes));
-}
-
-QStringList Cells(const TFittingList &list)
-{
-    QStringList out;
-    for (const TFittingRow &r : list.rows)
-        out << r.symbol + u'|' + r.height + u'|' + r.width + u'|' + r.openingRatio;
-    return out;
-}
-
-QStringList Numbers(const TFittingList &list)
-{
-    QStringList out;
-    for (const TFittingRow &r : list.rows)
-        out << r.number;
-    return out;
 }
 
 // The document a window has after loading a seven-line catalogue.
@@ -139,7 +124,7 @@ private slots:
         TRoomProject opened = LoadedProject();
         ReadProjectFile(opened, path);
         QCOMPARE(FileLines(ProjectFileBytes(opened)), FileLines(bytes));
-        QCOMPARE(Cells(opened.fittings), Cells(saved.fittings));
+        QCOMPARE(Cells(opened.fittings, u'|'), Cells(saved.fittings, u'|'));
         QCOMPARE(opened.fittings.pickList, (QStringList{u"W1"_s, u"窓 2"_s, u"Ｔ１"_s, u"A6"_s, u"A7"_s}));
         QCOMPARE(opened.fittings.pickRows, (QVector<int>{1, 2, 5, 6, 7}));
         QVERIFY(opened == saved);
@@ -357,7 +342,7 @@ private slots:
         current.fittings.heading = QStringList{u"h0"_s, u"h1"_s, u"h2"_s, u"h3"_s, u"h4"_s};
         const TRoomProject doc = ParseProjectFile(EncodeLines(lines), current);
 
-        QCOMPARE(Cells(doc.fittings), cells);
+        QCOMPARE(Cells(doc.fittings, u'|'), cells);
         QCOMPARE(Numbers(doc.fittings), numbers);
         QCOMPARE(doc.fittings.pickList, pickList);
         QCOMPARE(doc.fittings.pickRows, pickRows);

@@ -1,6 +1,7 @@
 // Many rooms in one run: which files a path stands for, each room checked
 // exactly as the one-room form checks it, the three output forms, and
 // sorami-check --summary as a process (exit status, stderr, workers).
+#include "checker_run.h"
 #include "test_files.h"
 
 #include "summary/check_rooms.h"
@@ -23,30 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kChecker = QStringLiteral(SORAMI_CHECK_EXE);
 const QString kCases = QStringLiteral(SORAMI_ACCEPTANCE_DIR) + u"/cases"_s;
-
-struct TRun
-{
-    int exit = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-TRun Run(const QStringList &args, const QString &workDir)
-{
-    QProcess p;
-    p.setWorkingDirectory(workDir);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(kChecker, args);
-    TRun run;
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exit = p.exitCode();
-    run.out = p.readAllStandardOutput();
-    run.err = p.readAllStandardError();
-    return run;
-}
 
 QByteArray CaseFile(const QString &name)
 {
@@ -109,7 +87,7 @@ private slots:
         QFETCH(QString, format);
         const QStringList names = CaseNames();
         QCOMPARE(names.size(), 22);
-        const TRun run = Run({u"--summary"_s, u"--format"_s, format, u"."_s}, kCases);
+        const TRun run = RunChecker({u"--summary"_s, u"--format"_s, format, u"."_s}, kCases);
         QByteArray expectedErr;
         int expectedExit = 0;
         for (const QString &name : names) {
@@ -278,8 +256,10 @@ private slots:
     void processOutputIndependentOfJobs()
     {
         QFETCH(QString, format);
-        const TRun one = Run({u"--summary"_s, u"--format"_s, format, u"--jobs"_s, u"1"_s, u"house"_s}, m_dir.path());
-        const TRun many = Run({u"--summary"_s, u"--format="_s + format, u"--jobs=7"_s, u"house"_s}, m_dir.path());
+        const TRun one =
+            RunChecker({u"--summary"_s, u"--format"_s, format, u"--jobs"_s, u"1"_s, u"house"_s}, m_dir.path());
+        const TRun many =
+            RunChecker({u"--summary"_s, u"--format="_s + format, u"--jobs=7"_s, u"house"_s}, m_dir.path());
         QCOMPARE(one.exit, 2);
         QCOMPARE(many.exit, one.exit);
         QCOMPARE(many.out, one.out);
@@ -305,14 +285,15 @@ private slots:
     {
         QFETCH(QStringList, paths);
         QFETCH(int, exit);
-        QCOMPARE(Run(QStringList{u"--summary"_s} + paths, m_dir.path()).exit, exit);
+        QCOMPARE(RunChecker(QStringList{u"--summary"_s} + paths, m_dir.path()).exit, exit);
     }
 
     // The sheet: one page of summary, a page per room, "n / N" on every page,
     // and every name and number as text a search finds.
     void folderWithoutRooms()
     {
-        const TRun run = Run({u"--summary"_s, u"--format=json"_s, u"house/empty"_s, u"house/1F"_s}, m_dir.path());
+        const TRun run =
+            RunChecker({u"--summary"_s, u"--format=json"_s, u"house/empty"_s, u"house/1F"_s}, m_dir.path());
         QCOMPARE(run.exit, 2);
         QCOMPARE(run.err, QByteArray("house/empty: フォルダ house/empty にプロジェクトファイル (*.srm) がありません\n"));
         const QJsonArray rooms = QJsonDocument::fromJson(run.out).object().value(u"rooms"_s).toArray();
@@ -323,8 +304,8 @@ private slots:
 
     void calculationSheet()
     {
-        const TRun run = Run({u"--summary"_s, u"--sheet"_s, u"sheet.pdf"_s, u"house/1F"_s, u"house/2F"_s},
-                             m_dir.path());
+        const TRun run = RunChecker({u"--summary"_s, u"--sheet"_s, u"sheet.pdf"_s, u"house/1F"_s, u"house/2F"_s},
+                                    m_dir.path());
         QCOMPARE(run.exit, 1);
         QVERIFY(ReadAll(Path(u"sheet.pdf"_s)).startsWith("%PDF-"));
         QProcess text;
@@ -348,7 +329,8 @@ private slots:
 
     void sheetThatCannotBeWritten()
     {
-        const TRun run = Run({u"--summary"_s, u"--sheet=no/such/folder/s.pdf"_s, u"house/1F"_s}, m_dir.path());
+        const TRun run =
+            RunChecker({u"--summary"_s, u"--sheet=no/such/folder/s.pdf"_s, u"house/1F"_s}, m_dir.path());
         QCOMPARE(run.exit, 2);
         QVERIFY(run.out.contains("居間"));
         QVERIFY2(run.err.contains("no/such/folder/s.pdf"), run.err.constData());
@@ -399,7 +381,7 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QByteArray, message);
-        const TRun run = Run(args, m_dir.path());
+        const TRun run = RunChecker(args, m_dir.path());
         QCOMPARE(run.exit, 2);
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(run.err.startsWith(QByteArray(message + '\n')), run.err.constData());

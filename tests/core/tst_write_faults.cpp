@@ -33,6 +33,27 @@ QString CreateError(const QString &path, const QString &reason)
         + reason;
 }
 
+// Writes `target` with the writer; the message of the error it throws, or nothing.
+QString WriteWith(Writer writer, const TRoomProject &doc, TCalcLog &log, const QString &target)
+{
+    try {
+        switch (writer) {
+        case Writer::Catalogue:
+            WriteCatalogue(doc.fittings, target);
+            break;
+        case Writer::Project:
+            WriteProjectFile(doc, target);
+            break;
+        case Writer::Log:
+            ExportLog(log, target, u"0.06"_s, QDateTime(QDate(2014, 10, 21), QTime(9, 5, 3)));
+            break;
+        }
+    } catch (const SoramiError &e) {
+        return e.message();
+    }
+    return {};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
@@ -83,14 +104,9 @@ private slots:
         const QString target = folder + u"/target.txt"_s;
         const QString inside = target + u"/inner.txt"_s; // kept in the folder standing where the file should go
 
-        if (fault == Fault::PathIsFolder) {
+        if (fault == Fault::PathIsFolder)
             QVERIFY(QDir().mkdir(target));
-            QFile f(inside);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kOldBytes) == kOldBytes.size());
-        } else {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kOldBytes) == kOldBytes.size());
-        }
+        QVERIFY(WriteAll(fault == Fault::PathIsFolder ? inside : target, kOldBytes));
         const QFileDevice::Permissions folderPermissions = QFile::permissions(folder);
         if (fault == Fault::ReadOnlyFile)
             QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
@@ -104,24 +120,9 @@ private slots:
         log.AppendLine(u"○採光算定（部屋名：洋室1）"_s);
         const QStringList logBefore = log.Lines();
 
-        QString message;
         if (fault == Fault::BeforeRename)
             SetBeforeRenameHook([](const QString &) { return false; });
-        try {
-            switch (writer) {
-            case Writer::Catalogue:
-                WriteCatalogue(doc.fittings, target);
-                break;
-            case Writer::Project:
-                WriteProjectFile(doc, target);
-                break;
-            case Writer::Log:
-                ExportLog(log, target, u"0.06"_s, QDateTime(QDate(2014, 10, 21), QTime(9, 5, 3)));
-                break;
-            }
-        } catch (const SoramiError &e) {
-            message = e.message();
-        }
+        const QString message = WriteWith(writer, doc, log, target);
         SetBeforeRenameHook({});
         QVERIFY(QFile::setPermissions(folder, folderPermissions));
 
@@ -191,22 +192,7 @@ private slots:
         log.AppendLine(u"○採光算定"_s);
         log.AppendLine(text);
 
-        QString message;
-        try {
-            switch (writer) {
-            case Writer::Catalogue:
-                WriteCatalogue(doc.fittings, target);
-                break;
-            case Writer::Project:
-                WriteProjectFile(doc, target);
-                break;
-            case Writer::Log:
-                ExportLog(log, target, u"0.06"_s, QDateTime(QDate(2014, 10, 21), QTime(9, 5, 3)));
-                break;
-            }
-        } catch (const SoramiError &e) {
-            message = e.message();
-        }
+        const QString message = WriteWith(writer, doc, log, target);
         QCOMPARE(message, CreateError(target, u"改行を含む欄は書き込めません: '"_s + shown + u'\''));
         QCOMPARE(ReadAll(target), kOldBytes);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

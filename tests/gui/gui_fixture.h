@@ -2,6 +2,8 @@
 
 #include "app/main_window.h"
 #include "app/platform.h"
+#include "modal_watch.h"
+#include "test_files.h"
 #include "report/report_ui.h"
 
 #include <QDir>
@@ -9,12 +11,15 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace sorami {
+class TPickBox;
+}
 
 namespace sorami::test {
 
@@ -71,25 +76,6 @@ public:
     ReportUi &reportUi() override;
 };
 
-// Fails the running test instead of hanging when a real modal dialog or
-// message box opens: it is recorded and closed.
-class ModalWatchdog final
-{
-public:
-    ModalWatchdog();
-    ~ModalWatchdog();
-    ModalWatchdog(const ModalWatchdog &) = delete;
-    ModalWatchdog &operator=(const ModalWatchdog &) = delete;
-
-    const QStringList &blocked() const { return m_blocked; }
-
-private:
-    void check();
-
-    QTimer m_timer;
-    QStringList m_blocked;
-};
-
 // One program run: a start-up folder of its own (never the test program's
 // folder), the window created there with a fake platform.
 class WindowRun final
@@ -118,13 +104,12 @@ private:
     QString m_previousFolder;
     FakePlatform *m_platform = nullptr;
     std::unique_ptr<TForm1> m_window;
-    ModalWatchdog m_watchdog;
+    // A real modal dialog or message box fails the test instead of hanging it.
+    ModalWatch m_watchdog;
 };
 
 // The sample catalogue: W1, W2, W3, D1, T1, AW1.
 QByteArray SampleCatalogue();
-QByteArray FileBytes(const QString &path);
-void WriteBytes(const QString &path, const QByteArray &bytes);
 
 // A control of the window by its name; aborts the test program when the
 // window has none, since every later step would be meaningless.
@@ -136,6 +121,9 @@ T *Control(const QWidget &window, const QString &name)
         qFatal("no control %s of the expected kind", qPrintable(name));
     return control;
 }
+
+// The thirty symbol boxes: daylighting, ventilation, smoke-exhaust rows.
+QList<TPickBox *> SymbolBoxes(const QWidget &window);
 
 void Click(const QWidget &window, const QString &buttonName);
 void Trigger(const QWidget &window, const QString &actionName);

@@ -1,5 +1,6 @@
 #include "gui_fixture.h"
 
+#include "app/control_names.h"
 #include "app/fitting_grid.h"
 #include "app/fitting_grid_model.h"
 #include "app/pick_box.h"
@@ -7,14 +8,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QInputMethodEvent>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -126,37 +123,6 @@ ReportUi &FakePlatform::reportUi()
     return report;
 }
 
-ModalWatchdog::ModalWatchdog()
-{
-    m_timer.setInterval(50);
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { check(); });
-    m_timer.start();
-}
-
-ModalWatchdog::~ModalWatchdog() = default;
-
-void ModalWatchdog::check()
-{
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal)
-        return;
-    QString what = QLatin1String(modal->metaObject()->className()) + QStringLiteral(" \"") + modal->windowTitle()
-                   + QLatin1Char('"');
-    if (auto *box = qobject_cast<QMessageBox *>(modal))
-        what += QStringLiteral(" icon ") + QString::number(box->icon()) + QStringLiteral(": ") + box->text();
-    if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-        what += QStringLiteral(" filters ") + files->nameFilters().join(QLatin1Char(';'))
-                + QStringLiteral(" suffix \"") + files->defaultSuffix() + QLatin1Char('"')
-                + (files->testOption(QFileDialog::DontConfirmOverwrite) ? QStringLiteral(" no overwrite question")
-                                                                        : QString());
-    }
-    m_blocked.append(what);
-    if (auto *dialog = qobject_cast<QDialog *>(modal))
-        dialog->reject();
-    else
-        modal->close();
-}
-
 WindowRun::WindowRun(const std::optional<QByteArray> &catalogue, TSystemVersion version,
                      const std::function<void(QDir &)> &prepare)
     : m_previousFolder(QDir::currentPath())
@@ -213,21 +179,6 @@ QByteArray SampleCatalogue()
                              "D1,2,0.8,0.5\r\nT1,0.6,0.6,1\r\nAW1,2,2.6,0.5\r\n");
 }
 
-QByteArray FileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<missing>");
-    return file.readAll();
-}
-
-void WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 namespace {
 
 // Types like the user: ASCII by keys, other characters as an input
@@ -246,6 +197,18 @@ void TypeText(QWidget *target, const QString &text)
 }
 
 } // namespace
+
+QList<TPickBox *> SymbolBoxes(const QWidget &window)
+{
+    QList<TPickBox *> boxes;
+    for (const TDaylightRowNames &row : kDaylightRowNames)
+        boxes.append(Control<TPickBox>(window, QLatin1String(row.symbol)));
+    for (const TVentRowNames &row : kVentRowNames)
+        boxes.append(Control<TPickBox>(window, QLatin1String(row.symbol)));
+    for (const TSmokeRowNames &row : kSmokeRowNames)
+        boxes.append(Control<TPickBox>(window, QLatin1String(row.symbol)));
+    return boxes;
+}
 
 void Click(const QWidget &window, const QString &buttonName)
 {

@@ -77,7 +77,7 @@ void TestCatalogueClose::close()
     if (edit)
         EditGridCell(run.window(), 1, 1, QStringLiteral("X9"));
     QVERIFY(run.closeWindow());
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), afterClose);
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), afterClose);
     QCOMPARE(run.platform().errors, QStringList());
     // Said once, at start-up only.
     QCOMPARE(run.platform().informations.size(), unclean ? 1 : 0);
@@ -93,11 +93,11 @@ void TestCatalogueClose::twoWindowsInOneFolder()
     EditGridCell(first.window(), 1, 1, QStringLiteral("X9"));
     QVERIFY(first.closeWindow());
     const QByteArray edited = "X9" + SampleCatalogue().mid(2);
-    QCOMPARE(FileBytes(first.path(QStringLiteral("te.txt"))), edited);
+    QCOMPARE(ReadAll(first.path(QStringLiteral("te.txt"))), edited);
 
     // The second window's list was never edited: the first one's rows stay.
     QVERIFY(second.close());
-    QCOMPARE(FileBytes(first.path(QStringLiteral("te.txt"))), edited);
+    QCOMPARE(ReadAll(first.path(QStringLiteral("te.txt"))), edited);
     QCOMPARE(secondPlatform.errors, QStringList());
     QCOMPARE(secondPlatform.unexpected, QStringList());
 }
@@ -126,10 +126,10 @@ void TestCatalogueClose::writesOfTheWindowCountAsRead()
         run.platform().openAnswers.append(project);
         Trigger(run.window(), QStringLiteral("OpenAction"));
     }
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), written);
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), written);
     WriteBytes(run.path(QStringLiteral("te.txt")), kOutside);
     QVERIFY(run.closeWindow());
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), kOutside);
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), kOutside);
     QCOMPARE(run.platform().errors, QStringList());
 }
 

@@ -2,6 +2,7 @@
 // entered into the rows, 計　算, 決　定, 換気排煙, クリア and the text export.
 #include "gui_fixture.h"
 
+#include "app/control_names.h"
 #include "app/pick_box.h"
 
 #include <QCheckBox>
@@ -119,8 +120,8 @@ void TestChecksGui::daylightThenHandOverThenTheOtherTabsThenExport()
     QCOMPARE(PanelText(w, QStringLiteral("Panel1")), kDaylightRecord.at(7));
     // Rows 4 to 10 took no part: their spec boxes are emptied.
     QCOMPARE(Control<TPickBox>(w, QStringLiteral("ComboBox6"))->text(), QStringLiteral("天窓"));
-    for (int k = 4; k <= 10; ++k) {
-        const TPickBox *spec = Control<TPickBox>(w, QStringLiteral("ComboBox") + QString::number(2 * k));
+    for (size_t k = 3; k < kTabRows; ++k) {
+        const TPickBox *spec = Control<TPickBox>(w, QLatin1String(kDaylightRowNames.at(k).spec));
         QCOMPARE(spec->text(), QString());
         QCOMPARE(spec->selection(), -1);
     }
@@ -133,15 +134,13 @@ void TestChecksGui::daylightThenHandOverThenTheOtherTabsThenExport()
     Click(w, QStringLiteral("Button16"));
     const int picks[] = {kW1, kW2, kT1, -1};
     const char *quantities[] = {"1", "2", "1", ""};
-    for (int k = 1; k <= 4; ++k) {
-        for (int box : {20 + k, 30 + k}) {
-            const TPickBox *symbol = Control<TPickBox>(w, QStringLiteral("ComboBox") + QString::number(box));
-            QCOMPARE(symbol->selection(), picks[k - 1]);
-        }
-        QCOMPARE(Control<QLineEdit>(w, QStringLiteral("Edit") + QString::number(32 + k))->text(),
-                 QLatin1String(quantities[k - 1]));
-        QCOMPARE(Control<QLineEdit>(w, QStringLiteral("Edit") + QString::number(52 + k))->text(),
-                 QLatin1String(quantities[k - 1]));
+    for (size_t k = 0; k < 4; ++k) {
+        const TVentRowNames &vent = kVentRowNames.at(k);
+        const TSmokeRowNames &smoke = kSmokeRowNames.at(k);
+        for (const char *box : {vent.symbol, smoke.symbol})
+            QCOMPARE(Control<TPickBox>(w, QLatin1String(box))->selection(), picks[k]);
+        QCOMPARE(Control<QLineEdit>(w, QLatin1String(vent.quantity))->text(), QLatin1String(quantities[k]));
+        QCOMPARE(Control<QLineEdit>(w, QLatin1String(smoke.quantity))->text(), QLatin1String(quantities[k]));
     }
 
     ShowPage(w, 1);
@@ -167,7 +166,7 @@ void TestChecksGui::daylightThenHandOverThenTheOtherTabsThenExport()
     QCOMPARE(run.platform().errors, QStringList());
     QCOMPARE(run.platform().saveRequests.last().fileName, QStringLiteral("*.txt"));
     QCOMPARE(run.platform().saveRequests.last().filter, QString());
-    const QByteArray bytes = FileBytes(exported);
+    const QByteArray bytes = ReadAll(exported);
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(!bytes.contains("\n\n") && !bytes.contains("\r\r"));
     QStringDecoder cp932("Shift_JIS");
@@ -244,8 +243,8 @@ void TestChecksGui::clearsKeepTheLastCalculation()
     Click(w, QStringLiteral("Button16"));
     Click(w, QStringLiteral("Button12"));
     Click(w, QStringLiteral("Button15"));
-    for (int box = 21; box <= 40; ++box)
-        QCOMPARE(Control<TPickBox>(w, QStringLiteral("ComboBox") + QString::number(box))->selection(), -1);
+    for (const TPickBox *box : SymbolBoxes(w).mid(kTabRows))
+        QCOMPARE(box->selection(), -1);
     QCOMPARE(PanelText(w, QStringLiteral("Panel2")), QStringLiteral("必要換気面積(㎡)=床面積(㎡)×割合<>換気面積∑→判定"));
     QCOMPARE(PanelText(w, QStringLiteral("Panel3")), QStringLiteral("必要排煙面積(㎡)=床面積(㎡)×割合<>排煙面積∑→判定"));
 }

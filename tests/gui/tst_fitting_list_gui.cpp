@@ -1,7 +1,6 @@
 // The fitting list through its grid and its five buttons.
 #include "gui_fixture.h"
 
-#include "app/control_kit.h"
 #include "app/fitting_grid.h"
 #include "app/fitting_grid_model.h"
 #include "app/pick_box.h"
@@ -18,16 +17,6 @@ using namespace sorami;
 using namespace sorami::test;
 
 namespace {
-
-QList<TPickBox *> SymbolBoxes(const QWidget &window)
-{
-    QList<TPickBox *> boxes;
-    for (int k = 1; k <= 10; ++k)
-        boxes.append(Control<TPickBox>(window, ControlName("ComboBox", 2 * k - 1)));
-    for (int n = 21; n <= 40; ++n)
-        boxes.append(Control<TPickBox>(window, ControlName("ComboBox", n)));
-    return boxes;
-}
 
 QByteArray Lines(const QStringList &symbols)
 {
@@ -152,7 +141,7 @@ void TestFittingListGui::insertAndDelete()
     QCOMPARE(GridRows(run.window()), rows);
     // The pick entries follow only 確　定, 元に戻す and 開く.
     QCOMPARE(Control<TPickBox>(run.window(), QStringLiteral("ComboBox1"))->entries(), catalogue);
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), Lines(catalogue));
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), Lines(catalogue));
 }
 
 void TestFittingListGui::confirmWritesTheListAndEmptiesThePicks()
@@ -168,7 +157,7 @@ void TestFittingListGui::confirmWritesTheListAndEmptiesThePicks()
     QDir::setCurrent(elsewhere.path());
     Click(w, QStringLiteral("Button17"));
     QVERIFY(run.platform().errors.isEmpty());
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))),
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))),
              QByteArrayLiteral("X1,1.8,1.69,1\r\nW2,,1.2,1\r\nW3,1.1,1.69,0.5\r\nD1,2,0.8,0.5\r\nT1,0.6,0.6,1\r\n"
                                "AW1,2,2.6,0.5\r\n"));
     const QStringList picks = {QStringLiteral("X1"), QStringLiteral("W3"), QStringLiteral("D1"),
@@ -197,7 +186,7 @@ void TestFittingListGui::restoreGoesBackToTheStartupRows()
         QCOMPARE(box->text(), QString());
     }
     // The file keeps the confirmed rows until the window closes.
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))).left(9), QByteArrayLiteral("Z,1,1,1\r\n"));
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))).left(9), QByteArrayLiteral("Z,1,1,1\r\n"));
 }
 
 void TestFittingListGui::clearKeepsNumbersAndPicks()
@@ -228,7 +217,7 @@ void TestFittingListGui::rowsBeyondTheSixthAreShownAndKept()
     QVERIFY(grid->verticalScrollBar()->maximum() > 0);
     QCOMPARE(Control<TPickBox>(w, QStringLiteral("ComboBox40"))->entries(), eight);
     QVERIFY(run.closeWindow());
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), Lines(eight));
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), Lines(eight));
 }
 
 void TestFittingListGui::aCellStillBeingEditedCounts()
@@ -236,7 +225,7 @@ void TestFittingListGui::aCellStillBeingEditedCounts()
     WindowRun run(SampleCatalogue());
     EditGridCell(run.window(), 1, 1, QStringLiteral("Q"), false);
     QVERIFY(run.closeWindow());
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))).left(14), QByteArrayLiteral("Q,1.8,1.69,1\r\n"));
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))).left(14), QByteArrayLiteral("Q,1.8,1.69,1\r\n"));
 }
 
 void TestFittingListGui::rowsResizeByDraggingTheirBorder_data()
@@ -329,7 +318,7 @@ void TestFittingListGui::lineBreaksInACellBecomeBlanks()
     QCOMPARE(grid->gridModel()->list().rows.at(1).symbol, cell);
 
     Click(w, QStringLiteral("Button17"));
-    const QByteArray written = FileBytes(run.path(QStringLiteral("te.txt")));
+    const QByteArray written = ReadAll(run.path(QStringLiteral("te.txt")));
     // Still one line per row, whatever the writer makes of the blank.
     QCOMPARE(written.count('\n'), 6);
     QCOMPARE(written.count('\r'), 6);
@@ -353,16 +342,16 @@ void TestFittingListGui::aListWithoutRowsWorksAgain()
     run.platform().saveAnswers.append(saved);
     Trigger(w, QStringLiteral("SaveAsAction"));
     const QString empty = run.path(QStringLiteral("empty.srm"));
-    WriteBytes(empty, WithoutFittingRows(FileBytes(saved)));
+    WriteBytes(empty, WithoutFittingRows(ReadAll(saved)));
     run.platform().openAnswers.append(empty);
     Trigger(w, QStringLiteral("OpenAction"));
     QCOMPARE(run.platform().errors, QStringList());
     TFittingGrid *grid = Grid(w);
     QCOMPARE(grid->model()->rowCount(), 0);
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), QByteArray());
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), QByteArray());
     // Such a project saves back as it was.
     Trigger(w, QStringLiteral("SaveAction"));
-    QCOMPARE(FileBytes(empty), WithoutFittingRows(FileBytes(saved)));
+    QCOMPARE(ReadAll(empty), WithoutFittingRows(ReadAll(saved)));
 
     Click(w, button);
     QCOMPARE(GridRows(w), QStringLiteral(":1|:2|:3|:4|:5|:"));

@@ -13,6 +13,15 @@ namespace {
 
 const QStringList kEntries = {QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W1x")};
 
+// The box shown with the entries, and entry `picked` picked unless it is -1.
+void ShowWithPick(TPickBox &box, int picked)
+{
+    box.setEntries(kEntries);
+    box.show();
+    if (picked >= 0)
+        box.setCurrentIndex(picked);
+}
+
 } // namespace
 
 class TestPickBox : public QObject
@@ -51,10 +60,7 @@ void TestPickBox::typing()
     QFETCH(QString, text);
     QFETCH(int, selection);
     TPickBox box;
-    box.setEntries(kEntries);
-    box.show();
-    if (picked >= 0)
-        box.setCurrentIndex(picked);
+    ShowWithPick(box, picked);
     box.lineEdit()->end(false);
     for (int i = 0; i < backspaces; ++i)
         QTest::keyClick(box.lineEdit(), Qt::Key_Backspace);
@@ -97,10 +103,7 @@ void TestPickBox::pastedLineBreaks()
     QFETCH(QString, text);
     QFETCH(int, selection);
     TPickBox box;
-    box.setEntries(kEntries);
-    box.show();
-    if (picked >= 0)
-        box.setCurrentIndex(picked);
+    ShowWithPick(box, picked);
     QGuiApplication::clipboard()->setText(pasted);
     box.lineEdit()->selectAll();
     QTest::keyClick(box.lineEdit(), Qt::Key_V, Qt::ControlModifier);

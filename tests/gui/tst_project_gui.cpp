@@ -142,7 +142,7 @@ void TestProjectGui::saveAndOpenKeepEveryField()
     QCOMPARE(run.platform().saveRequests.last().fileName, QStringLiteral("*.srm"));
     QCOMPARE(run.platform().saveRequests.last().filter, kFilter);
     QCOMPARE(run.window().projectFileName(), path);
-    const QList<QByteArray> lines = FileBytes(path).split('\n');
+    const QList<QByteArray> lines = ReadAll(path).split('\n');
     QCOMPARE(lines.size(), 203); // 202 lines, each ending in CR LF
     QCOMPARE(lines.first(), QByteArrayLiteral("7\r"));
     // 居間's row ④ symbol box: no selection and its typed text.
@@ -168,7 +168,7 @@ void TestProjectGui::saveAndOpenKeepEveryField()
     QCOMPARE(PickBox(w, 4)->selection(), -1);
     QCOMPARE(PickBox(w, 4)->text(), QStringLiteral("一般"));
     // The opened rows are the catalogue now.
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))),
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))),
              QByteArrayLiteral("W1,1.8,1.69,1\r\nW2,0.9,1.2,1\r\nW3,1.1,1.69,0.7\r\nD1,2,0.8,0.5\r\nT1,0.6,0.6,1\r\n"
                                "AW1,2,2.6,0.5\r\n"));
     QCOMPARE(run.window().projectFileName(), path);
@@ -233,7 +233,7 @@ void TestProjectGui::savedWorkedExampleIsTheCoreWritersFile()
     QCOMPARE(doc.daylightVerdictText, QStringLiteral("必要採光面積=12.5×0.14=1.75㎡≦採光面積∑=12.36 ㎡ → ＯＫ"));
 
     QCOMPARE(run.platform().errors, QStringList());
-    QCOMPARE(FileBytes(path), ProjectFileBytes(doc));
+    QCOMPARE(ReadAll(path), ProjectFileBytes(doc));
 }
 
 void TestProjectGui::saveAsksForANameUntilOneIsGiven()
@@ -259,7 +259,7 @@ void TestProjectGui::saveAsksForANameUntilOneIsGiven()
     SetText(w, QStringLiteral("Edit1"), QStringLiteral("changed"));
     Trigger(w, QStringLiteral("SaveAction"));
     QCOMPARE(run.platform().saveRequests.size(), 3);
-    QVERIFY(FileBytes(path).contains("\r\nchanged\r\n"));
+    QVERIFY(ReadAll(path).contains("\r\nchanged\r\n"));
 
     // ... until a cancelled Save As puts the placeholder back.
     run.platform().saveAnswers.append(std::nullopt);
@@ -282,8 +282,8 @@ void TestProjectGui::newThenSaveOverwritesTheOpenedFile()
     Trigger(w, QStringLiteral("OpenAction"));
     Trigger(w, QStringLiteral("NewAction"));
     Trigger(w, QStringLiteral("SaveAction"));
-    QVERIFY(!FileBytes(path).contains("\r\n24.5\r\n"));
-    QVERIFY(FileBytes(path).startsWith("7\r\nW1,1.8,1.69,1\r\n"));
+    QVERIFY(!ReadAll(path).contains("\r\n24.5\r\n"));
+    QVERIFY(ReadAll(path).startsWith("7\r\nW1,1.8,1.69,1\r\n"));
 }
 
 void TestProjectGui::cancelledOpenOnlySelectsTheFirstTab()
@@ -297,7 +297,7 @@ void TestProjectGui::cancelledOpenOnlySelectsTheFirstTab()
     Trigger(w, QStringLiteral("OpenAction"));
     QCOMPARE(Control<QTabWidget>(w, QStringLiteral("PageControl1"))->currentIndex(), 0);
     QVERIFY(run.window().ReadDocument() == before);
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), SampleCatalogue());
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), SampleCatalogue());
     QCOMPARE(run.window().projectFileName(), QString());
 }
 
@@ -338,7 +338,7 @@ void TestProjectGui::failedOpenLeavesTheWindowAsItWas()
     QVERIFY2(run.platform().errors.first().startsWith(message), qPrintable(run.platform().errors.first()));
     QVERIFY(run.window().ReadDocument() == before);
     QCOMPARE(Control<QPlainTextEdit>(w, QStringLiteral("Memo1"))->toPlainText(), log);
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), SampleCatalogue());
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), SampleCatalogue());
     QCOMPARE(run.window().projectFileName(), good);
 }
 
@@ -354,9 +354,9 @@ void TestProjectGui::textExportKeepsTheSaveDialogFilterAndTheProjectName()
     QCOMPARE(run.platform().saveRequests.last().fileName, QStringLiteral("*.txt"));
     QCOMPARE(run.platform().saveRequests.last().filter, kFilter);
     QCOMPARE(run.window().projectFileName(), path);
-    const QByteArray project = FileBytes(path);
+    const QByteArray project = ReadAll(path);
     Trigger(w, QStringLiteral("SaveAction"));
-    QCOMPARE(FileBytes(path), project);
+    QCOMPARE(ReadAll(path), project);
     QCOMPARE(run.platform().saveRequests.size(), 2);
 }
 
@@ -374,7 +374,7 @@ void TestProjectGui::report()
     run.platform().report.setup = toFile;
     Trigger(run.window(), QStringLiteral("RpAction"));
     QCOMPARE(run.platform().report.errors, QStringList());
-    QVERIFY(FileBytes(toFile.filePath).contains("Soramiplus0.06"));
+    QVERIFY(ReadAll(toFile.filePath).contains("Soramiplus0.06"));
 }
 
 QTEST_MAIN(TestProjectGui)

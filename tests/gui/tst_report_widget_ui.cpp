@@ -4,6 +4,7 @@
 #include "report/report_ui.h"
 #include "app/report_widget_ui.h"
 #include "modal_watch.h"
+#include "test_files.h"
 #include "platform/file_io.h"
 
 #include <QApplication>
@@ -28,6 +29,8 @@
 #include <memory>
 
 using namespace sorami;
+using sorami::test::ReadAll;
+using sorami::test::WriteAll;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -230,11 +233,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
         QVERIFY(QDir(dir.path()).mkdir(u"box.pdf"_s));
-        {
-            QFile catalogue(dir.filePath(u"te.txt"_s));
-            QVERIFY(catalogue.open(QIODevice::WriteOnly));
-            catalogue.write("W1,1.8,1.6,1\r\n");
-        }
+        QVERIFY(WriteAll(dir.filePath(u"te.txt"_s), "W1,1.8,1.6,1\r\n"));
         const QString path = dir.path() + u'/' + typed;
         WidgetReportUi ui;
         QPrinter printer;
@@ -268,9 +267,7 @@ private slots:
         QCOMPARE(asked, message.isEmpty() ? QString() : message.arg(FullPath(dir.filePath(shown))));
         if (accepted)
             QCOMPARE(setup.filePath, path);
-        QFile catalogue(dir.filePath(u"te.txt"_s));
-        QVERIFY(catalogue.open(QIODevice::ReadOnly));
-        QCOMPARE(catalogue.readAll(), QByteArray("W1,1.8,1.6,1\r\n"));
+        QCOMPARE(ReadAll(dir.filePath(u"te.txt"_s)), QByteArray("W1,1.8,1.6,1\r\n"));
     }
 
     // A file picked with the browse button has been asked about in the file
@@ -279,10 +276,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString target = dir.filePath(u"te.txt"_s);
-        {
-            QFile catalogue(target);
-            QVERIFY(catalogue.open(QIODevice::WriteOnly));
-        }
+        QVERIFY(WriteAll(target, QByteArray()));
         WidgetReportUi ui;
         QPrinter printer;
         ReportSetup setup;
@@ -334,10 +328,7 @@ private slots:
     {
         QFETCH(bool, replace);
         QTemporaryDir dir;
-        {
-            QFile catalogue(dir.filePath(u"te.txt"_s));
-            QVERIFY(catalogue.open(QIODevice::WriteOnly));
-        }
+        QVERIFY(WriteAll(dir.filePath(u"te.txt"_s), QByteArray()));
         WidgetReportUi ui;
         ReportFileFormat format = ReportFileFormat::PlainText;
         QString path;

@@ -2,7 +2,7 @@
 // unreadable catalogue, closing, Exit, Help, About and the size rule.
 #include "gui_fixture.h"
 
-#include "app/control_kit.h"
+#include "app/control_names.h"
 #include "app/fitting_grid.h"
 #include "app/fitting_grid_model.h"
 #include "app/pick_box.h"
@@ -20,16 +20,6 @@ namespace {
 
 const QStringList kSamplePicks = {QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"),
                                   QStringLiteral("D1"), QStringLiteral("T1"), QStringLiteral("AW1")};
-
-QList<TPickBox *> SymbolBoxes(const QWidget &window)
-{
-    QList<TPickBox *> boxes;
-    for (int k = 1; k <= 10; ++k)
-        boxes.append(Control<TPickBox>(window, ControlName("ComboBox", 2 * k - 1)));
-    for (int n = 21; n <= 40; ++n)
-        boxes.append(Control<TPickBox>(window, ControlName("ComboBox", n)));
-    return boxes;
-}
 
 TFittingGridModel &Grid(const QWidget &window)
 {
@@ -83,8 +73,8 @@ void TestStartupClose::startsInTheCurrentFolder()
         QCOMPARE(box->text(), QString());
     }
     QCOMPARE(Control<QTabWidget>(w, QStringLiteral("PageControl1"))->currentIndex(), 0);
-    for (int k = 1; k <= 10; ++k) {
-        const TPickBox *spec = Control<TPickBox>(w, ControlName("ComboBox", 2 * k));
+    for (const TDaylightRowNames &row : kDaylightRowNames) {
+        const TPickBox *spec = Control<TPickBox>(w, QLatin1String(row.spec));
         QCOMPARE(spec->selection(), 0);
         QCOMPARE(spec->text(), QStringLiteral("一般"));
     }
@@ -116,7 +106,7 @@ void TestStartupClose::missingCatalogueLeavesTheDesignedWindow()
 
     // Closing creates the catalogue from the six blank rows.
     QVERIFY(run.closeWindow());
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), QByteArray(",,,\r\n").repeated(6));
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), QByteArray(",,,\r\n").repeated(6));
 }
 
 void TestStartupClose::unreadableCatalogueIsNotOverwrittenOnClose()
@@ -152,7 +142,7 @@ void TestStartupClose::closeWritesTheCatalogueBackInTheStartupFolder()
     QDir::setCurrent(elsewhere.path());
     QVERIFY(run.closeWindow());
     QCOMPARE(run.platform().clipboardClears, 1);
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), written);
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), written);
     QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("te.txt"))));
 }
 
@@ -165,7 +155,7 @@ void TestStartupClose::exitLeavesTheCatalogueAsItWas()
     QCOMPARE(run.platform().quits, 1);
     QCOMPARE(run.platform().clipboardClears, 0);
     run.destroyWindow();
-    QCOMPARE(FileBytes(run.path(QStringLiteral("te.txt"))), SampleCatalogue());
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), SampleCatalogue());
 }
 
 void TestStartupClose::closeFailingKeepsTheWindowOpen()
@@ -240,7 +230,7 @@ void TestStartupClose::sizeRule()
 void TestStartupClose::realBoxesAndDialogs()
 {
     // The program's own boxes, caught by the watchdog instead of waited for.
-    ModalWatchdog watchdog;
+    ModalWatch watchdog;
     QtPlatform platform;
     platform.InformationBox(nullptr, QStringLiteral("床面積を入力してください"));
     platform.ErrorBox(nullptr, QStringLiteral("message."));

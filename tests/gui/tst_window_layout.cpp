@@ -26,6 +26,16 @@
 using namespace sorami;
 using namespace sorami::test;
 
+namespace {
+
+// A control's name from its kind and number: ControlName("Edit", 3) is Edit3.
+QString ControlName(const char *kind, int number)
+{
+    return QLatin1String(kind) + QString::number(number);
+}
+
+} // namespace
+
 class TestWindowLayout : public QObject
 {
     Q_OBJECT

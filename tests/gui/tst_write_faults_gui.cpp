@@ -102,7 +102,7 @@ private slots:
             break;
         }
         const bool isFolder = QFileInfo(target).isDir();
-        const QByteArray after = isFolder ? QByteArray() : FileBytes(target);
+        const QByteArray after = isFolder ? QByteArray() : ReadAll(target);
         Restore(target);
 
         QCOMPARE(run.platform().errors.size(), 1);

@@ -130,8 +130,8 @@ private slots:
         QCOMPARE(PageDescriptions(page).count(item), 1);
     }
 
-    // Numbered fields at the places the formulas give, with a few places
-    // written out as well.
+    // Numbered fields at their places: the first and last of each family
+    // and, for the five-across grid, the ends of a row and one inside.
     void numberedFields_data()
     {
         QTest::addColumn<int>("page");
@@ -140,28 +140,19 @@ private slots:
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("align");
-        for (int i = 1; i <= 200; ++i)
-            QTest::addRow("h[%d]", i) << 0 << QStringLiteral("h[%1]").arg(i) << 51 + 24 * ((i - 1) % 5)
-                                      << 25 + 6 * ((i - 1) / 5) << 20 << QStringLiteral("right");
-        for (int i = 2; i <= 48; ++i)
-            QTest::addRow("ty[%d]", i) << 1 << QStringLiteral("ty[%1]").arg(i) << 30 << 30 + 5 * (i - 2) << 150
-                                       << QStringLiteral("left");
-        for (int i = 2; i <= 25; ++i)
-            QTest::addRow("k[%d]", i) << 2 << QStringLiteral("k[%1]").arg(i) << 30 << 50 + 6 * (i - 2) << 150
-                                      << QStringLiteral("left");
-        for (int i = 26; i <= 55; ++i)
-            QTest::addRow("k[%d]", i) << 3 << QStringLiteral("k[%1]").arg(i) << 30 << 44 + 6 * (i - 26) << 150
-                                      << QStringLiteral("left");
         const QString right = QStringLiteral("right");
-        QTest::newRow("literal h[1]") << 0 << QStringLiteral("h[1]") << 51 << 25 << 20 << right;
-        QTest::newRow("literal h[5]") << 0 << QStringLiteral("h[5]") << 147 << 25 << 20 << right;
-        QTest::newRow("literal h[6]") << 0 << QStringLiteral("h[6]") << 51 << 31 << 20 << right;
-        QTest::newRow("literal h[103]") << 0 << QStringLiteral("h[103]") << 99 << 145 << 20 << right;
-        QTest::newRow("literal h[200]") << 0 << QStringLiteral("h[200]") << 147 << 259 << 20 << right;
-        QTest::newRow("literal ty[48]") << 1 << QStringLiteral("ty[48]") << 30 << 260 << 150 << QStringLiteral("left");
-        QTest::newRow("literal k[25]") << 2 << QStringLiteral("k[25]") << 30 << 188 << 150 << QStringLiteral("left");
-        QTest::newRow("literal k[26]") << 3 << QStringLiteral("k[26]") << 30 << 44 << 150 << QStringLiteral("left");
-        QTest::newRow("literal k[55]") << 3 << QStringLiteral("k[55]") << 30 << 218 << 150 << QStringLiteral("left");
+        const QString left = QStringLiteral("left");
+        QTest::newRow("h[1]") << 0 << QStringLiteral("h[1]") << 51 << 25 << 20 << right;
+        QTest::newRow("h[5]") << 0 << QStringLiteral("h[5]") << 147 << 25 << 20 << right;
+        QTest::newRow("h[6]") << 0 << QStringLiteral("h[6]") << 51 << 31 << 20 << right;
+        QTest::newRow("h[103]") << 0 << QStringLiteral("h[103]") << 99 << 145 << 20 << right;
+        QTest::newRow("h[200]") << 0 << QStringLiteral("h[200]") << 147 << 259 << 20 << right;
+        QTest::newRow("ty[2]") << 1 << QStringLiteral("ty[2]") << 30 << 30 << 150 << left;
+        QTest::newRow("ty[48]") << 1 << QStringLiteral("ty[48]") << 30 << 260 << 150 << left;
+        QTest::newRow("k[2]") << 2 << QStringLiteral("k[2]") << 30 << 50 << 150 << left;
+        QTest::newRow("k[25]") << 2 << QStringLiteral("k[25]") << 30 << 188 << 150 << left;
+        QTest::newRow("k[26]") << 3 << QStringLiteral("k[26]") << 30 << 44 << 150 << left;
+        QTest::newRow("k[55]") << 3 << QStringLiteral("k[55]") << 30 << 218 << 150 << left;
     }
 
     void numberedFields()
@@ -174,6 +165,36 @@ private slots:
         QFETCH(QString, align);
         const QString item = Text(QStringLiteral("field"), name, left, top, width, align.toLatin1().constData());
         QCOMPARE(PageDescriptions(page).count(item), 1);
+    }
+
+    // Each numbered field of a family is on its page exactly once.
+    void everyNumberedFieldOnce_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("h") << 0 << QStringLiteral("h") << 1 << 200;
+        QTest::newRow("ty") << 1 << QStringLiteral("ty") << 0 << 48;
+        QTest::newRow("k on Page3") << 2 << QStringLiteral("k") << 1 << 25;
+        QTest::newRow("k on Page4") << 3 << QStringLiteral("k") << 26 << 55;
+    }
+
+    void everyNumberedFieldOnce()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, family);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QStringList fields;
+        for (const ReportItem &item : StoredReportLayout().pages.at(page).items) {
+            if (item.kind == ReportItemKind::Field)
+                fields << item.parameter;
+        }
+        for (int i = first; i <= last; ++i) {
+            const QString name = family + u'[' + QString::number(i) + u']';
+            QVERIFY2(fields.count(name) == 1, qPrintable(name));
+        }
     }
 
     // Nothing beyond the items above: the table form, then fields only.

@@ -5,6 +5,7 @@
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "report_fakes.h"
+#include "test_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,18 +15,14 @@
 #include <memory>
 
 using namespace sorami;
+using sorami::test::ReadAll;
+using sorami::test::WriteAll;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QDateTime kMoment(QDate(2014, 10, 21), QTime(9, 5, 3));
 const QString kDateLine = u"Soramiplus0.06   2014/10/21 9:05:03"_s;
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList Generating()
 {
@@ -216,11 +213,7 @@ private slots:
     void failedWriteKeepsTheOldFile()
     {
         const QString path = Path(u"kept.txt"_s);
-        {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("old report\r\n");
-        }
+        QVERIFY(WriteAll(path, "old report\r\n"));
         SetBeforeRenameHook([](const QString &) { return false; });
         FakeReportUi ui;
         ui.chosenSetup = ToFile(ReportFileFormat::PlainText, path);

@@ -17,18 +17,6 @@ QString Blanks(int count)
     return QString(count, u' ');
 }
 
-ReportItem TextItem(double left, double top, double width, const QString &text, ReportAlign align = ReportAlign::Left)
-{
-    ReportItem item;
-    item.kind = ReportItemKind::FixedText;
-    item.left = left;
-    item.top = top;
-    item.width = width;
-    item.align = align;
-    item.text = text;
-    return item;
-}
-
 QStringList StoredReportLines()
 {
     return ReportTextLines(FillParameters(StoredReportLayout(), {{u"cr"_s, kDateLine}}), kA4);

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
 
 namespace sorami::test {
 
@@ -19,6 +20,14 @@ inline bool WriteAll(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Writes a fixture file the test cannot go on without; aborts the test
+// program when it could not be written whole.
+inline void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    if (!WriteAll(path, bytes))
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 } // namespace sorami::test

@@ -1,0 +1,39 @@
+#pragma once
+
+// sorami-check as a process, for the tests of its command line.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace sorami::test {
+
+struct TRun
+{
+    int exit = -1; // -1 when it did not finish normally
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs sorami-check with `args` in `workDir` (the current folder when empty),
+// its standard input empty and its standard output into `stdoutFile` when given.
+inline TRun RunChecker(const QStringList &args, const QString &workDir = {}, const QString &stdoutFile = {})
+{
+    QProcess p;
+    if (!workDir.isEmpty())
+        p.setWorkingDirectory(workDir);
+    if (!stdoutFile.isEmpty())
+        p.setStandardOutputFile(stdoutFile);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QStringLiteral(SORAMI_CHECK_EXE), args);
+    TRun run;
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exit = p.exitCode();
+    run.out = p.readAllStandardOutput();
+    run.err = p.readAllStandardError();
+    return run;
+}
+
+} // namespace sorami::test
