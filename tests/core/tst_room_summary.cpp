@@ -340,15 +340,15 @@ private slots:
     void adviseAddsNotesOnly()
     {
         const QString room = kCases + u"/ex_smoke_no_fitting/project.srm"_s;
-        const TRun plain = Run({u"--summary"_s, room}, m_dir.path());
-        const TRun advised = Run({u"--summary"_s, u"--advise"_s, room}, m_dir.path());
+        const TRun plain = RunChecker({u"--summary"_s, room}, m_dir.path());
+        const TRun advised = RunChecker({u"--summary"_s, u"--advise"_s, room}, m_dir.path());
         QCOMPARE(advised.exit, plain.exit);
         QVERIFY(!plain.out.contains("注意"));
         const QList<QByteArray> extra = advised.out.split('\n');
         QCOMPARE(extra.size(), plain.out.split('\n').size() + 1);
         QVERIFY2(advised.out.contains("    注意 排煙: 排煙上有効な開口部が床面積の 1/50 未満"), advised.out.constData());
 
-        const QJsonObject json = QJsonDocument::fromJson(Run({u"--summary"_s, u"--format=json"_s, u"--advise"_s, room},
+        const QJsonObject json = QJsonDocument::fromJson(RunChecker({u"--summary"_s, u"--format=json"_s, u"--advise"_s, room},
                                                              m_dir.path()).out)
                                      .object();
         const QJsonObject first = json.value(u"rooms"_s).toArray().at(0).toObject();
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(notes.at(0).toObject().value(u"check"_s).toString(), u"smoke"_s);
         QVERIFY(notes.at(0).toObject().value(u"article"_s).toString().contains(u"第116条の2"_s));
         const QJsonObject withoutNotes =
-            QJsonDocument::fromJson(Run({u"--summary"_s, u"--format=json"_s, room}, m_dir.path()).out).object();
+            QJsonDocument::fromJson(RunChecker({u"--summary"_s, u"--format=json"_s, room}, m_dir.path()).out).object();
         QVERIFY(!withoutNotes.value(u"rooms"_s).toArray().at(0).toObject().contains(u"advisories"_s));
     }
 

@@ -27,12 +27,12 @@ private slots:
     {
         WindowRun byDialog(SampleCatalogue());
         const QString project = byDialog.path(u"room.srm"_s);
-        WriteBytes(project, FileBytes(kCases + u"/ex_worked_all_three/project.srm"_s));
+        WriteBytes(project, ReadAll(kCases + u"/ex_worked_all_three/project.srm"_s));
         byDialog.platform().saveAnswers.append(project);
         byDialog.platform().openAnswers.append(project);
         Trigger(byDialog.window(), u"OpenAction"_s);
         Trigger(byDialog.window(), u"SaveAsAction"_s); // the file as the program writes it
-        const QByteArray saved = FileBytes(project);
+        const QByteArray saved = ReadAll(project);
 
         WindowRun given(SampleCatalogue());
         Control<QTabWidget>(given.window(), u"PageControl1"_s)->setCurrentIndex(2);
@@ -40,11 +40,11 @@ private slots:
         QCOMPARE(given.window().ReadDocument(), byDialog.window().ReadDocument());
         QCOMPARE(given.window().projectFileName(), project);
         QCOMPARE(Control<QTabWidget>(given.window(), u"PageControl1"_s)->currentIndex(), 0);
-        QCOMPARE(FileBytes(given.path(u"te.txt"_s)), FileBytes(byDialog.path(u"te.txt"_s)));
+        QCOMPARE(ReadAll(given.path(u"te.txt"_s)), ReadAll(byDialog.path(u"te.txt"_s)));
 
         given.platform().saveAnswers.append(given.path(u"again.srm"_s));
         Trigger(given.window(), u"SaveAsAction"_s);
-        QCOMPARE(FileBytes(given.path(u"again.srm"_s)), saved);
+        QCOMPARE(ReadAll(given.path(u"again.srm"_s)), saved);
         QVERIFY2(given.failures().isEmpty(), qPrintable(given.failures()));
         QVERIFY2(byDialog.failures().isEmpty(), qPrintable(byDialog.failures()));
     }

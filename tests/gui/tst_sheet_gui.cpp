@@ -29,7 +29,7 @@ QString PdfText(const QString &path)
 void OpenWorkedExample(WindowRun &run)
 {
     const QString project = run.path(u"room.srm"_s);
-    WriteBytes(project, FileBytes(kCases + u"/ex_worked_all_three/project.srm"_s));
+    WriteBytes(project, ReadAll(kCases + u"/ex_worked_all_three/project.srm"_s));
     run.platform().openAnswers.append(project);
     Trigger(run.window(), u"OpenAction"_s);
 }
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(asked.filter, u"PDF(*.pdf)|*.pdf"_s);
         QCOMPARE(asked.defaultSuffix, u"pdf"_s);
         QVERIFY(asked.confirmOverwrite);
-        QVERIFY(FileBytes(run.path(u"sheet.pdf"_s)).startsWith("%PDF-"));
+        QVERIFY(ReadAll(run.path(u"sheet.pdf"_s)).startsWith("%PDF-"));
         const QString text = PdfText(run.path(u"sheet.pdf"_s));
         for (const QString &expected :
              {u"○採光算定（部屋名：客間）"_s, u"必要換気面積=12.5×1/20=0.63㎡≦換気面積∑=5.56㎡→ＯＫ"_s,
@@ -85,7 +85,7 @@ private slots:
         run.platform().replaceAnswers.append(replace);
         Trigger(run.window(), u"SheetAction"_s);
         QCOMPARE(run.platform().replaceQuestions, QStringList(run.path(u"sheet.pdf"_s)));
-        QCOMPARE(FileBytes(run.path(u"sheet.pdf"_s)).startsWith("%PDF-"), replace);
+        QCOMPARE(ReadAll(run.path(u"sheet.pdf"_s)).startsWith("%PDF-"), replace);
         QVERIFY2(run.failures().isEmpty(), qPrintable(run.failures()));
     }
 
