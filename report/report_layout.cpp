@@ -38,13 +38,7 @@ QString Indexed(const char *family, int index)
 
 ReportItem HorizontalLine(double left, double top, double length)
 {
-    ReportItem item;
-    item.kind = ReportItemKind::Line;
-    item.left = left;
-    item.top = top;
-    item.width = length;
-    item.lineWidth = kRuleWidth;
-    return item;
+    return HorizontalLineItem(left, top, length, kRuleWidth);
 }
 
 ReportItem VerticalLine(double left, double top, double length)
@@ -138,6 +132,17 @@ ReportPage FourthPage()
 }
 
 } // namespace
+
+ReportItem HorizontalLineItem(double left, double top, double length, double lineWidth)
+{
+    ReportItem item;
+    item.kind = ReportItemKind::Line;
+    item.left = left;
+    item.top = top;
+    item.width = length;
+    item.lineWidth = lineWidth;
+    return item;
+}
 
 const ReportLayout &StoredReportLayout()
 {

@@ -29,6 +29,8 @@ struct ReportItem
 };
 
 // A fixed text at its place, in millimetres from the page's top left.
+// A rule `length` millimetres to the right of its start, `lineWidth` points thick.
+ReportItem HorizontalLineItem(double left, double top, double length, double lineWidth);
 ReportItem TextItem(double left, double top, double width, const QString &text, ReportAlign align = ReportAlign::Left,
                     double points = 10);
 

@@ -36,17 +36,6 @@ ReportItem Text(double left, double top, double width, const QString &text, doub
     return TextItem(left, top, width, text, align, points);
 }
 
-ReportItem Rule(double left, double top, double length)
-{
-    ReportItem item;
-    item.kind = ReportItemKind::Line;
-    item.left = left;
-    item.top = top;
-    item.width = length;
-    item.lineWidth = kRule;
-    return item;
-}
-
 // A table column: its heading, width in mm, alignment, and which end of a
 // text too long for it gives way.
 struct TColumn
@@ -146,7 +135,7 @@ public:
         }
     }
     void Space(double lines) { m_y += lines * kLine; }
-    void Rule() { pages.last().items << sorami::Rule(kLeft, m_y - 0.8, kRight - kLeft); }
+    void Rule() { pages.last().items << HorizontalLineItem(kLeft, m_y - 0.8, kRight - kLeft, kRule); }
     void SetContinued(const QString &heading) { m_continued = heading; }
 
     void Table(const QList<TColumn> &columns, const QList<QStringList> &rows)
