@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/accessible_names.h"
 #include "app/control_kit.h"
 #include "app/fitting_grid.h"
 #include "app/header_area.h"
@@ -34,6 +35,7 @@ TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     setFont(WindowFont());
     resize(815, 540);
     BuildWindow();
+    NameControlsForAssistiveTechnology(*this);
     m_binding = std::make_unique<TDocumentBinding>(*this);
     m_binding->Write(StartupProject());
     RunCommand(&TForm1::FormCreate);
