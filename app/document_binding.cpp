@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringListModel>
 
 namespace sorami {
 namespace {
@@ -93,6 +94,14 @@ TDocumentBinding::TDocumentBinding(const QHash<QString, QObject *> &controls)
         m_smoke[k] = {Find<TPickBox>(controls, s.symbol), Find<QLineEdit>(controls, s.effectiveHeight),
                       Find<QLineEdit>(controls, s.quantity), Find<QLabel>(controls, s.result)};
     }
+    // The thirty symbol boxes offer one list: one model, replaced once
+    // when the pick list changes, instead of thirty copies rebuilt and
+    // compared on every write.
+    m_pickModel = new QStringListModel(m_buildingName->window());
+    for (size_t k = 0; k < kTabRows; ++k) {
+        for (TPickBox *box : {m_daylight[k].symbol, m_vent[k].symbol, m_smoke[k].symbol})
+            box->shareEntries(m_pickModel);
+    }
 }
 
 TRoomProject TDocumentBinding::Read() const
@@ -153,6 +162,8 @@ void TDocumentBinding::Write(const TRoomProject &doc)
     // among its entries.
     m_fittings->setList(doc.fittings);
     const QStringList &picks = doc.fittings.pickList;
+    if (m_pickModel->stringList() != picks)
+        m_pickModel->setStringList(picks);
     const QStringList specs = SpecItems();
 
     SetText(m_buildingName, doc.buildingName);
@@ -166,7 +177,7 @@ void TDocumentBinding::Write(const TRoomProject &doc)
     for (size_t k = 0; k < kTabRows; ++k) {
         const DaylightRow &c = m_daylight[k];
         const TDaylightInputRow &row = doc.daylightRows[k];
-        SetBox(c.symbol, picks, row.fittingIndex, row.symbol);
+        c.symbol->setState(row.fittingIndex, row.symbol);
         SetText(c.horizontal, row.horizontalDistanceText);
         SetText(c.vertical, row.verticalDistanceText);
         SetBox(c.spec, specs, row.specIndex, row.specText);
@@ -180,7 +191,7 @@ void TDocumentBinding::Write(const TRoomProject &doc)
     for (size_t k = 0; k < kTabRows; ++k) {
         const VentRow &c = m_vent[k];
         const TVentInputRow &row = doc.ventRows[k];
-        SetBox(c.symbol, picks, row.fittingIndex, row.symbol);
+        c.symbol->setState(row.fittingIndex, row.symbol);
         SetText(c.quantity, row.quantityText);
         SetText(c.result, row.resultText);
     }
@@ -189,7 +200,7 @@ void TDocumentBinding::Write(const TRoomProject &doc)
     for (size_t k = 0; k < kTabRows; ++k) {
         const SmokeRow &c = m_smoke[k];
         const TSmokeInputRow &row = doc.smokeRows[k];
-        SetBox(c.symbol, picks, row.fittingIndex, row.symbol);
+        c.symbol->setState(row.fittingIndex, row.symbol);
         SetText(c.effectiveHeight, row.effectiveHeightText);
         SetText(c.quantity, row.quantityText);
         SetText(c.result, row.resultText);

@@ -11,6 +11,7 @@ class QCheckBox;
 class QObject;
 class QLabel;
 class QLineEdit;
+class QStringListModel;
 class QWidget;
 
 namespace sorami {
@@ -58,6 +59,7 @@ private:
         QLabel *result;
     };
 
+    QStringListModel *m_pickModel = nullptr; // the symbol boxes' entries, owned by the window
     QLineEdit *m_buildingName;
     QLineEdit *m_roomName;
     QLineEdit *m_floorArea;

@@ -4,6 +4,7 @@
 
 #include <QCompleter>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -25,6 +26,12 @@ TPickBox::TPickBox(QWidget *parent) : QComboBox(parent)
     // change the choice.
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(8);
+    // A catalogue can list many thousand fittings: the box's size is its
+    // designed one, never measured over every entry, and the drop-down
+    // list takes one row height for all.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
     // QComboBox selects the item whose text was typed when editing ends;
     // here a typed text never selects.
     QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
@@ -66,6 +73,17 @@ void TPickBox::setEntries(const QStringList &entries)
         const QSignalBlocker blocker(this);
         clear();
         addItems(entries);
+        setCurrentIndex(-1);
+    }
+    lineEdit()->setText(shown);
+}
+
+void TPickBox::shareEntries(QAbstractItemModel *model)
+{
+    const QString shown = lineEdit()->text();
+    {
+        const QSignalBlocker blocker(this);
+        setModel(model);
         setCurrentIndex(-1);
     }
     lineEdit()->setText(shown);

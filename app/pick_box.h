@@ -24,6 +24,9 @@ public:
     QStringList entries() const;
     // New entries: no selection afterwards, the shown text stays.
     void setEntries(const QStringList &entries);
+    // The entries of `model`, shared with other boxes; the owner of the
+    // model sets each box's pair again after changing it.
+    void shareEntries(QAbstractItemModel *model);
 
     // A box whose text stands for an entry shows a text that is not its
     // selected entry in red, with a hint to pick from the list.
