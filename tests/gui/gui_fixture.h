@@ -52,6 +52,7 @@ public:
     QStringList errors;
     int aboutBoxes = 0;
     QStringList helpPages;
+    bool helpOpens = true; // whether the desktop has a viewer for the page
     int clipboardClears = 0;
     int quits = 0;
     TSystemVersion version{10, 0};
@@ -64,7 +65,7 @@ public:
     void InformationBox(QWidget *parent, const QString &text) override;
     void ErrorBox(QWidget *parent, const QString &text) override;
     void AboutBox(QWidget *parent) override;
-    void OpenHelpPage(const QString &path) override;
+    bool OpenHelpPage(const QString &path) override;
     void ClearClipboard() override;
     TSystemVersion SystemVersion() override;
     void Quit() override;
