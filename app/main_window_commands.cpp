@@ -205,7 +205,7 @@ void TForm1::HelpActiomExecute()
     // command that did nothing.
     if (QFileInfo::exists(page) && !m_platform->OpenHelpPage(QDir::current().absoluteFilePath(page)))
         throw SoramiError(QStringLiteral("ヘルプ（") + page
-                          + QStringLiteral("）を開けませんでした。HTML ファイルを表示するアプリケーションが見つかりません。"));
+                          + QStringLiteral("）を開けませんでした。HTML ファイルを表示するアプリケーションが見つかりません"));
 }
 
 void TForm1::AboutActionExecute()
