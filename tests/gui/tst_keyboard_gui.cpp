@@ -220,8 +220,16 @@ void TestKeyboardGui::leftAndRightSwitchMenus()
     QStringList seen;
     QTimer steps;
     int step = 0;
+    int ticks = 0;
     connect(&steps, &QTimer::timeout, &steps, [&] {
         auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        // A menu that never switches is closed, so the test fails instead
+        // of waiting in the menu's loop.
+        if (++ticks > 300 && step < 2) {
+            if (popup)
+                popup->close();
+            step = 2;
+        }
         if (step == 0 && popup) {
             seen.append(popup->objectName());
             QTest::keyClick(popup, Qt::Key(key));
