@@ -73,6 +73,8 @@ class TestKeyboardGui : public QObject
     Q_OBJECT
 
 private slots:
+    void tabGoesRoundTheWindow_data();
+    void tabGoesRoundTheWindow();
     void tabLeavesTheGrid_data();
     void tabLeavesTheGrid();
     void arrowsKeepOffTheNumberColumn();
@@ -86,6 +88,41 @@ private slots:
     void focusShows();
     void helpWithoutViewerSaysSo();
 };
+
+void TestKeyboardGui::tabGoesRoundTheWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    QTest::newRow("Backtab") << int(Qt::Key_Backtab);
+}
+
+// From any control the keys come back to where they started, past every
+// area of the window, each stop shown.
+void TestKeyboardGui::tabGoesRoundTheWindow()
+{
+    QFETCH(int, key);
+    WindowRun run(SampleCatalogue());
+    ShowActive(run.window());
+    QWidget *start = Control<QWidget>(run.window(), QStringLiteral("Edit1"));
+    start->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    const QWidget *ring = Control<QWidget>(run.window(), QStringLiteral("FocusRing"));
+    for (int presses = 0; presses < 400; ++presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        if (focus == start)
+            break;
+        stops << (focus->objectName().isEmpty() ? QLatin1String(focus->metaObject()->className()) : focus->objectName());
+        QVERIFY2(ring->isVisible() && ring->geometry().contains(QRect(focus->mapTo(&run.window(), QPoint(0, 0)),
+                                                                      focus->size())),
+                 qPrintable(stops.last()));
+    }
+    QCOMPARE(QApplication::focusWidget(), start);
+    for (const char *name : {"ToolButton1", "ToolButton2", "StringGrid1", "Memo1", "Button6", "qt_tabwidget_tabbar"})
+        QVERIFY2(stops.count(QLatin1String(name)) == 1, qPrintable(stops.join(QLatin1Char(' '))));
+}
 
 void TestKeyboardGui::tabLeavesTheGrid_data()
 {
