@@ -4,9 +4,9 @@
 #include "app/push_button.h"
 #include "app/single_line_validator.h"
 #include "app/spaced_label.h"
+#include "report/font_families.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -19,24 +19,9 @@ namespace {
 
 constexpr int kControlHeight = 21;
 
-// The first Japanese UI font the system has; naming only that one spares
-// every text the font matcher's search for the missing ones.
-QString JapaneseFamily()
-{
-    static const QString family = [] {
-        const QStringList installed = QFontDatabase::families();
-        for (const char *name : {"Noto Sans CJK JP", "IPAGothic", "IPAPGothic"}) {
-            if (installed.contains(QLatin1String(name)))
-                return QString::fromLatin1(name);
-        }
-        return QStringLiteral("Noto Sans CJK JP");
-    }();
-    return family;
-}
-
 QFont JapaneseFont(int pixels)
 {
-    QFont font(JapaneseFamily());
+    QFont font(InstalledTextFamilies());
     font.setPixelSize(pixels);
     font.setStyleHint(QFont::SansSerif);
     return font;

@@ -55,6 +55,8 @@ TFittingGrid::TFittingGrid(QWidget *parent) : QTableView(parent), m_model(new TF
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     setCornerButtonEnabled(false);
+    // Tab moves on to the next control; the arrow keys move between cells.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(false);
@@ -97,6 +99,24 @@ void TFittingGrid::selectOnlyRow(int row)
     const QModelIndex cell = m_model->index(std::clamp(row, 1, count) - 1, column);
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     scrollTo(cell);
+}
+
+void TFittingGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool forward = hint == QAbstractItemDelegate::EditNextItem;
+    if (!forward && hint != QAbstractItemDelegate::EditPreviousItem) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    focusNextPrevChild(forward);
+}
+
+void TFittingGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid() && current.column() == 0 && m_model->columnCount() > 1)
+        selectionModel()->setCurrentIndex(current.siblingAtColumn(1), QItemSelectionModel::NoUpdate);
 }
 
 int TFittingGrid::rowBorderAt(const QPoint &pos) const

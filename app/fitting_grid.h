@@ -32,6 +32,10 @@ public:
     void selectOnlyRow(int row);
 
 protected:
+    // Tab leaves the list also from a cell being edited, the edit kept.
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // The number column is never the current cell.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     // Rows are resized by dragging a row's lower border in the number
     // column, as in a grid whose fixed column is the row heading.
     void mousePressEvent(QMouseEvent *event) override;

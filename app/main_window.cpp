@@ -3,6 +3,7 @@
 #include "app/accessible_names.h"
 #include "app/control_kit.h"
 #include "app/fitting_grid.h"
+#include "app/focus_ring.h"
 #include "app/header_area.h"
 #include "app/side_areas.h"
 #include "app/tab_pages.h"
@@ -16,11 +17,14 @@
 #include "sorami_version.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QWindow>
@@ -62,8 +66,22 @@ void TForm1::BuildWindow()
         build(page);
     }
 
+    // The tab keys switch pages wherever the focus is, not only inside them.
+    const std::pair<QKeyCombination, int> pageKeys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto &[key, step] : pageKeys) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepPage(step); });
+    }
+
     m_grid = BuildFittingArea(this);
     m_memo = BuildLogArea(this);
+    new TFocusRing(this);
     ConnectCommands(actions);
 }
 
@@ -151,6 +169,18 @@ void TForm1::WriteLog(const TCalcLog &log)
     m_memo->setPlainText(text);
     m_memo->moveCursor(QTextCursor::End);
     m_memo->ensureCursorVisible();
+}
+
+void TForm1::StepPage(int step)
+{
+    const int count = m_pages->count();
+    const QWidget *page = m_pages->currentWidget();
+    const bool focusOnPage = page && page->isAncestorOf(QApplication::focusWidget());
+    m_pages->setCurrentIndex((m_pages->currentIndex() + step + count) % count);
+    // The control that had the focus is hidden now; the tab row shows
+    // where the keyboard is.
+    if (focusOnPage)
+        m_pages->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::ApplyOuterSize(const QSize &outer)

@@ -67,6 +67,8 @@ private:
     TCalcLog ReadLog() const;
     void WriteLog(const TCalcLog &log);
     void ApplyOuterSize(const QSize &outer);
+    // The tab `step` pages on, round the ends.
+    void StepPage(int step);
 
     void FormCreate();
     void FormClose();

@@ -184,8 +184,11 @@ void TForm1::HelpActiomExecute()
 {
     GoBackToFolder(m_startupFolder);
     const QString page = QStringLiteral("help") + QDir::separator() + QStringLiteral("help.htm");
-    if (QFileInfo::exists(page))
-        m_platform->OpenHelpPage(QDir::current().absoluteFilePath(page));
+    // A page that is there but that nothing opens must not look like a
+    // command that did nothing.
+    if (QFileInfo::exists(page) && !m_platform->OpenHelpPage(QDir::current().absoluteFilePath(page)))
+        throw SoramiError(QStringLiteral("ヘルプ（") + page
+                          + QStringLiteral("）を開けませんでした。HTML ファイルを表示するアプリケーションが見つかりません"));
 }
 
 void TForm1::AboutActionExecute()

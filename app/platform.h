@@ -50,8 +50,9 @@ public:
     virtual void ErrorBox(QWidget *parent, const QString &text) = 0;
     // "バージョン情報": "Sorami　ver" and the version.
     virtual void AboutBox(QWidget *parent) = 0;
-    // Opens a local HTML file in the desktop's viewer; does not wait.
-    virtual void OpenHelpPage(const QString &path) = 0;
+    // Opens a local HTML file in the desktop's viewer; does not wait. False
+    // when the desktop has no viewer that would open it.
+    virtual bool OpenHelpPage(const QString &path) = 0;
     virtual void ClearClipboard() = 0;
     virtual TSystemVersion SystemVersion() = 0;
     // Ends the program at once, without the window-close steps.

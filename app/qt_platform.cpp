@@ -100,9 +100,9 @@ void QtPlatform::AboutBox(QWidget *parent)
     box.exec();
 }
 
-void QtPlatform::OpenHelpPage(const QString &path)
+bool QtPlatform::OpenHelpPage(const QString &path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 void QtPlatform::ClearClipboard()

@@ -24,7 +24,7 @@ public:
     void InformationBox(QWidget *parent, const QString &text) override;
     void ErrorBox(QWidget *parent, const QString &text) override;
     void AboutBox(QWidget *parent) override;
-    void OpenHelpPage(const QString &path) override;
+    bool OpenHelpPage(const QString &path) override;
     void ClearClipboard() override;
     TSystemVersion SystemVersion() override;
     void Quit() override;

@@ -32,6 +32,18 @@ TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidg
         auto *button = new QRadioButton(items.at(i), this);
         m_buttons->addButton(button, i);
     }
+    connect(m_buttons, &QButtonGroup::idToggled, this, &TRadioGroup::updateTabStop);
+    updateTabStop();
+}
+
+void TRadioGroup::updateTabStop()
+{
+    const QList<QAbstractButton *> buttons = m_buttons->buttons();
+    QAbstractButton *stop = m_buttons->checkedButton();
+    if (!stop && !buttons.isEmpty())
+        stop = buttons.first();
+    for (QAbstractButton *button : buttons)
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int TRadioGroup::itemCount() const

@@ -29,6 +29,10 @@ protected:
 
 private:
     void layOutItems();
+    // Only the checked item (the first while none is) is a Tab stop, so Tab
+    // enters the group on its choice and leaves it in one step; the arrow
+    // keys move between the items.
+    void updateTabStop();
     // The caption's place, the frame line left open behind it.
     QRect captionRect() const;
 

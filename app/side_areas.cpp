@@ -32,7 +32,8 @@ QPlainTextEdit *BuildLogArea(QWidget *window)
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setTabChangesFocus(false);
+    // Tab moves the focus on, so the keyboard alone can leave the log.
+    memo->setTabChangesFocus(true);
     MakeButton(window, QStringLiteral("Button6"), QStringLiteral("クリア"), 743, 282);
     return memo;
 }

@@ -3,9 +3,14 @@
 #include "app/control_kit.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QFrame>
 #include <QMenu>
 #include <QToolButton>
+
+#include <algorithm>
+#include <utility>
 
 namespace sorami {
 namespace {
@@ -35,6 +40,54 @@ QToolButton *MakeToolButton(QWidget *bar, const QString &name, const QString &ca
                                          "QToolButton::menu-indicator { image: none; width: 0px; }"));
     return button;
 }
+
+// Left and Right in an open menu open the neighbouring one, as in a menu
+// bar, with its first command marked for Enter.
+class TMenuStepper final : public QObject
+{
+public:
+    TMenuStepper(QList<QToolButton *> buttons, QObject *parent) : QObject(parent), m_buttons(std::move(buttons))
+    {
+        for (QToolButton *button : m_buttons)
+            button->menu()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right)
+            return false;
+        const int count = static_cast<int>(m_buttons.size());
+        int at = 0;
+        while (at < count && m_buttons.at(at)->menu() != watched)
+            ++at;
+        if (at == count)
+            return false;
+        QToolButton *next = m_buttons.at((at + (key == Qt::Key_Right ? 1 : count - 1)) % count);
+        m_buttons.at(at)->menu()->close();
+        // The closed menu's own event loop ends first; the next one opens
+        // after it.
+        QTimer::singleShot(0, next, [next] {
+            QMenu *menu = next->menu();
+            QTimer::singleShot(0, menu, [menu] {
+                const QList<QAction *> actions = menu->actions();
+                const auto first = std::find_if(actions.begin(), actions.end(),
+                                                [](const QAction *a) { return !a->isSeparator() && a->isEnabled(); });
+                if (menu->isVisible() && first != actions.end())
+                    menu->setActiveAction(*first);
+            });
+            next->setFocus(Qt::TabFocusReason);
+            next->showMenu();
+        });
+        return true;
+    }
+
+private:
+    QList<QToolButton *> m_buttons;
+};
 
 } // namespace
 
@@ -78,8 +131,11 @@ TWindowActions BuildToolBar(QWidget *window)
     auto *toolBar = new QWidget(topBar);
     toolBar->setObjectName(QStringLiteral("ToolBar1"));
     toolBar->setGeometry(3, 4, 133, 22);
-    MakeToolButton(toolBar, QStringLiteral("ToolButton1"), QStringLiteral("ファイル(&F)"), 0, fileMenu);
-    MakeToolButton(toolBar, QStringLiteral("ToolButton2"), QStringLiteral("ヘルプ(&H)"), 55, helpMenu);
+    QToolButton *fileButton =
+        MakeToolButton(toolBar, QStringLiteral("ToolButton1"), QStringLiteral("ファイル(&F)"), 0, fileMenu);
+    QToolButton *helpButton =
+        MakeToolButton(toolBar, QStringLiteral("ToolButton2"), QStringLiteral("ヘルプ(&H)"), 55, helpMenu);
+    new TMenuStepper({fileButton, helpButton}, toolBar);
     return actions;
 }
 

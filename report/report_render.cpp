@@ -1,5 +1,6 @@
 #include "report/report_render.h"
 
+#include "report/font_families.h"
 #include "report/report_pdf_text.h"
 #include "report/report_ui.h"
 
@@ -27,7 +28,7 @@ QPageSize PageSizeOf(const QSizeF &pageSizeMm)
 
 QFont ReportFont(double points)
 {
-    QFont font(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans CJK JP")});
+    QFont font(QStringList{QStringLiteral("Liberation Sans")} + InstalledTextFamilies());
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);

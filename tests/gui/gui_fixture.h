@@ -57,6 +57,7 @@ public:
     QStringList errors;
     int aboutBoxes = 0;
     QStringList helpPages;
+    bool helpOpens = true; // whether the desktop has a viewer for the page
     int clipboardClears = 0;
     int quits = 0;
     TSystemVersion version{10, 0};
@@ -69,7 +70,7 @@ public:
     void InformationBox(QWidget *parent, const QString &text) override;
     void ErrorBox(QWidget *parent, const QString &text) override;
     void AboutBox(QWidget *parent) override;
-    void OpenHelpPage(const QString &path) override;
+    bool OpenHelpPage(const QString &path) override;
     void ClearClipboard() override;
     TSystemVersion SystemVersion() override;
     void Quit() override;

@@ -98,9 +98,10 @@ void FakePlatform::AboutBox(QWidget *)
     ++aboutBoxes;
 }
 
-void FakePlatform::OpenHelpPage(const QString &path)
+bool FakePlatform::OpenHelpPage(const QString &path)
 {
     helpPages.append(path);
+    return helpOpens;
 }
 
 void FakePlatform::ClearClipboard()
