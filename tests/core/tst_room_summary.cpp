@@ -259,7 +259,7 @@ private slots:
         const TRun one =
             RunChecker({u"--summary"_s, u"--format"_s, format, u"--jobs"_s, u"1"_s, u"house"_s}, m_dir.path());
         const TRun many =
-            RunChecker({u"--summary"_s, u"--format="_s + format, u"--jobs=7"_s, u"house"_s}, m_dir.path());
+            RunChecker({u"--summary"_s, u"--format="_s + format, u"--jobs=8"_s, u"house"_s}, m_dir.path());
         QCOMPARE(one.exit, 2);
         QCOMPARE(many.exit, one.exit);
         QCOMPARE(many.out, one.out);
