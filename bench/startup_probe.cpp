@@ -1,6 +1,7 @@
 // Sorami's start-up as the program does it (app/main.cpp), ending once the
 // window has been painted and the event loop is idle again. Run it in a
-// folder holding te.txt, as the program is.
+// folder holding te.txt, as the program is, or name that folder as the one
+// argument (so two runs side by side can start from different catalogues).
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 
@@ -9,8 +10,12 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <unistd.h>
+
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && chdir(argv[1]) != 0)
+        return 1;
     QApplication app(argc, argv);
     sorami::TForm1 window(std::make_unique<sorami::QtPlatform>());
     if (const QScreen *screen = window.screen()) {

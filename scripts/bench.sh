@@ -28,7 +28,7 @@ export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 # The floor is written from the window as it is now.
 rm -f "$build/bench/floor_window.cpp"
 targets=(run_pair bare_core bare_window japanese_label_window startup_probe floor_window file_bench format_bench
-         sorami-check)
+         pick_bench summary_bench sorami-check sorami-sheet)
 cmake --build "$build" -j "${BENCH_JOBS:-8}" --target "${targets[@]}" >/dev/null
 
 # The window starts in a folder holding te.txt, as it does for a user.
@@ -95,3 +95,19 @@ for rows in 10000 100000; do
         printf "%-38s %7.1f ms %7.1f ms  x%.2f  %6.1f MiB %6.1f MiB  x%.2f, above idle (%.1f MiB) x%.2f  (goal: memory <= 2)\n",
                n, $1, $2, $3, $6 / 1024, $7 / 1024, $8, idle / 1024, ($6 - idle) / ($7 - idle) }'
 done
+echo
+echo "large catalogues: the window with 10,000 and 100,000 fittings in te.txt"
+for rows in 10000 100000; do
+    big=$work/te$rows
+    mkdir -p "$big"
+    awk -v n="$rows" 'BEGIN { for (k = 1; k <= n; ++k) printf "AW%d,1.8,1.69,1\r\n", k }' >"$big/te.txt"
+    "$bin/run_pair" -n 21 -w 2 -C "$work" "$bin/startup_probe" "$big" --vs "$bin/startup_probe" "$work" | awk -v n="$rows" '{
+        printf "start-up with %6d fittings vs the sample: %6.1f ms %6.1f ms x%.2f (goal <= 2 at 100,000), memory %.1f MiB above (goal <= 100)\n",
+               n, $1, $2, $3, ($6 - $7) / 1024 }'
+    cp "$big/te.txt" "$big/te.keep"
+    (cd "$big" && "$bin/pick_bench" 2>/dev/null | sed "s/^/  $rows fittings: /")
+    cp "$big/te.keep" "$big/te.txt"
+done
+echo
+echo "many rooms in one process (copies of the example projects):"
+"$bin/summary_bench" 10000 5 2>/dev/null
