@@ -26,12 +26,6 @@ TPickBox::TPickBox(QWidget *parent) : QComboBox(parent)
     // change the choice.
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(8);
-    // A catalogue can list many thousand fittings: the box's size is its
-    // designed one, never measured over every entry, and the drop-down
-    // list takes one row height for all.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto *list = qobject_cast<QListView *>(view()))
-        list->setUniformItemSizes(true);
     // QComboBox selects the item whose text was typed when editing ends;
     // here a typed text never selects.
     QObject::disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
@@ -125,6 +119,15 @@ void TPickBox::updateUnpickedMark()
         lineEdit()->setPalette(QPalette());
         setToolTip(QString());
     }
+}
+
+void TPickBox::showPopup()
+{
+    // The list takes one row height for all entries; made here, since
+    // asking for the view earlier would build forty lists at start-up.
+    if (auto *list = qobject_cast<QListView *>(view()))
+        list->setUniformItemSizes(true);
+    QComboBox::showPopup();
 }
 
 void TPickBox::wheelEvent(QWheelEvent *event)

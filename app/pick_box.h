@@ -32,6 +32,8 @@ public:
     // selected entry in red, with a hint to pick from the list.
     void setMarksUnpickedText(bool marks);
 
+    void showPopup() override;
+
 protected:
     void wheelEvent(QWheelEvent *event) override;
 
