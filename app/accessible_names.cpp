@@ -1,41 +1,13 @@
 #include "app/accessible_names.h"
 
 #include "app/control_names.h"
-#include "app/pick_box.h"
 #include "checks/check_inputs.h"
 
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QWidget>
 
 namespace sorami {
 namespace {
-
-// Qt names an editable drop-down box by its text on Linux and leaves the
-// rest to a caption beside it; the pick and spec boxes share their row's
-// caption, so each says its own name and gives its text as the value.
-class TPickBoxAccessible final : public QAccessibleWidget
-{
-public:
-    explicit TPickBoxAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto *box = static_cast<const TPickBox *>(widget());
-        if (t == QAccessible::Name && !box->accessibleName().isEmpty())
-            return box->accessibleName();
-        if (t == QAccessible::Value)
-            return box->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface *PickBoxAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(TPickBox::staticMetaObject.className()) && object && object->isWidgetType())
-        return new TPickBoxAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
 
 void Name(QWidget &window, const char *objectName, const QString &name, const QString &description = {})
 {
@@ -59,11 +31,6 @@ void Buddy(QWidget &window, const char *labelName, const char *fieldName)
 
 void NameControlsForAssistiveTechnology(QWidget &window)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&PickBoxAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled)
 
     Name(window, "Edit1", QStringLiteral("建物名"));
     Name(window, "Edit63", QStringLiteral("部屋名"));

@@ -2,6 +2,7 @@
 
 #include "app/single_line_validator.h"
 
+#include <QAccessibleWidget>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QListView>
@@ -9,9 +10,45 @@
 #include <QWheelEvent>
 
 namespace sorami {
+namespace {
+
+// Qt names an editable drop-down box by its text on Linux and leaves the
+// rest to a caption beside it; the pick and spec boxes share their row's
+// caption, so each says its own name and gives its text as the value.
+class TPickBoxAccessible final : public QAccessibleWidget
+{
+public:
+    explicit TPickBoxAccessible(QWidget *box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *box = static_cast<const TPickBox *>(widget());
+        if (t == QAccessible::Name && !box->accessibleName().isEmpty())
+            return box->accessibleName();
+        if (t == QAccessible::Value)
+            return box->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *PickBoxAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TPickBox::staticMetaObject.className()) && object && object->isWidgetType())
+        return new TPickBoxAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 TPickBox::TPickBox(QWidget *parent) : QComboBox(parent)
 {
+    // Installed before the first box exists: an interface made earlier
+    // (by an accessibility event while the window is built) would stay.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&PickBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
     // A line edit that already has a completer keeps QComboBox from building
     // its own (a model proxy per box, forty boxes at start-up); the box
     // completes nothing, so that one goes too.

@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-noto-cjk fonts-liberation xvfb xauth poppler-utils clang libclang-rt-14-dev
           locales qt6-translations-l10n
-          desktop-file-utils appstream shared-mime-info libxml2-utils lintian file man-db)
+          desktop-file-utils appstream shared-mime-info libxml2-utils lintian file man-db
+          python3-pyatspi at-spi2-core dbus-x11)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

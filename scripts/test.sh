@@ -13,6 +13,8 @@ ctest --preset tests -j "$(nproc)"
 if [ "${SORAMI_QUICK:-0}" = 1 ]; then
     exit 0
 fi
+echo "== accessibility"
+bash "$here/scripts/check_accessibility.sh"
 echo "== packaging"
 bash "$here/scripts/check_packaging.sh"
 echo "== sanitizer build"
