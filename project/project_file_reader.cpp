@@ -75,10 +75,13 @@ private:
             return;
         }
         // CR and LF are never the second byte of a code page 932 character.
+        // Lines end in CR LF, so the LF is looked for first and a lone CR
+        // before it afterwards.
         const char *data = m_bytes.constData();
-        qsizetype end = m_next;
-        while (end < n && data[end] != '\r' && data[end] != '\n')
-            ++end;
+        const char *lf = static_cast<const char *>(std::memchr(data + m_next, '\n', n - m_next));
+        const char *stop = lf ? lf : data + n;
+        const char *cr = static_cast<const char *>(std::memchr(data + m_next, '\r', stop - (data + m_next)));
+        const qsizetype end = (cr ? cr : stop) - data;
         DecodeAnsiInto(QByteArrayView(m_bytes).sliced(m_next, end - m_next), out);
         m_next = end + 1;
         if (end + 1 < n && m_bytes.at(end) == '\r' && m_bytes.at(end + 1) == '\n')
@@ -99,14 +102,13 @@ QVector<TFittingRow> ReadFittingRows(LineReader &in, int rowCount, const QVector
     // Reserved only for the lines that exist: the count on line 1 is not trusted.
     rows.reserve(std::min<qsizetype>(rowCount, in.LinesLeft()));
     for (int r = 0; r < rowCount; ++r) {
-        TFittingRow row;
+        TFittingRow &row = rows.emplace_back();
         // Open leaves the number column alone: a row keeps what it showed.
         if (r < currentRows.size())
             row.number = currentRows.at(r).number;
         const int fields = lineReader.Read(in.View(), row);
         if (fields < 4)
             throw SoramiError(QStringLiteral("リストのインデックスが範囲を超えています (%1)").arg(fields));
-        rows.append(std::move(row));
     }
     return rows;
 }
