@@ -4,17 +4,32 @@
 #include "platform/sorami_error.h"
 #include "platform/text_codec.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 
 namespace sorami {
+namespace {
+
+// The rows write the same lines: their four texts match (the numbers are
+// never written).
+bool SameCatalogueRows(const QVector<TFittingRow> &a, const QVector<TFittingRow> &b)
+{
+    if (a.constData() == b.constData() && a.size() == b.size())
+        return true;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TFittingRow &x, const TFittingRow &y) {
+        return x.symbol == y.symbol && x.height == y.height && x.width == y.width
+            && x.openingRatio == y.openingRatio;
+    });
+}
+
+} // namespace
 
 TCatalogueStamp StampOfBytes(const QByteArray &bytes)
 {
-    return {TCatalogueStamp::State::Present, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+    return {TCatalogueStamp::State::Present, bytes};
 }
 
 TCatalogueStamp StampOfFile(const QString &path)
@@ -34,24 +49,24 @@ TCatalogueMemory ReadCatalogueFile(TFittingList &list, const QString &path)
     const QByteArray bytes = ReadFileBytes(path);
     bool clean = true;
     FillFromCatalogueLines(list, SplitLines(DecodeTextFile(bytes, &clean)));
-    return {CatalogueLines(list), StampOfBytes(bytes), clean};
+    return {list.rows, StampOfBytes(bytes), clean};
 }
 
 TCatalogueMemory WriteCatalogueFile(const TFittingList &list, const QString &path)
 {
     const QStringList lines = CatalogueLines(list);
     WriteLinesAtomically(path, lines);
-    return {lines, StampOfBytes(EncodeLines(lines)), true};
+    return {list.rows, StampOfBytes(EncodeLines(lines)), true};
 }
 
 TCatalogueMemory MissingCatalogue(const TFittingList &list)
 {
-    return {CatalogueLines(list), {}, true};
+    return {list.rows, {}, true};
 }
 
 bool RewriteAtClose(const TCatalogueMemory &known, const TFittingList &list, const TCatalogueStamp &onDisk)
 {
-    if (CatalogueLines(list) != known.lines)
+    if (!SameCatalogueRows(list.rows, known.rows))
         return true;
     return known.clean && onDisk == known.stamp;
 }

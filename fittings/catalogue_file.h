@@ -11,17 +11,19 @@ namespace sorami {
 // The catalogue's file name, in the folder the program starts in.
 inline constexpr char kCatalogueFileName[] = "te.txt";
 
-// A catalogue file's content as last seen: absent, a digest of its bytes,
-// or unreadable (which matches nothing, not even itself).
+// A catalogue file's content as last seen: absent, its bytes (shared with
+// the copy that was read or written, so keeping them costs nothing, and
+// comparing them is exact), or unreadable (which matches nothing, not even
+// itself).
 struct TCatalogueStamp
 {
     enum class State { Absent, Present, Unreadable };
     State state = State::Absent;
-    QByteArray digest;
+    QByteArray bytes;
 
     bool operator==(const TCatalogueStamp &o) const
     {
-        return state != State::Unreadable && state == o.state && digest == o.digest;
+        return state != State::Unreadable && state == o.state && bytes == o.bytes;
     }
     bool operator!=(const TCatalogueStamp &o) const { return !(*this == o); }
 };
@@ -31,11 +33,11 @@ TCatalogueStamp StampOfBytes(const QByteArray &bytes);
 TCatalogueStamp StampOfFile(const QString &path);
 
 // What a window knows of its catalogue file since it last read or wrote
-// it: the lines its list would then have written, the file's content, and
-// whether the bytes read decoded cleanly.
+// it: the rows its list then had (shared, not copied), the file's content,
+// and whether the bytes read decoded cleanly.
 struct TCatalogueMemory
 {
-    QStringList lines;
+    QVector<TFittingRow> rows;
     TCatalogueStamp stamp;
     bool clean = true;
 };
