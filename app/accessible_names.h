@@ -1,6 +1,6 @@
 #pragma once
 
-class QWidget;
+#include "app/control_index.h"
 
 namespace sorami {
 
@@ -8,6 +8,6 @@ namespace sorami {
 // the クリア buttons a description) that a screen reader speaks, in
 // Japanese, and makes the captions the buddies of their fields. Nothing
 // visible changes.
-void NameControlsForAssistiveTechnology(QWidget &window);
+void NameControlsForAssistiveTechnology(const TControlIndex &controls);
 
 } // namespace sorami

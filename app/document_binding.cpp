@@ -1,5 +1,7 @@
 #include "app/document_binding.h"
 
+#include "app/control_index.h"
+
 #include "app/control_names.h"
 #include "app/fitting_grid.h"
 #include "app/fitting_grid_model.h"
@@ -13,20 +15,6 @@
 
 namespace sorami {
 namespace {
-
-// Named controls of the window, gathered in one walk of its widget tree.
-using TControlIndex = QHash<QString, QObject *>;
-
-TControlIndex IndexControls(const QWidget &window)
-{
-    TControlIndex index;
-    const QList<QObject *> all = window.findChildren<QObject *>();
-    for (QObject *object : all) {
-        if (!object->objectName().isEmpty() && !index.contains(object->objectName()))
-            index.insert(object->objectName(), object);
-    }
-    return index;
-}
 
 template <typename T>
 T *Find(const TControlIndex &index, const char *name)
@@ -58,9 +46,7 @@ void SetBox(TPickBox *box, const QStringList &entries, int index, const QString 
 
 } // namespace
 
-TDocumentBinding::TDocumentBinding(const QWidget &window) : TDocumentBinding(IndexControls(window)) {}
-
-TDocumentBinding::TDocumentBinding(const QHash<QString, QObject *> &controls)
+TDocumentBinding::TDocumentBinding(const TControlIndex &controls)
     : m_buildingName(Find<QLineEdit>(controls, "Edit1")),
       m_roomName(Find<QLineEdit>(controls, "Edit63")),
       m_floorArea(Find<QLineEdit>(controls, "Edit2")),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/control_index.h"
+
 #include "project/room_project.h"
 
 #include <QHash>
@@ -26,15 +28,14 @@ class TRadioGroup;
 class TDocumentBinding final
 {
 public:
-    // Finds every bound control of `window` by its name.
-    explicit TDocumentBinding(const QWidget &window);
+    // Finds every bound control among the window's named controls; a
+    // missing one ends the program (the window is built wrong).
+    explicit TDocumentBinding(const TControlIndex &controls);
 
     TRoomProject Read() const;
     void Write(const TRoomProject &doc);
 
 private:
-    explicit TDocumentBinding(const QHash<QString, QObject *> &controls);
-
     struct DaylightRow
     {
         TPickBox *symbol;

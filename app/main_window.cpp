@@ -39,8 +39,9 @@ TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     setFont(WindowFont());
     resize(815, 540);
     BuildWindow();
-    NameControlsForAssistiveTechnology(*this);
-    m_binding = std::make_unique<TDocumentBinding>(*this);
+    const TControlIndex controls = IndexControls(*this);
+    NameControlsForAssistiveTechnology(controls);
+    m_binding = std::make_unique<TDocumentBinding>(controls);
     m_binding->Write(StartupProject());
     RunCommand(&TForm1::FormCreate);
 }
