@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgmp-dev
           fonts-noto-cjk fonts-liberation xvfb xauth poppler-utils clang libclang-rt-14-dev
           locales qt6-translations-l10n
           desktop-file-utils appstream shared-mime-info libxml2-utils lintian file man-db
