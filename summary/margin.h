@@ -18,5 +18,8 @@ TExact ShownMargin(double requiredArea, double totalArea, bool ng);
 
 // The margin in the text table and the sheet: "+10.61", "-5.78", "+0".
 QString MarginText(const TExact &margin);
+// A double would reach the exact one through TExact(long), cut to a whole
+// number.
+QString MarginText(double) = delete;
 
 } // namespace sorami
