@@ -139,7 +139,7 @@ int RunSummary(const QStringList &args)
         out = SummaryTable(rooms, parsed.advise).toUtf8();
         break;
     case TFormat::Csv:
-        out = SummaryCsv(rooms);
+        out = SummaryCsv(rooms, parsed.advise);
         break;
     case TFormat::Json:
         out = SummaryJson(rooms, parsed.advise);

@@ -36,7 +36,7 @@ bool RunOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, Prompter &prompte
         result.ng = ng;
         result.requiredArea = calc.requiredArea;
         result.totalArea = calc.totalArea;
-        result.margin = calc.totalArea - calc.requiredArea;
+        result.margin = ShownMargin(calc.requiredArea, calc.totalArea, ng);
         result.logLines = log.Lines().mid(before);
         result.*slot = calc;
         results->append(result);

@@ -4,6 +4,7 @@
 #include "checks/smoke_check.h"
 #include "checks/vent_check.h"
 #include "output/calc_log.h"
+#include "summary/margin.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,16 +18,22 @@ class Prompter;
 
 enum class TCheckKind { Daylight, Ventilation, Smoke };
 
+// An input a check cannot go without.
+enum class TInput { Fitting, HorizontalDistance, VerticalDistance };
+
 // One change that makes a failing check pass: a row's quantity, or for
-// daylighting a row's horizontal distance.
+// daylighting a row's horizontal distance; or, when no row with a fitting
+// takes part, the inputs that are missing.
 struct TSuggestion
 {
-    enum class Change { Quantity, HorizontalDistance };
+    enum class Change { Quantity, HorizontalDistance, MissingInput };
     Change change = Change::Quantity;
-    int row = 0;       // from 1
+    int row = 0;       // from 1; 0 for missing inputs of no particular row
     QString symbol;
     double value = 0;  // the whole quantity, or the distance in metres
     bool none = false; // no quantity of this row's fitting can make it pass
+    bool impractical = false;  // more than one room could hold
+    QVector<TInput> missing;   // for MissingInput, in the order of the row
 
     bool operator==(const TSuggestion &) const = default;
 };
@@ -39,7 +46,7 @@ struct TCheckResult
     bool ng = false;
     double requiredArea = 0;
     double totalArea = 0;
-    double margin = 0;                // sum − required area; negative is the shortfall
+    TExact margin;                    // ShownMargin: negative is the shortfall
     QVector<TSuggestion> toPass;      // for a check that gives ＮＧ
     std::optional<TDaylightCalc> daylight; // the record of the kind that ran
     std::optional<TVentCalc> vent;

@@ -1,8 +1,14 @@
 #include "summary/summary_csv.h"
 
+#include "numeric/exact_decimal.h"
 #include "numeric/number_rules.h"
+#include "platform/sorami_error.h"
+#include "summary/advice.h"
+#include "summary/to_pass.h"
 
 #include <QStringList>
+
+#include <iterator>
 
 namespace sorami {
 namespace {
@@ -14,6 +20,29 @@ QString Field(const QString &text)
     QString quoted = text;
     quoted.replace(u'"', QStringLiteral("\"\""));
     return u'"' + quoted + u'"';
+}
+
+// A text cell; one that a spreadsheet would read as a formula is kept as
+// text by a leading apostrophe.
+QString TextCell(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    const QChar first = text.front();
+    if (first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r')
+        return u'\'' + text;
+    return text;
+}
+
+// The floor area as a plain number when its text reads as one ("+12.50"
+// is 12.5), else as the text it is.
+QString FloorAreaCell(const QString &text)
+{
+    try {
+        return TExact::Parse(text).Text();
+    } catch (const SoramiError &) {
+        return TextCell(text);
+    }
 }
 
 QString StatusText(TRoomStatus status)
@@ -29,6 +58,45 @@ QString StatusText(TRoomStatus status)
     return {};
 }
 
+// Each check's columns, after its title: 採光判定, 採光必要面積, …
+const char16_t *const kCheckColumns[] = {u"判定",         u"必要面積",     u"面積合計", u"余裕", u"法令判定",
+                                         u"法令必要面積", u"法令面積合計", u"法令理由", u"提案"};
+
+// The law basis's cells of a ticked check: 法令判定, 法令必要面積,
+// 法令面積合計 and 法令理由. The law basis is not computed beside the
+// classic one yet, so they stay empty.
+QStringList LawCells(const TCheckResult &)
+{
+    return {QString(), QString(), QString(), QString()};
+}
+
+// 計算基準: the basis the figures were computed on.
+QString BasisCell()
+{
+    return QStringLiteral("従来の計算");
+}
+
+QStringList CheckCells(const TCheckResult *check)
+{
+    if (!check)
+        return QStringList{TextCell(QStringLiteral("-"))} + QStringList(std::size(kCheckColumns) - 1, QString());
+    QStringList changes;
+    for (const TSuggestion &suggestion : check->toPass)
+        changes.append(SuggestionText(suggestion));
+    return QStringList{TextCell(check->ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ")),
+                       ShortestNumberText(check->requiredArea), ShortestNumberText(check->totalArea),
+                       check->margin.Text()}
+        + LawCells(*check) + QStringList{TextCell(changes.join(QStringLiteral("、")))};
+}
+
+QString NotesCell(const TRoomResult &room)
+{
+    QStringList lines;
+    for (const TAdvisory &advisory : room.advisories)
+        lines.append(CheckTitle(advisory.kind) + QStringLiteral(": ") + AdvisoryLine(advisory));
+    return TextCell(lines.join(QStringLiteral("\r\n")));
+}
+
 QString Row(const QStringList &fields)
 {
     QStringList quoted;
@@ -39,29 +107,25 @@ QString Row(const QStringList &fields)
 
 } // namespace
 
-QByteArray SummaryCsv(const QVector<TRoomResult> &rooms)
+QByteArray SummaryCsv(const QVector<TRoomResult> &rooms, bool advise)
 {
     QStringList heading{QStringLiteral("ファイル"), QStringLiteral("建物名"), QStringLiteral("部屋名"),
                         QStringLiteral("床面積")};
     for (const TCheckKind kind : kCheckKinds) {
-        const QString title = CheckTitle(kind);
-        heading << title + QStringLiteral("判定") << title + QStringLiteral("必要面積")
-                << title + QStringLiteral("面積合計") << title + QStringLiteral("余裕");
+        for (const char16_t *column : kCheckColumns)
+            heading << CheckTitle(kind) + QString::fromUtf16(column);
     }
-    heading << QStringLiteral("状態") << QStringLiteral("エラー");
+    heading << QStringLiteral("状態") << QStringLiteral("エラー") << QStringLiteral("注意")
+            << QStringLiteral("計算基準");
 
     QString text = Row(heading);
     for (const TRoomResult &room : rooms) {
-        QStringList fields{room.file, room.building, room.room, room.floorAreaText};
-        for (const TCheckKind kind : kCheckKinds) {
-            if (const TCheckResult *check = FindCheck(room, kind))
-                fields << (check->ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ"))
-                       << ShortestNumberText(check->requiredArea) << ShortestNumberText(check->totalArea)
-                       << ShortestNumberText(check->margin);
-            else
-                fields << QStringLiteral("-") << QString() << QString() << QString();
-        }
-        fields << StatusText(room.status) << room.error;
+        QStringList fields{TextCell(room.file), TextCell(room.building), TextCell(room.room),
+                           FloorAreaCell(room.floorAreaText)};
+        for (const TCheckKind kind : kCheckKinds)
+            fields << CheckCells(FindCheck(room, kind));
+        fields << TextCell(StatusText(room.status)) << TextCell(room.error)
+               << (advise ? NotesCell(room) : QString()) << TextCell(BasisCell());
         text += Row(fields);
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();

@@ -9,7 +9,12 @@ namespace sorami {
 
 // The summary for spreadsheets: UTF-8 with a byte-order mark, CR LF, quoted
 // where a field holds a comma, a double quote or a line break; one heading
-// row, then one row per room with every number in its shortest exact form.
-QByteArray SummaryCsv(const QVector<TRoomResult> &rooms);
+// row with the same columns whatever the options, then one row per room.
+// Figures are plain numbers: areas in their shortest exact form, margins
+// exact, a floor area that reads as a number as its decimal. A text cell
+// that a spreadsheet would take for a formula (one that begins with = + -
+// @, a tab or a CR) starts with an apostrophe. With `advise` the 注意 column
+// holds the room's notes, one per line.
+QByteArray SummaryCsv(const QVector<TRoomResult> &rooms, bool advise = false);
 
 } // namespace sorami

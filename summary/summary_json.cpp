@@ -76,6 +76,19 @@ const char *CheckKey(TCheckKind kind)
     return "";
 }
 
+const char *InputKey(TInput input)
+{
+    switch (input) {
+    case TInput::Fitting:
+        return "fitting";
+    case TInput::HorizontalDistance:
+        return "horizontalDistance";
+    case TInput::VerticalDistance:
+        return "verticalDistance";
+    }
+    return "";
+}
+
 const char *StatusKey(TRoomStatus status)
 {
     switch (status) {
@@ -142,13 +155,28 @@ QStringList SuggestionObjects(const TCheckResult &check)
     QStringList items;
     for (const TSuggestion &suggestion : check.toPass) {
         JsonObject object;
-        object.Integer("row", suggestion.row).Text("symbol", suggestion.symbol);
-        if (suggestion.change == TSuggestion::Change::HorizontalDistance)
+        if (suggestion.row > 0)
+            object.Integer("row", suggestion.row).Text("symbol", suggestion.symbol);
+        switch (suggestion.change) {
+        case TSuggestion::Change::HorizontalDistance:
             object.Number("horizontalDistance", suggestion.value);
-        else if (suggestion.none)
-            object.Text("quantity", QStringLiteral("none"));
-        else
-            object.Number("quantity", suggestion.value);
+            break;
+        case TSuggestion::Change::Quantity:
+            if (suggestion.none)
+                object.Text("quantity", QStringLiteral("none"));
+            else
+                object.Number("quantity", suggestion.value);
+            break;
+        case TSuggestion::Change::MissingInput: {
+            QStringList missing;
+            for (const TInput input : suggestion.missing)
+                missing.append(JsonString(QLatin1String(InputKey(input))));
+            object.Raw("missing", u'[' + missing.join(QStringLiteral(", ")) + u']');
+            break;
+        }
+        }
+        if (suggestion.impractical)
+            object.Boolean("impractical", true);
         items.append(object.ToJson());
     }
     return items;
@@ -164,7 +192,7 @@ QString CheckObject(const TCheckResult &check, const QString &indent)
         .Text("verdict", check.ng ? QStringLiteral("ng") : QStringLiteral("ok"))
         .Number("required", check.requiredArea)
         .Number("total", check.totalArea)
-        .Number("margin", check.margin)
+        .Raw("margin", check.margin.Text())
         .Raw("rows", JsonArray(RowObjects(check), indent))
         .Raw("log", JsonArray(log, indent))
         .Raw("toPass", JsonArray(SuggestionObjects(check), indent))

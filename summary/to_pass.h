@@ -8,18 +8,25 @@
 namespace sorami {
 
 // What the room needs to pass a check it fails, each found by running the
-// check itself on a changed copy of the document: for every row that takes
-// part, the smallest whole quantity of its fitting that passes with the
-// other rows as they are (none when no quantity can); for daylighting also
-// the shortest horizontal distance, in whole centimetres, at which the
-// row's coefficient makes the room pass, where one exists.
+// check itself on a changed copy of the document: for every row with a
+// fitting that takes part, the smallest whole quantity of its fitting that
+// passes with the other rows as they are (none when no quantity can); for
+// daylighting also the shortest horizontal distance, in whole centimetres,
+// at which the row's coefficient makes the room pass, where one exists.
+// In a fire-use room a change passes only when the sum also reaches 0.8 ㎡.
+// When no row with a fitting takes part, the one suggestion names the
+// inputs that are missing. A change beyond what one room could hold (more
+// than 10 of a fitting, a distance over 20 m) is marked impractical.
 QVector<TSuggestion> SuggestionsToPass(const TRoomProject &doc, const TCheckResult &check);
 
-// A margin as the summaries show it: "+10.61", "-5.78", "+0".
-QString MarginText(double margin);
-
-// "①W1 数量 3", "①W1 水平距離 2.35 m", or "①W1 数量では不可".
+// "①W1 数量 3", "①W1 水平距離 2.35 m", "①W1 数量では不可",
+// "建具を入力してください" or "①W1 の水平距離を入力してください"; an
+// impractical change ends in "（現実的ではありません）".
 QString SuggestionText(const TSuggestion &suggestion);
+
+// A fire-use room's ventilation sum below 0.8 ㎡ as printed: a fire-use
+// room needs it to do without a ventilation system.
+bool BelowFireRoomMinimum(double totalArea);
 
 // The check run again on `doc`: true when it gives ＮＧ. Calculation
 // errors count as ＮＧ, since such a change cannot be suggested.

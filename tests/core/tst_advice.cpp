@@ -67,8 +67,9 @@ private slots:
         QTest::addColumn<TCase>("room");
         QTest::addColumn<QString>("note"); // empty: none expected
         const QString relief =
-            u"割合 1/10 なら ＯＫ です。床面で 50 lx 以上の照明設備を設けた住宅の居室は割合を 1/10 とできます。確認してください"
-            u"（昭和55年建設省告示第1800号（令和5年改正））"_s;
+            u"割合 1/10 なら ＯＫ です。割合を 1/10 とできるのは、住宅の居住のための居室で、床面で 50 lx 以上の照明設備を設け、"
+            u"その照明設備を図面に示したときに限ります。確認してください"
+            u"（建築基準法施行令第19条第3項ただし書、昭和55年建設省告示第1800号（令和5年改正））"_s;
         QTest::newRow("1/7 fails, 1/10 passes") << TCase{u"day"_s, u"15"_s} << relief;
         QTest::newRow("1/7 fails, 1/10 fails too") << TCase{u"day"_s, u"20"_s} << QString();
         QTest::newRow("1/5 fails: no relief") << TCase{u"day"_s, u"12"_s, u"1"_s, 0} << QString();
@@ -78,16 +79,30 @@ private slots:
                u"（建築基準法施行令第20条）"_s;
         QTest::newRow("skylight away from the road: the same either way")
             << TCase{u"day"_s, u"1"_s, u"1"_s, 1, 2, false, false, u"0.1"_s} << QString();
+        const QString fireNote = u"火気使用室の換気面積∑ %1㎡ は 0.8㎡ 未満です。換気設備を設けない調理室は床面積の 1/10 以上、"
+                                 u"かつ、0.8㎡ 以上の開口部が要ります。確認してください"
+                                 u"（建築基準法第28条第3項、施行令第20条の3第1項第二号）"_s;
         QTest::newRow("fire-use room passes below 0.8")
-            << TCase{u"vent"_s, u"5"_s, u"6"_s, 1, 0, false, true}
-            << u"火気使用室の換気面積∑ 0.54㎡ は 0.8㎡ 未満です。確認してください（建築基準法第28条第3項、施行令第20条の3）"_s;
+            << TCase{u"vent"_s, u"5"_s, u"6"_s, 1, 0, false, true} << fireNote.arg(u"0.54"_s);
+        QTest::newRow("fire-use room fails below 0.8")
+            << TCase{u"vent"_s, u"5"_s, u"5"_s, 1, 0, false, true} << fireNote.arg(u"0.45"_s);
         QTest::newRow("fire-use room reaches 0.8") << TCase{u"vent"_s, u"5"_s, u"9"_s, 1, 0, false, true} << QString();
+        QTest::newRow("fire-use room fails above 0.8")
+            << TCase{u"vent"_s, u"10"_s, u"9"_s, 1, 0, false, true} << QString();
         QTest::newRow("not a fire-use room") << TCase{u"vent"_s, u"5"_s, u"6"_s} << QString();
-        QTest::newRow("smoke below 1/50")
-            << TCase{u"smoke"_s, u"10"_s, u"2"_s}
-            << u"排煙上有効な開口部が床面積の 1/50 未満のため、排煙上の無窓居室にあたります。排煙設備の要否は施行令第126条の2 "
-               u"によります。確認してください（建築基準法施行令第116条の2第1項第二号、第126条の2）"_s;
+        const QString smoke =
+            u"排煙上有効な開口部が床面積の 1/50 未満のため、排煙上の無窓居室にあたる可能性があります"
+            u"（開口部が天井から 80 cm 以内にあるかはこの計算では分かりません）。あたる場合は排煙設備が要りますが、"
+            u"階数が 2 以下で延べ面積が 200 ㎡ 以下の住宅の居室で、換気上有効な開口部が床面積の 1/20 以上のものは除かれます。"
+            u"%1確認してください（建築基準法施行令第116条の2第1項第二号、第126条の2、平成12年建設省告示第1436号第四号イ%2）"_s;
+        QTest::newRow("smoke below 1/50") << TCase{u"smoke"_s, u"10"_s, u"2"_s} << smoke.arg(QString(), QString());
         QTest::newRow("smoke at 1/50") << TCase{u"smoke"_s, u"10"_s, u"3"_s} << QString();
+        QTest::newRow("smoke below 1/50 in a room over 50 ㎡")
+            << TCase{u"smoke"_s, u"50.01"_s, u"11"_s}
+            << smoke.arg(u"床面積が 50 ㎡ を超えるため、内装制限を受ける無窓居室にもあたる可能性があります。"_s,
+                         u"、施行令第128条の3の2"_s);
+        QTest::newRow("smoke below 1/50 in a room of 50 ㎡")
+            << TCase{u"smoke"_s, u"50"_s, u"11"_s} << smoke.arg(QString(), QString());
     }
     void notes()
     {
@@ -112,6 +127,56 @@ private slots:
         // Looking never changes the room or its verdict.
         QCOMPARE(doc, checked);
         QCOMPARE(checks.first().ng, ng);
+    }
+
+    // The smoke note says what the ventilation check found of the 1/20 a
+    // dwelling's room needs to do without a smoke exhaust system.
+    void smokeNoteNamesTheVentilationRatio_data()
+    {
+        QTest::addColumn<QString>("ventQuantity");
+        QTest::addColumn<bool>("fire");
+        QTest::addColumn<QString>("sentence");
+        const QString above = u"この部屋の換気上有効な開口部は、換気の計算で 1/20 以上です。確認してください"_s;
+        const QString below = u"この部屋の換気上有効な開口部は、換気の計算で 1/20 未満です。確認してください"_s;
+        QTest::newRow("ventilation passes") << u"6"_s << false << above;
+        QTest::newRow("ventilation fails") << u"5"_s << false << below;
+        QTest::newRow("a fire-use room below 1/10 but not 1/20") << u"6"_s << true << above;
+        QTest::newRow("a fire-use room below 1/20") << u"5"_s << true << below;
+    }
+    void smokeNoteNamesTheVentilationRatio()
+    {
+        QFETCH(QString, ventQuantity);
+        QFETCH(bool, fire);
+        QFETCH(QString, sentence);
+        TRoomProject doc = Room(TCase{u"smoke"_s, u"10"_s, u"2"_s, 1, 0, false, fire});
+        doc.selectVentilation = true;
+        doc.ventRows[0].quantityText = ventQuantity;
+        QVector<TCheckResult> checks;
+        TCalcLog log;
+        RecordingPrompter prompter;
+        RunTickedChecks(doc, log, prompter, &checks);
+        QCOMPARE(checks.size(), 2);
+        // A fire-use room's sum below 0.8 ㎡ has its own note first.
+        const QVector<TAdvisory> notes = AdvisoriesFor(doc, checks);
+        QCOMPARE(notes.size(), fire ? 2 : 1);
+        QCOMPARE(notes.last().kind, TCheckKind::Smoke);
+        QVERIFY2(notes.last().text.endsWith(sentence), qPrintable(notes.last().text));
+    }
+
+    // The verdict the notes follow is the caller's.
+    void notesFollowTheVerdictGiven()
+    {
+        TRoomProject doc = Room(TCase{u"smoke"_s, u"10"_s, u"3"_s});
+        QVector<TCheckResult> checks;
+        TCalcLog log;
+        RecordingPrompter prompter;
+        RunTickedChecks(doc, log, prompter, &checks);
+        QCOMPARE(checks.size(), 1);
+        QVERIFY(!checks.first().ng);
+        QCOMPARE(AdvisoriesFor(doc, checks).size(), 0);
+        const QVector<TAdvisory> notes = AdvisoriesFor(doc, checks, [](const TCheckResult &) { return true; });
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first().kind, TCheckKind::Smoke);
     }
 };
 

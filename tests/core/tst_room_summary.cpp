@@ -104,11 +104,13 @@ private slots:
             // One row per room, its status as the one-room exit status says.
             QStringList rows = QString::fromUtf8(run.out.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
             QCOMPARE(rows.size(), names.size() + 1);
+            const qsizetype status = rows.first().split(u',').indexOf(u"状態"_s);
+            QVERIFY(status > 0);
             for (qsizetype i = 0; i < names.size(); ++i) {
                 const QStringList fields = rows.at(i + 1).split(u',');
                 QCOMPARE(fields.first(), names.at(i) + u"/project.srm"_s);
                 const int exit = ReadAll(kCases + u'/' + names.at(i) + u"/expected.exit"_s).trimmed().toInt();
-                QCOMPARE(fields.at(fields.size() - 2), exit == 0 ? u"ＯＫ"_s : exit == 1 ? u"ＮＧ"_s : u"エラー"_s);
+                QCOMPARE(fields.at(status), exit == 0 ? u"ＯＫ"_s : exit == 1 ? u"ＮＧ"_s : u"エラー"_s);
             }
             return;
         }
@@ -143,7 +145,7 @@ private slots:
         QCOMPARE(lines.at(1), u"洋室.srm    見本邸  洋室1   12.5    ＯＫ 1.75/12.36 (+10.61)  ＯＫ 0.63/5.56 (+4.93)  "
                               u"ＯＫ 0.25/3.63 (+3.38)"_s);
         QCOMPARE(lines.at(2), u"fail.srm                    30      ＮＧ 6/0.22 (-5.78)       -                       -"_s);
-        QCOMPARE(lines.at(3), u"    採光をＯＫにするには: ①W2 数量 56、①W2 水平距離 2.79 m"_s);
+        QCOMPARE(lines.at(3), u"    採光をＯＫにするには: ①W2 数量 56（現実的ではありません）、①W2 水平距離 2.79 m"_s);
         QVERIFY2(lines.at(4).startsWith(u"broken.srm                          エラー: "_s), qPrintable(lines.at(4)));
         QCOMPARE(lines.at(5), u"計 3 室: ＯＫ 1, ＮＧ 1, エラー 1"_s);
         // Every column starts at the same terminal column on every line.
@@ -180,10 +182,10 @@ private slots:
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s);
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines.last(), QString());
-        QCOMPARE(lines.at(0), u"ファイル,建物名,部屋名,床面積,採光判定,採光必要面積,採光面積合計,採光余裕,換気判定,"
-                              u"換気必要面積,換気面積合計,換気余裕,排煙判定,排煙必要面積,排煙面積合計,排煙余裕,状態,エラー"_s);
-        QCOMPARE(lines.at(1),
-                 u"\"a,\"\"b\"\".srm\",,居間,24.5,-,,,,ＯＫ,1.23,2.3200000000000003,1.0900000000000003,-,,,,ＯＫ,"_s);
+        QVERIFY(lines.at(0).startsWith(u"ファイル,建物名,部屋名,床面積,採光判定,採光必要面積,採光面積合計,採光余裕,"_s));
+        QVERIFY(lines.at(0).endsWith(u",排煙提案,状態,エラー,注意,計算基準"_s));
+        QCOMPARE(lines.at(1), u"\"a,\"\"b\"\".srm\",,居間,24.5,'-,,,,,,,,,ＯＫ,1.23,2.3200000000000003,1.09,,,,,,'-,,,,,,,,,ＯＫ,,,"
+                              u"従来の計算"_s);
         QVERIFY2(lines.at(2).contains(u",エラー,"_s), qPrintable(lines.at(2)));
         QVERIFY(!bytes.contains("\n\n") && bytes.count('\n') == bytes.count("\r\n"));
     }

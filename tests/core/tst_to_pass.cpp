@@ -1,6 +1,7 @@
 // Margins and the changes that would make a failing check pass: every
 // suggestion, applied to the room and checked again with the check itself,
-// passes, and one step less still fails.
+// passes, and one step less still fails; a fire-use room's change also
+// reaches 0.8 ㎡.
 #include "check_fixture.h"
 
 #include "numeric/number_rules.h"
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QtTest>
+
+#include <limits>
 
 using namespace sorami;
 using namespace sorami::test;
@@ -31,7 +34,8 @@ bool Passes(TRoomProject doc, TCheckKind kind)
     case TCheckKind::Ventilation: {
         TVentCalc calc;
         CalculateVent(doc, calc, prompter);
-        return !IsNg(calc);
+        // The sum as the log prints it.
+        return !IsNg(calc) && !(doc.fireRoom && FormatNumber(calc.totalArea).toDouble() < 0.8);
     }
     case TCheckKind::Smoke: {
         TSmokeCalc calc;
@@ -40,6 +44,19 @@ bool Passes(TRoomProject doc, TCheckKind kind)
     }
     }
     return false;
+}
+
+// Whether a row with a fitting takes part in the check.
+bool AnyFittedRow(const TCheckResult &check)
+{
+    const auto fitted = [](const auto &calc) {
+        for (int k = 0; k < calc.usedRows; ++k) {
+            if (calc.rows[k].fittingIndex >= 0)
+                return true;
+        }
+        return false;
+    };
+    return check.daylight ? fitted(*check.daylight) : check.vent ? fitted(*check.vent) : fitted(*check.smoke);
 }
 
 // The room with one suggestion applied, `less` steps short of it.
@@ -59,6 +76,17 @@ TRoomProject Applied(const TRoomProject &doc, TCheckKind kind, const TSuggestion
     else
         changed.smokeRows[k].quantityText = n;
     return changed;
+}
+
+bool SuggestionRowHasFitting(const TRoomProject &doc, TCheckKind kind, const TSuggestion &s)
+{
+    const int k = s.row - 1;
+    if (k < 0 || k >= kTabRows)
+        return false;
+    return (kind == TCheckKind::Daylight      ? doc.daylightRows[k].fittingIndex
+            : kind == TCheckKind::Ventilation ? doc.ventRows[k].fittingIndex
+                                              : doc.smokeRows[k].fittingIndex)
+        >= 0;
 }
 
 // Runs the ticked checks of `doc` as the summary does.
@@ -87,6 +115,17 @@ int VerifySuggestions(const TRoomProject &doc, const QVector<TCheckResult> &chec
         for (const TSuggestion &s : check.toPass) {
             ++count;
             const QString what = SuggestionText(s);
+            if (s.change == TSuggestion::Change::MissingInput) {
+                // Only in place of every other suggestion.
+                if (AnyFittedRow(check) || check.toPass.size() != 1)
+                    QTest::qFail(qPrintable(what + u": asked for beside rows with a fitting"_s), __FILE__, __LINE__);
+                continue;
+            }
+            if (!SuggestionRowHasFitting(doc, check.kind, s))
+                QTest::qFail(qPrintable(what + u": a row without a fitting"_s), __FILE__, __LINE__);
+            const bool beyond = s.change == TSuggestion::Change::Quantity ? s.value > 10 : s.value > 20;
+            if (s.impractical != (!s.none && beyond))
+                QTest::qFail(qPrintable(what + u": marked wrongly as (im)practical"_s), __FILE__, __LINE__);
             if (s.none) {
                 // Not even the largest quantity worth naming passes.
                 TSuggestion huge = s;
@@ -122,7 +161,7 @@ private slots:
         for (const QString &name : QDir(kCases).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             const TRoomResult room = CheckRoomFile(kCases + u'/' + name + u"/project.srm"_s);
             for (const TCheckResult &check : room.checks)
-                QCOMPARE(check.margin, check.totalArea - check.requiredArea);
+                QCOMPARE(check.margin.Sign() < 0, check.ng);
             suggestions += VerifySuggestions(room.document, room.checks);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(name));
@@ -142,10 +181,15 @@ private slots:
             << QStringList{u"①W1 数量 2"_s, u"②W2 数量 2"_s};
         QTest::newRow("ventilation: an opening ratio of 0 can never pass")
             << u"vent"_s << u"100"_s << QList<int>{kZeroRatio, kSmall} << QStringList{u"1"_s, u"1"_s}
-            << QStringList{u"①Z 数量では不可"_s, u"②S 数量 56"_s};
+            << QStringList{u"①Z 数量では不可"_s, u"②S 数量 56（現実的ではありません）"_s};
         QTest::newRow("ventilation: a fractional quantity rounds up to a whole one")
             << u"vent"_s << u"30"_s << QList<int>{kSmall}
-            << QStringList{u"2.5"_s} << QStringList{u"①S 数量 17"_s};
+            << QStringList{u"2.5"_s} << QStringList{u"①S 数量 17（現実的ではありません）"_s};
+        QTest::newRow("ventilation: a fire-use room also reaches 0.8 ㎡")
+            << u"fire"_s << u"5"_s << QList<int>{kSmall, kSmall} << QStringList{u"1"_s, u"1"_s}
+            << QStringList{u"①S 数量 8"_s, u"②S 数量 8"_s};
+        QTest::newRow("ventilation: no row with a fitting")
+            << u"vent"_s << u"10"_s << QList<int>{} << QStringList{} << QStringList{u"建具を入力してください"_s};
         QTest::newRow("smoke: heights above 0.8 m do not count")
             << u"smoke"_s << u"50"_s << QList<int>{kW1} << QStringList{u"1"_s} << QStringList{u"①W1 数量 2"_s};
         QTest::newRow("daylighting: no distance reaches a sum beyond the capped coefficient")
@@ -153,6 +197,11 @@ private slots:
         QTest::newRow("daylighting: quantity and distance")
             << u"day"_s << u"15"_s << QList<int>{kW2} << QStringList{u"1"_s}
             << QStringList{u"①W2 数量 2"_s, u"①W2 水平距離 0.56 m"_s};
+        QTest::newRow("daylighting: a row without a fitting is left out")
+            << u"day"_s << u"15"_s << QList<int>{-1, kW2} << QStringList{u"1"_s, u"1"_s}
+            << QStringList{u"②W2 数量 2"_s, u"②W2 水平距離 0.56 m"_s};
+        QTest::newRow("daylighting: rows without a fitting only")
+            << u"day"_s << u"15"_s << QList<int>{-1} << QStringList{u"1"_s} << QStringList{u"建具を入力してください"_s};
     }
     void constructedRooms()
     {
@@ -165,15 +214,17 @@ private slots:
         TRoomProject doc = RoomWithFittings(kCatalogue);
         doc.floorAreaText = floor;
         doc.selectDaylight = tab == u"day"_s;
-        doc.selectVentilation = tab == u"vent"_s;
+        doc.selectVentilation = tab == u"vent"_s || tab == u"fire"_s;
+        doc.fireRoom = tab == u"fire"_s;
         doc.selectSmoke = tab == u"smoke"_s;
         for (int k = 0; k < picks.size(); ++k) {
             if (tab == u"day"_s) {
-                Pick(doc.daylightRows[k], doc, picks.at(k));
+                if (picks.at(k) >= 0)
+                    Pick(doc.daylightRows[k], doc, picks.at(k));
                 doc.daylightRows[k].horizontalDistanceText = u"0.5"_s;
                 doc.daylightRows[k].verticalDistanceText = u"1"_s;
                 doc.daylightRows[k].quantityText = quantities.at(k);
-            } else if (tab == u"vent"_s) {
+            } else if (tab != u"smoke"_s) {
                 Pick(doc.ventRows[k], doc, picks.at(k));
                 doc.ventRows[k].quantityText = quantities.at(k);
             } else {
@@ -191,20 +242,40 @@ private slots:
         VerifySuggestions(doc, checks);
     }
 
+    // The printed sum minus the printed required area, exactly.
     void margin_data()
     {
-        QTest::addColumn<double>("margin");
+        QTest::addColumn<double>("required");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<bool>("ng");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("surplus") << 10.61 << u"+10.61"_s;
-        QTest::newRow("shortfall") << -5.78 << u"-5.78"_s;
-        QTest::newRow("exactly met") << 0.0 << u"+0"_s;
-        QTest::newRow("just short, as stored") << 0.7999999999999999 - 0.8 << u"-1.11022302462516E-16"_s;
+        QTest::addColumn<QString>("exact"); // JSON and CSV
+        QTest::newRow("surplus") << 1.75 << 12.36 << false << u"+10.61"_s << u"10.61"_s;
+        QTest::newRow("shortfall") << 6.0 << 0.22 << true << u"-5.78"_s << u"-5.78"_s;
+        QTest::newRow("exactly met") << 0.8 << 0.8 << false << u"+0"_s << u"0"_s;
+        QTest::newRow("surplus whose binary difference is 0.06000000000000005")
+            << 0.8 << 0.86 << false << u"+0.06"_s << u"0.06"_s;
+        QTest::newRow("stored sum 2.3200000000000003") << 1.23 << 2.3200000000000003 << false << u"+1.09"_s << u"1.09"_s;
+        QTest::newRow("ＮＧ, both printed 0.8") << 0.8 << 0.7999999999999999 << true << u"-0.01"_s << u"-0.01"_s;
+        QTest::newRow("ＮＧ, required printed as the sum") << 1.0000000000000002 << 1.0 << true << u"-0.01"_s << u"-0.01"_s;
+        QTest::newRow("met, stored sum a little above") << 0.3 << 0.30000000000000004 << false << u"+0"_s << u"0"_s;
+        QTest::newRow("a shortfall printed with an exponent") << 1e-5 << 0.0 << true << u"-0.00001"_s << u"-0.00001"_s;
+        QTest::newRow("beyond 15 digits") << 1e20 << 1.5e20 << false << u"+50000000000000000000"_s
+                                          << u"50000000000000000000"_s;
+        QTest::newRow("the largest double") << 0.0 << std::numeric_limits<double>::max() << false
+                                            << u"+179769313486232"_s + QString(294, u'0')
+                                            << u"179769313486232"_s + QString(294, u'0');
     }
     void margin()
     {
-        QFETCH(double, margin);
+        QFETCH(double, required);
+        QFETCH(double, total);
+        QFETCH(bool, ng);
         QFETCH(QString, shown);
+        QFETCH(QString, exact);
+        const TExact margin = ShownMargin(required, total, ng);
         QCOMPARE(MarginText(margin), shown);
+        QCOMPARE(margin.Text(), exact);
     }
 };
 
