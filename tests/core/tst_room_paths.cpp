@@ -4,6 +4,8 @@
 #include "checker_run.h"
 #include "test_files.h"
 
+#include "summary/room_paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -145,6 +147,42 @@ private slots:
         const TRun table = RunCheckerInShell(QString(script).remove(u" --format=json"_s), m_dir.path());
         QVERIFY2(table.out.split('\n').at(1).startsWith((u"names/"_s + kShiftJisShown + u"  "_s).toUtf8()),
                  table.out.constData());
+    }
+
+    // Only what is a UTF-8 character shows as one; every other byte as \xNN.
+    void shownPath_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII") << QByteArray("house/a.srm") << u"house/a.srm"_s;
+        QTest::newRow("two, three and four bytes") << QByteArray("\xC3\xA9\xE5\xB1\x85\xF0\xA0\xAE\xB7")
+                                                   << u"é居𠮷"_s;
+        QTest::newRow("Shift_JIS") << kShiftJisName << kShiftJisShown;
+        QTest::newRow("a stray continuation byte") << QByteArray("a\x80" "b") << u"a\\x80b"_s;
+        QTest::newRow("a character cut short") << QByteArray("a\xE5\xB1") << u"a\\xE5\\xB1"_s;
+        QTest::newRow("an overlong form") << QByteArray("\xC0\xAF\xE0\x80\xAF") << u"\\xC0\\xAF\\xE0\\x80\\xAF"_s;
+        QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80") << u"\\xED\\xA0\\x80"_s;
+        QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << u"\\xF4\\x90\\x80\\x80"_s;
+        QTest::newRow("the last character") << QByteArray("\xF4\x8F\xBF\xBF") << u"\U0010FFFF"_s;
+        QTest::newRow("a byte-order mark in the name") << QByteArray("\xEF\xBB\xBF" "a") << u"\uFEFFa"_s;
+    }
+    void shownPath()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QString, shown);
+        QCOMPARE(sorami::ShownPath(path), shown);
+    }
+
+    // The sheet's writer names files in UTF-8, so another name would be
+    // written under a different one.
+    void sheetNameThatIsNotUtf8()
+    {
+        const TRun run = RunCheckerInShell(u"exec \"$0\" --summary --sheet \"$(printf 'out\\203.pdf')\" names"_s, m_dir.path());
+        QCOMPARE(run.exit, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith(u"--sheet のファイル名が UTF-8 ではありません: out\\x83.pdf\n"_s.toUtf8()),
+                 run.err.constData());
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList());
     }
 
     // A file is one room however many names reach it, named by the first
