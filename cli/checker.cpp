@@ -10,6 +10,8 @@
 #include "project/project_file.h"
 #include "project/room_project.h"
 
+#include <QStringList>
+
 #include <cstdio>
 #include <exception>
 
@@ -33,10 +35,13 @@ public:
 
 } // namespace
 
-int RunChecker(const QStringList &args)
+int RunChecker(const QByteArrayList &rawArgs)
 {
-    if (!args.isEmpty() && args.first() == u"--summary")
-        return RunSummary(args.mid(1));
+    if (!rawArgs.isEmpty() && rawArgs.first() == "--summary")
+        return RunSummary(rawArgs.mid(1));
+    QStringList args;
+    for (const QByteArray &arg : rawArgs)
+        args.append(QString::fromLocal8Bit(arg));
     TCheckerArgs parsed;
     try {
         parsed = ParseCheckerArgs(args);

@@ -2,12 +2,15 @@
 
 #include "cli/checker_args.h"
 #include "cli/sheet_loader.h"
+#include "cli/sheet_target.h"
 #include "cli/standard_streams.h"
 #include "platform/sorami_error.h"
 #include "summary/check_rooms.h"
 #include "summary/summary_csv.h"
 #include "summary/summary_json.h"
 #include "summary/summary_table.h"
+
+#include <QFile>
 
 #include <cstdio>
 #include <thread>
@@ -27,48 +30,60 @@ struct TSummaryArgs
     bool advise = false;
     bool help = false;
     bool version = false;
-    QStringList paths;
+    QByteArrayList paths; // as the system gives them: a name need not be UTF-8
 };
 
 // Reads the value of an option given as "--name VALUE" or "--name=VALUE".
-bool TakeValue(const QStringList &args, qsizetype &i, const QString &name, QString &value)
+bool TakeValue(const QByteArrayList &args, qsizetype &i, const QByteArray &name, QByteArray &value)
 {
-    const QString &arg = args.at(i);
+    const QByteArray &arg = args.at(i);
     if (arg == name) {
         if (i + 1 >= args.size())
-            throw SoramiError(name + QStringLiteral(" の値がありません"));
+            throw SoramiError(QLatin1String(name) + QStringLiteral(" の値がありません"));
         value = args.at(++i);
         return true;
     }
-    if (arg.startsWith(name + u'=')) {
+    if (arg.startsWith(QByteArray(name + '='))) {
         value = arg.mid(name.size() + 1);
         return true;
     }
     return false;
 }
 
-TSummaryArgs ParseSummaryArgs(const QStringList &args)
+TSummaryArgs ParseSummaryArgs(const QByteArrayList &args)
 {
     TSummaryArgs parsed;
     bool optionsEnded = false;
+    // An option given twice is refused: which one was meant cannot be known.
+    QByteArrayList given;
+    const auto once = [&](const char *name) {
+        if (given.contains(name))
+            throw SoramiError(QLatin1String(name) + QStringLiteral(" が二度以上指定されています"));
+        given.append(name);
+    };
     for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (optionsEnded || !arg.startsWith(u'-') || arg.size() == 1) {
+        const QByteArray &arg = args.at(i);
+        if (optionsEnded || !arg.startsWith('-') || arg.size() == 1) {
             if (arg.isEmpty())
                 throw SoramiError(QStringLiteral("空のパスは指定できません"));
             parsed.paths.append(arg);
             continue;
         }
-        QString value;
-        if (arg == u"--") {
+        QByteArray raw;
+        if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == u"--help" || arg == u"-h") {
+        } else if (arg == "--help" || arg == "-h") {
+            once("--help");
             parsed.help = true;
-        } else if (arg == u"--version") {
+        } else if (arg == "--version") {
+            once("--version");
             parsed.version = true;
-        } else if (arg == u"--advise") {
+        } else if (arg == "--advise") {
+            once("--advise");
             parsed.advise = true;
-        } else if (TakeValue(args, i, QStringLiteral("--format"), value)) {
+        } else if (TakeValue(args, i, "--format", raw)) {
+            once("--format");
+            const QString value = QString::fromLocal8Bit(raw);
             if (value == u"text")
                 parsed.format = TFormat::Text;
             else if (value == u"csv")
@@ -78,17 +93,23 @@ TSummaryArgs ParseSummaryArgs(const QStringList &args)
             else
                 throw SoramiError(QStringLiteral("--format には text、csv、json のどれかを指定してください: ")
                                   + value);
-        } else if (TakeValue(args, i, QStringLiteral("--sheet"), value)) {
-            if (value.isEmpty())
+        } else if (TakeValue(args, i, "--sheet", raw)) {
+            once("--sheet");
+            if (raw.isEmpty())
                 throw SoramiError(QStringLiteral("--sheet には書き出す PDF ファイルの名前を指定してください"));
-            parsed.sheetPath = value;
-        } else if (TakeValue(args, i, QStringLiteral("--jobs"), value)) {
+            parsed.sheetPath = QFile::decodeName(raw);
+            // The writer names files in UTF-8: another name would be written under a different one.
+            if (QFile::encodeName(parsed.sheetPath) != raw)
+                throw SoramiError(QStringLiteral("--sheet のファイル名が UTF-8 ではありません: ") + ShownPath(raw));
+        } else if (TakeValue(args, i, "--jobs", raw)) {
+            once("--jobs");
+            const QString value = QString::fromLocal8Bit(raw);
             bool ok = false;
             parsed.jobs = value.toInt(&ok);
             if (!ok || parsed.jobs < 1 || parsed.jobs > 1024)
                 throw SoramiError(QStringLiteral("--jobs には 1 から 1024 までの整数を指定してください: ") + value);
         } else {
-            throw SoramiError(QStringLiteral("不明なオプションです: ") + arg);
+            throw SoramiError(QStringLiteral("不明なオプションです: ") + QString::fromLocal8Bit(arg));
         }
     }
     if (parsed.paths.isEmpty() && !parsed.help && !parsed.version)
@@ -96,22 +117,33 @@ TSummaryArgs ParseSummaryArgs(const QStringList &args)
     return parsed;
 }
 
+int UsageError(const QString &message)
+{
+    WriteLine(stderr, message);
+    WriteLine(stderr, CheckerUsage());
+    return kFailed;
+}
+
 } // namespace
 
-int RunSummary(const QStringList &args)
+int RunSummary(const QByteArrayList &args)
 {
     TSummaryArgs parsed;
     try {
         parsed = ParseSummaryArgs(args);
     } catch (const SoramiError &error) {
-        WriteLine(stderr, error.message());
-        WriteLine(stderr, CheckerUsage());
-        return kFailed;
+        return UsageError(error.message());
     }
     if (parsed.help || parsed.version)
         return PrintToStdout(parsed.help ? CheckerHelp() : CheckerVersion());
+    const QVector<TRoomPath> lines = ExpandRoomPaths(parsed.paths);
+    // Before any room is checked, so a refused sheet leaves nothing written.
+    if (!parsed.sheetPath.isEmpty()) {
+        if (const QString refusal = SheetTargetRefusal(parsed.sheetPath, lines); !refusal.isEmpty())
+            return UsageError(refusal);
+    }
     const int jobs = parsed.jobs > 0 ? parsed.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const QVector<TRoomResult> rooms = CheckRoomPaths(parsed.paths, jobs);
+    const QVector<TRoomResult> rooms = CheckRooms(lines, jobs);
 
     // Per room and in room order, so the lines never depend on the workers.
     QString diagnostics;

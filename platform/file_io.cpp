@@ -204,7 +204,11 @@ QString FullPath(const QString &path)
 
 QByteArray ReadFileBytes(const QString &path)
 {
-    const QByteArray native = Native(path);
+    return ReadFileBytes(Native(path), path);
+}
+
+QByteArray ReadFileBytes(const QByteArray &native, const QString &path)
+{
     // Looked at before it is opened, so a device is never opened at all.
     struct stat st {};
     if (::stat(native.constData(), &st) != 0)

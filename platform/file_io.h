@@ -17,6 +17,9 @@ constexpr qint64 kReadLimit = 8 * 1024 * 1024;
 // opened or read, is not a regular file (never blocking on a pipe) or is
 // larger than the limit (refused before it is read).
 QByteArray ReadFileBytes(const QString &path);
+// The same for a path given as the system's bytes (a name that need not be
+// UTF-8), which the error names as `shownPath`.
+QByteArray ReadFileBytes(const QByteArray &nativePath, const QString &shownPath);
 
 // Writes a whole file atomically: a temporary file in the target's folder
 // is renamed over the target, so a failed write leaves the old file whole.

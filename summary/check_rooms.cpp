@@ -1,26 +1,26 @@
 #include "summary/check_rooms.h"
 
-#include "summary/room_paths.h"
-
 #include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
 
 namespace sorami {
+namespace {
 
-QVector<TRoomResult> CheckRooms(const QStringList &files, int jobs)
+template <typename Check>
+QVector<TRoomResult> CheckEach(qsizetype count, int jobs, Check check)
 {
-    QVector<TRoomResult> results(files.size());
+    QVector<TRoomResult> results(count);
     // Each room is checked in a state of its own and written to its own
     // slot, so the workers share nothing but the next index.
     TRoomResult *out = results.data(); // detached once, before any worker starts
     std::atomic<qsizetype> next{0};
     auto work = [&] {
-        for (qsizetype i = next++; i < files.size(); i = next++)
-            out[i] = CheckRoomFile(files.at(i));
+        for (qsizetype i = next++; i < count; i = next++)
+            out[i] = check(i);
     };
-    const int workers = static_cast<int>(std::clamp<qsizetype>(jobs, 1, std::max<qsizetype>(files.size(), 1)));
+    const int workers = static_cast<int>(std::clamp<qsizetype>(jobs, 1, std::max<qsizetype>(count, 1)));
     std::vector<std::thread> threads;
     threads.reserve(static_cast<size_t>(workers - 1));
     for (int w = 1; w < workers; ++w)
@@ -31,20 +31,25 @@ QVector<TRoomResult> CheckRooms(const QStringList &files, int jobs)
     return results;
 }
 
-QVector<TRoomResult> CheckRoomPaths(const QStringList &paths, int jobs)
+} // namespace
+
+QVector<TRoomResult> CheckRooms(const QStringList &files, int jobs)
 {
-    QStringList emptyFolders;
-    QVector<TRoomResult> rooms = CheckRooms(ExpandRoomPaths(paths, &emptyFolders), jobs);
-    for (const QString &folder : emptyFolders) {
+    return CheckEach(files.size(), jobs, [&](qsizetype i) { return CheckRoomFile(files.at(i)); });
+}
+
+QVector<TRoomResult> CheckRooms(const QVector<TRoomPath> &lines, int jobs)
+{
+    return CheckEach(lines.size(), jobs, [&](qsizetype i) {
+        const TRoomPath &line = lines.at(i);
+        if (line.error.isEmpty())
+            return CheckRoomFile(line.path, line.shown);
         TRoomResult room;
-        room.file = folder;
-        room.error = QStringLiteral("フォルダ %1 にプロジェクトファイル (*.srm) がありません").arg(folder);
+        room.file = line.shown;
+        room.error = line.error;
         room.status = TRoomStatus::Error;
-        rooms.append(room);
-    }
-    std::stable_sort(rooms.begin(), rooms.end(),
-                     [](const TRoomResult &a, const TRoomResult &b) { return PathOrderLess(a.file, b.file); });
-    return rooms;
+        return room;
+    });
 }
 
 } // namespace sorami

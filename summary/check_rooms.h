@@ -1,6 +1,7 @@
 #pragma once
 
 #include "summary/room_check.h"
+#include "summary/room_paths.h"
 
 #include <QStringList>
 #include <QVector>
@@ -11,8 +12,8 @@ namespace sorami {
 // are in the order of `files` whatever the number of workers.
 QVector<TRoomResult> CheckRooms(const QStringList &files, int jobs);
 
-// The rooms that PATH arguments stand for (see ExpandRoomPaths), checked;
-// a folder without project files is listed as a room with that error.
-QVector<TRoomResult> CheckRoomPaths(const QStringList &paths, int jobs);
+// The same for the summary's lines (see ExpandRoomPaths); a line with an
+// error is a room with that error.
+QVector<TRoomResult> CheckRooms(const QVector<TRoomPath> &lines, int jobs);
 
 } // namespace sorami

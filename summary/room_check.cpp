@@ -1,6 +1,7 @@
 #include "summary/room_check.h"
 
 #include "checks/prompter.h"
+#include "platform/file_io.h"
 #include "platform/sorami_error.h"
 #include "project/project_file.h"
 #include "summary/advice.h"
@@ -100,6 +101,11 @@ TRoomResult CheckRoom(const QString &file, Read read)
 TRoomResult CheckRoomFile(const QString &path)
 {
     return CheckRoom(path, [&](TRoomProject &doc) { ReadProjectFile(doc, path); });
+}
+
+TRoomResult CheckRoomFile(const QByteArray &path, const QString &shown)
+{
+    return CheckRoom(shown, [&](TRoomProject &doc) { doc = ParseProjectFile(ReadFileBytes(path, shown), doc); });
 }
 
 TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file)

@@ -92,6 +92,8 @@ bool RunTickedChecks(TRoomProject &doc, TCalcLog &log, Prompter &prompter,
 // Reads `path` into a fresh start-up document and runs its ticked checks;
 // errors end up in the result, never thrown.
 TRoomResult CheckRoomFile(const QString &path);
+// The same for a path as the system's bytes, listed as `shown`.
+TRoomResult CheckRoomFile(const QByteArray &path, const QString &shown);
 
 // The same for the bytes of a project file, listed as `file`.
 TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file);

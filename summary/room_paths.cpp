@@ -1,54 +1,199 @@
 #include "summary/room_paths.h"
 
+#include "platform/system_error_text.h"
+
 #include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
+// POSIX listing rather than QDirIterator: names stay the system's bytes,
+// which need not be UTF-8, and a folder that cannot be read says so.
 namespace sorami {
+namespace {
 
-bool PathOrderLess(const QString &a, const QString &b)
+TFileId IdOf(const struct stat &st)
 {
-    // Byte order of UTF-8 is code point order, which QString's UTF-16
-    // order is not for characters beyond U+FFFF.
-    return a.toUtf8() < b.toUtf8();
+    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
 }
 
-QStringList ExpandRoomPaths(const QStringList &paths, QStringList *emptyFolders)
+// The length of the UTF-8 character that starts at `i`; 0 when the bytes
+// there are none (a stray byte, an overlong or surrogate form, beyond U+10FFFF).
+int Utf8Length(const QByteArray &s, qsizetype i)
 {
-    QStringList files;
-    for (const QString &path : paths) {
-        const QFileInfo info(path);
-        if (!info.isDir()) {
-            files.append(path);
+    const auto byte = [&](qsizetype k) { return k < s.size() ? static_cast<uchar>(s.at(k)) : 0; };
+    const auto follows = [&](qsizetype k, uchar low = 0x80, uchar high = 0xBF) {
+        return byte(k) >= low && byte(k) <= high;
+    };
+    const uchar lead = byte(i);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return follows(i + 1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return follows(i + 1, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF) && follows(i + 2) ? 3 : 0;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return follows(i + 1, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF) && follows(i + 2)
+                && follows(i + 3)
+            ? 4
+            : 0;
+    return 0;
+}
+
+// ".", ".." and repeated slashes resolved in the text, as the paths are
+// shown; Latin-1 carries every byte through unchanged.
+QByteArray CleanPath(const QByteArray &path)
+{
+    return QDir::cleanPath(QString::fromLatin1(path)).toLatin1();
+}
+
+QByteArray Join(const QByteArray &folder, const char *name)
+{
+    if (folder == ".")
+        return QByteArray(name);
+    return folder.endsWith('/') ? QByteArray(folder + name) : QByteArray(folder + '/' + name);
+}
+
+bool IsRoomName(const char *name)
+{
+    const size_t size = qstrlen(name);
+    return size >= 4 && qstrnicmp(name + size - 4, ".srm", 4) == 0;
+}
+
+TRoomPath Room(const QByteArray &path, std::optional<TFileId> id)
+{
+    return {path, ShownPath(path), QString(), id};
+}
+
+TRoomPath FolderError(const QByteArray &path, const QString &error)
+{
+    return {path, ShownPath(path), error, std::nullopt};
+}
+
+// Every project file below `top`, each folder listed once: the folders are
+// taken in the byte order of their paths, so a folder reached by several
+// paths is listed under the first.
+void ListFolder(const QByteArray &top, QVector<TRoomPath> &found)
+{
+    // A folder is queued as its path with a "/", the order of the paths of
+    // the files in it.
+    std::set<QByteArray> queue{CleanPath(top) + '/'};
+    std::set<TFileId> listed;
+    while (!queue.empty()) {
+        const QByteArray folder = queue.begin()->chopped(1);
+        queue.erase(queue.begin());
+        DIR *dir = ::opendir(folder.constData());
+        if (!dir) {
+            const int code = errno;
+            found.append(FolderError(folder, QStringLiteral("フォルダ %1 は開けません。%2")
+                                                 .arg(ShownPath(folder), SystemErrorText(code))));
             continue;
         }
-        // Symbolic links to folders are not followed: a link back up the
-        // tree would list rooms for ever.
-        QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        bool found = false;
-        while (it.hasNext()) {
-            const QString file = it.next();
-            if (file.endsWith(QLatin1String(".srm"))) {
-                files.append(QDir::cleanPath(file));
-                found = true;
+        struct stat st {};
+        if (::fstat(::dirfd(dir), &st) == 0 && !listed.insert(IdOf(st)).second) {
+            ::closedir(dir);
+            continue;
+        }
+        for (;;) {
+            errno = 0;
+            const dirent *entry = ::readdir(dir);
+            if (!entry) {
+                if (const int code = errno)
+                    found.append(FolderError(folder, QStringLiteral("フォルダ %1 は開けません。%2")
+                                                         .arg(ShownPath(folder), SystemErrorText(code))));
+                break;
             }
+            const char *name = entry->d_name;
+            if (qstrcmp(name, ".") == 0 || qstrcmp(name, "..") == 0)
+                continue;
+            const bool room = IsRoomName(name);
+            if (entry->d_type == DT_DIR) {
+                queue.insert(Join(folder, name) + '/');
+                continue;
+            }
+            if (entry->d_type == DT_REG && !room)
+                continue;
+            // A link or a name of unknown kind is looked at through the link.
+            const bool looked = ::fstatat(::dirfd(dir), name, &st, 0) == 0;
+            if (looked && S_ISDIR(st.st_mode))
+                queue.insert(Join(folder, name) + '/');
+            else if (room)
+                found.append(Room(Join(folder, name), looked ? std::optional(IdOf(st)) : std::nullopt));
         }
-        if (!found && emptyFolders)
-            emptyFolders->append(path);
+        ::closedir(dir);
     }
-    std::sort(files.begin(), files.end(), PathOrderLess);
-    // The same file reached twice (a folder and a file in it) is one room.
-    QStringList unique;
-    QSet<QString> seen;
-    for (const QString &file : files) {
-        const QString key = QFileInfo(file).absoluteFilePath();
-        if (!seen.contains(key)) {
-            seen.insert(key);
-            unique.append(file);
+}
+
+// The key of a path that names nothing that can be looked at: the path
+// from the root, so "a.srm" and "./a.srm" are one line.
+QByteArray AbsoluteKey(const QByteArray &path)
+{
+    if (path.startsWith('/'))
+        return CleanPath(path);
+    QByteArray cwd(4096, '\0');
+    if (!::getcwd(cwd.data(), static_cast<size_t>(cwd.size())))
+        return CleanPath(path);
+    return CleanPath(QByteArray(cwd.constData()) + '/' + path);
+}
+
+} // namespace
+
+std::optional<TFileId> FileIdOf(const QByteArray &path)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return std::nullopt;
+    return IdOf(st);
+}
+
+QString ShownPath(const QByteArray &path)
+{
+    // A byte-order mark in a name is part of the name, not a mark to skip.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString shown;
+    qsizetype run = 0; // the start of the UTF-8 not yet shown
+    for (qsizetype i = 0; i < path.size();) {
+        if (const int length = Utf8Length(path, i)) {
+            i += length;
+            continue;
         }
+        shown += QString(utf8.decode(QByteArrayView(path).sliced(run, i - run)))
+            + QString::asprintf("\\x%02X", static_cast<uchar>(path.at(i)));
+        run = ++i;
+    }
+    return shown + QString(utf8.decode(QByteArrayView(path).sliced(run)));
+}
+
+QVector<TRoomPath> ExpandRoomPaths(const QByteArrayList &paths)
+{
+    QVector<TRoomPath> found;
+    for (const QByteArray &path : paths) {
+        struct stat st {};
+        const bool looked = ::stat(path.constData(), &st) == 0;
+        if (!looked || !S_ISDIR(st.st_mode)) {
+            found.append(Room(path, looked ? std::optional(IdOf(st)) : std::nullopt));
+            continue;
+        }
+        const qsizetype before = found.size();
+        ListFolder(path, found);
+        if (found.size() == before)
+            found.append(FolderError(path, QStringLiteral("フォルダ %1 にプロジェクトファイル (*.srm) がありません")
+                                               .arg(ShownPath(path))));
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const TRoomPath &a, const TRoomPath &b) { return a.path < b.path; });
+    QVector<TRoomPath> unique;
+    std::set<TFileId> seen;
+    std::set<QByteArray> seenPaths;
+    for (TRoomPath &line : found) {
+        if (line.id ? seen.insert(*line.id).second : seenPaths.insert(AbsoluteKey(line.path)).second)
+            unique.append(std::move(line));
     }
     return unique;
 }

@@ -1,17 +1,50 @@
 #pragma once
 
-#include <QStringList>
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QString>
+#include <QVector>
+
+#include <compare>
+#include <optional>
 
 namespace sorami {
 
-// The project files that PATH arguments stand for: a folder stands for
-// every file ending in ".srm" below it, at any depth; anything else for
-// itself (a missing file then fails as that room's error). Sorted by the
-// bytes of the UTF-8 path, each file once. A folder without any project
-// file goes to `emptyFolders`.
-QStringList ExpandRoomPaths(const QStringList &paths, QStringList *emptyFolders = nullptr);
+// What makes two names one file: the device and the inode.
+struct TFileId
+{
+    quint64 device = 0;
+    quint64 inode = 0;
 
-// The order rooms are listed in: the bytes of the UTF-8 path.
-bool PathOrderLess(const QString &a, const QString &b);
+    auto operator<=>(const TFileId &) const = default;
+};
+
+// The identity of the file a path names, links followed; none when it
+// cannot be looked at.
+std::optional<TFileId> FileIdOf(const QByteArray &path);
+
+// One line of the summary that paths stand for: a project file, or a
+// folder that could not be used (then `error` says why).
+struct TRoomPath
+{
+    QByteArray path;            // the system's bytes: what is opened
+    QString shown;              // ShownPath(path)
+    QString error;              // empty for a project file
+    std::optional<TFileId> id;  // of a project file that could be looked at
+};
+
+// The summary's lines for PATH arguments as the system gives them: a
+// folder stands for every file ending in ".srm" in any letter case below
+// it, at any depth, symbolic links followed; a folder reached again is not
+// listed again, so link cycles end. Anything else stands for itself (a
+// missing file then fails as that room's error). A folder that cannot be
+// listed, and a folder argument without any project file, is a line with
+// its error. Sorted by the bytes of the paths; a file reached by several
+// paths is one line, under the first.
+QVector<TRoomPath> ExpandRoomPaths(const QByteArrayList &paths);
+
+// A path as it is shown: UTF-8, each byte that is not part of a UTF-8
+// character as \xNN.
+QString ShownPath(const QByteArray &path);
 
 } // namespace sorami

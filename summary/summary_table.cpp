@@ -45,9 +45,26 @@ QString ToPassLine(const TRoomResult &room)
     return parts.isEmpty() ? QString() : QStringLiteral("    ") + parts.join(QStringLiteral("　"));
 }
 
+// A control character in a file name would end the table's line or move
+// the terminal: each of its bytes reads \xNN.
+QString TableFileName(const QString &file)
+{
+    // Every control character is in the basic plane, so UTF-16 units will do.
+    QString shown;
+    for (const QChar c : file) {
+        if (c.category() != QChar::Other_Control) {
+            shown += c;
+            continue;
+        }
+        for (const char byte : QString(c).toUtf8())
+            shown += QString::asprintf("\\x%02X", static_cast<uchar>(byte));
+    }
+    return shown;
+}
+
 QStringList RoomCells(const TRoomResult &room)
 {
-    QStringList cells{room.file, room.building, room.room, room.floorAreaText};
+    QStringList cells{TableFileName(room.file), room.building, room.room, room.floorAreaText};
     for (const TCheckKind kind : kCheckKinds) {
         if (room.status == TRoomStatus::Error && !FindCheck(room, kind)) {
             // The error ends the line where the checks stopped.

@@ -16,9 +16,10 @@ struct TRun
     QByteArray err;
 };
 
-// Runs sorami-check with `args` in `workDir` (the current folder when empty),
+// Runs `program` with `args` in `workDir` (the current folder when empty),
 // its standard input empty and its standard output into `stdoutFile` when given.
-inline TRun RunChecker(const QStringList &args, const QString &workDir = {}, const QString &stdoutFile = {})
+inline TRun RunProgram(const QString &program, const QStringList &args, const QString &workDir = {},
+                       const QString &stdoutFile = {})
 {
     QProcess p;
     if (!workDir.isEmpty())
@@ -26,7 +27,7 @@ inline TRun RunChecker(const QStringList &args, const QString &workDir = {}, con
     if (!stdoutFile.isEmpty())
         p.setStandardOutputFile(stdoutFile);
     p.setStandardInputFile(QProcess::nullDevice());
-    p.start(QStringLiteral(SORAMI_CHECK_EXE), args);
+    p.start(program, args);
     TRun run;
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit)
         return run;
@@ -34,6 +35,20 @@ inline TRun RunChecker(const QStringList &args, const QString &workDir = {}, con
     run.out = p.readAllStandardOutput();
     run.err = p.readAllStandardError();
     return run;
+}
+
+// Runs sorami-check with `args`, as RunProgram does.
+inline TRun RunChecker(const QStringList &args, const QString &workDir = {}, const QString &stdoutFile = {})
+{
+    return RunProgram(QStringLiteral(SORAMI_CHECK_EXE), args, workDir, stdoutFile);
+}
+
+// Runs `sh -c script` with "$0" the checker, for arguments that only a
+// shell makes: names that are not UTF-8 (QProcess passes UTF-8 only).
+inline TRun RunCheckerInShell(const QString &script, const QString &workDir)
+{
+    return RunProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(SORAMI_CHECK_EXE)},
+                      workDir);
 }
 
 } // namespace sorami::test

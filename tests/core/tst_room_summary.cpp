@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace sorami;
 using namespace sorami::test;
 using namespace Qt::StringLiterals;
@@ -67,7 +69,13 @@ private slots:
     void pathsOfFoldersAndFiles()
     {
         const QString house = Path(u"house"_s);
-        const QStringList files = ExpandRoomPaths({house, house + u"/1F/居間.srm"_s, Path(u"missing.srm"_s)});
+        QStringList files;
+        for (const TRoomPath &line : ExpandRoomPaths({QFile::encodeName(house), QFile::encodeName(house + u"/1F/居間.srm"_s),
+                                                      QFile::encodeName(Path(u"missing.srm"_s))})) {
+            QCOMPARE(line.shown, QFile::decodeName(line.path));
+            if (line.error.isEmpty())
+                files.append(line.shown);
+        }
         // UTF-8 byte order, every .srm below the folder once, a missing file kept.
         QCOMPARE(files, QStringList({house + u"/1F/居間.srm"_s, house + u"/2F/fail.srm"_s,
                                      house + u"/2F/sub/洋室.srm"_s, house + u"/broken.srm"_s,
@@ -247,6 +255,80 @@ private slots:
         QCOMPARE(first.value(u"building"_s).toString(), room.building);
     }
 
+    void jsonEscapesEveryControlCharacter_data()
+    {
+        QTest::addColumn<QChar>("control");
+        QTest::addColumn<QByteArray>("escaped");
+        for (char16_t c = 0; c < 0x20; ++c) {
+            const QByteArray escaped = c == u'\t' ? QByteArray("\\t")
+                : c == u'\n'                     ? QByteArray("\\n")
+                : c == u'\r'                     ? QByteArray("\\r")
+                                                 : QString::asprintf("\\u%04x", c).toLatin1();
+            QTest::addRow("U+%04X", c) << QChar(c) << escaped;
+        }
+    }
+    void jsonEscapesEveryControlCharacter()
+    {
+        QFETCH(QChar, control);
+        QFETCH(QByteArray, escaped);
+        TRoomResult room;
+        room.building = u"a"_s + control + u"b"_s;
+        const QByteArray json = SummaryJson({room});
+        QVERIFY2(json.contains(QByteArray("\"building\": \"a" + escaped + "b\"")), json.constData());
+        const QJsonObject first = QJsonDocument::fromJson(json).object().value(u"rooms"_s).toArray().at(0).toObject();
+        QCOMPARE(first.value(u"building"_s).toString(), room.building);
+    }
+
+    void csvQuotesFields_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("comma") << u"a,b"_s << QByteArray("\"a,b\"");
+        QTest::newRow("quote") << u"a\"b"_s << QByteArray("\"a\"\"b\"");
+        QTest::newRow("CR") << u"a\rb"_s << QByteArray("\"a\rb\"");
+        QTest::newRow("LF") << u"a\nb"_s << QByteArray("\"a\nb\"");
+        QTest::newRow("nothing to quote") << u"a b"_s << QByteArray("a b");
+    }
+    void csvQuotesFields()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, field);
+        TRoomResult room;
+        room.building = text;
+        const QByteArray csv = SummaryCsv({room});
+        // The heading row, then the room's: an empty file name, 建物名, then
+        // the empty 部屋名 and 床面積.
+        QVERIFY2(csv.contains(QByteArray("\r\n," + field + ",,,-,")), csv.constData());
+    }
+
+    // A control character in a file name would break the table's line or
+    // move the terminal: each of its bytes reads \xNN there.
+    void textTableEscapesControlsInNames_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tab") << u"a\tb.srm"_s << u"a\\x09b.srm"_s;
+        QTest::newRow("CR LF") << u"a\r\nb.srm"_s << u"a\\x0D\\x0Ab.srm"_s;
+        QTest::newRow("escape") << u"\u001B[31m.srm"_s << u"\\x1B[31m.srm"_s;
+        QTest::newRow("delete") << u"a\u007F.srm"_s << u"a\\x7F.srm"_s;
+        QTest::newRow("next line") << u"a\u0085.srm"_s << u"a\\xC2\\x85.srm"_s;
+        QTest::newRow("a bytes escape kept") << u"\\x83e.srm"_s << u"\\x83e.srm"_s;
+    }
+    void textTableEscapesControlsInNames()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, shown);
+        TRoomResult room;
+        room.file = file;
+        const QStringList lines = SummaryTable({room}).split(u'\n');
+        QCOMPARE(lines.size(), 4); // heading, the room, totals, after the last "\n"
+        QVERIFY2(lines.at(1).startsWith(shown + u' '), qPrintable(lines.at(1)));
+        // The other forms keep the name as it is.
+        QCOMPARE(QJsonDocument::fromJson(SummaryJson({room})).object().value(u"rooms"_s).toArray().at(0)
+                     .toObject().value(u"file"_s).toString(),
+                 file);
+    }
+
     // The whole run: stdout, stderr and exit status never depend on the workers.
     void processOutputIndependentOfJobs_data()
     {
@@ -338,6 +420,59 @@ private slots:
         QVERIFY2(run.err.contains("no/such/folder/s.pdf"), run.err.constData());
     }
 
+    // The sheet never replaces a room or a file that is not a PDF, however
+    // the name reaches it: `--sheet *.srm` makes the first room the sheet.
+    void sheetNeverReplacesOtherFiles_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("message");
+        const auto room = [](const char *name) {
+            return u"--sheet に指定した %1 は確認する部屋のファイルです（上書きしません）"_s.arg(QLatin1String(name)).toUtf8();
+        };
+        const auto notPdf = [](const char *name) {
+            return u"--sheet に指定した %1 は PDF ではありません（上書きしません）"_s.arg(QLatin1String(name)).toUtf8();
+        };
+        // The first file of the glob is the value, so it is no room, but no PDF either.
+        QTest::newRow("a project file, as a shell glob makes it")
+            << QStringList{u"--sheet"_s, u"a.srm"_s, u"b.srm"_s} << notPdf("a.srm");
+        QTest::newRow("a symbolic link to a room") << QStringList{u"--sheet=link.pdf"_s, u"a.srm"_s} << room("link.pdf");
+        QTest::newRow("a hard link to a room") << QStringList{u"--sheet=hard.pdf"_s, u"a.srm"_s} << room("hard.pdf");
+        QTest::newRow("a room in a folder") << QStringList{u"--sheet=a.srm"_s, u"."_s} << room("a.srm");
+        QTest::newRow("a file that is not a PDF") << QStringList{u"--sheet=notes.txt"_s, u"a.srm"_s} << notPdf("notes.txt");
+        QTest::newRow("an empty file") << QStringList{u"--sheet=empty.pdf"_s, u"a.srm"_s} << notPdf("empty.pdf");
+    }
+    void sheetNeverReplacesOtherFiles()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
+        QTemporaryDir work;
+        const QByteArray room = CaseFile(u"ex_vent_worked"_s);
+        QVERIFY(WriteAll(work.filePath(u"a.srm"_s), room) && WriteAll(work.filePath(u"b.srm"_s), room)
+                && WriteAll(work.filePath(u"notes.txt"_s), "notes") && WriteAll(work.filePath(u"empty.pdf"_s), {}));
+        QVERIFY(QFile::link(u"a.srm"_s, work.filePath(u"link.pdf"_s)));
+        QCOMPARE(::link(QFile::encodeName(work.filePath(u"a.srm"_s)).constData(),
+                        QFile::encodeName(work.filePath(u"hard.pdf"_s)).constData()),
+                 0);
+        const TRun run = RunChecker(QStringList{u"--summary"_s} + args, work.path());
+        QCOMPARE(run.exit, 2);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.err.startsWith(QByteArray(message + '\n')), run.err.constData());
+        QCOMPARE(ReadAll(work.filePath(u"a.srm"_s)), room);
+        QCOMPARE(ReadAll(work.filePath(u"b.srm"_s)), room);
+        QCOMPARE(ReadAll(work.filePath(u"notes.txt"_s)), QByteArray("notes"));
+        QCOMPARE(ReadAll(work.filePath(u"empty.pdf"_s)), QByteArray());
+    }
+
+    void sheetReplacesAnEarlierSheet()
+    {
+        QTemporaryDir work;
+        QVERIFY(WriteAll(work.filePath(u"sheet.pdf"_s), "%PDF-1.4 an earlier sheet"));
+        const TRun run = RunChecker({u"--summary"_s, u"--sheet=sheet.pdf"_s, Path(u"house/1F"_s)}, work.path());
+        QCOMPARE(run.exit, 0);
+        const QByteArray sheet = ReadAll(work.filePath(u"sheet.pdf"_s));
+        QVERIFY(sheet.startsWith("%PDF-") && sheet.size() > 1000);
+    }
+
     // Notes only when asked for, and never a different verdict or status.
     void adviseAddsNotesOnly()
     {
@@ -378,6 +513,14 @@ private slots:
                                               << QByteArray("--jobs の値がありません");
         QTest::newRow("unknown option") << QStringList{u"--summary"_s, u"--fast"_s, u"house"_s}
                                         << QByteArray("不明なオプションです: --fast");
+        QTest::newRow("format twice") << QStringList{u"--summary"_s, u"--format=csv"_s, u"--format"_s, u"json"_s, u"house"_s}
+                                      << QByteArray("--format が二度以上指定されています");
+        QTest::newRow("jobs twice") << QStringList{u"--summary"_s, u"--jobs=2"_s, u"--jobs=2"_s, u"house"_s}
+                                    << QByteArray("--jobs が二度以上指定されています");
+        QTest::newRow("sheet twice") << QStringList{u"--summary"_s, u"--sheet=a.pdf"_s, u"--sheet=b.pdf"_s, u"house"_s}
+                                     << QByteArray("--sheet が二度以上指定されています");
+        QTest::newRow("advise twice") << QStringList{u"--summary"_s, u"--advise"_s, u"house"_s, u"--advise"_s}
+                                      << QByteArray("--advise が二度以上指定されています");
     }
     void usageErrors()
     {
