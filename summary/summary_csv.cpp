@@ -78,8 +78,10 @@ QString BasisCell()
 
 QStringList CheckCells(const TCheckResult *check)
 {
+    // The program's own mark for a check that is not ticked: a lone "-"
+    // is no formula, and an apostrophe would only show in the cell.
     if (!check)
-        return QStringList{TextCell(QStringLiteral("-"))} + QStringList(std::size(kCheckColumns) - 1, QString());
+        return QStringList{QStringLiteral("-")} + QStringList(std::size(kCheckColumns) - 1, QString());
     QStringList changes;
     for (const TSuggestion &suggestion : check->toPass)
         changes.append(SuggestionText(suggestion));

@@ -220,8 +220,8 @@ private slots:
                               << QByteArrayList{"\nlocked/shut  ", textRow,
                                                 u"\n計 2 室: ＯＫ 1, ＮＧ 0, エラー 1\n"_s.toUtf8()};
         QTest::newRow("csv") << QStringList{u"--summary"_s, u"--format=csv"_s, u"locked"_s}
-                             << QByteArrayList{"\r\nlocked/shut,,,,-,,,,-,,,,-,,,," + u"エラー,"_s.toUtf8() + error
-                                               + "\r\n"};
+                             << QByteArrayList{"\r\nlocked/shut,,,,-,,,,,,,,,-,,,,,,,,,-,,,,,,,,," + u"エラー,"_s.toUtf8() + error
+                                               + u",,従来の計算\r\n"_s.toUtf8()};
         QTest::newRow("json") << QStringList{u"--summary"_s, u"--format=json"_s, u"locked"_s}
                               << QByteArrayList{"{\"file\": \"locked/shut\", \"building\": \"\", \"room\": \"\", "
                                                 "\"floorArea\": \"\", \"status\": \"error\", \"error\": \""

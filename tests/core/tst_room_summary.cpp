@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(lines.last(), QString());
         QVERIFY(lines.at(0).startsWith(u"ファイル,建物名,部屋名,床面積,採光判定,採光必要面積,採光面積合計,採光余裕,"_s));
         QVERIFY(lines.at(0).endsWith(u",排煙提案,状態,エラー,注意,計算基準"_s));
-        QCOMPARE(lines.at(1), u"\"a,\"\"b\"\".srm\",,居間,24.5,'-,,,,,,,,,ＯＫ,1.23,2.3200000000000003,1.09,,,,,,'-,,,,,,,,,ＯＫ,,,"
+        QCOMPARE(lines.at(1), u"\"a,\"\"b\"\".srm\",,居間,24.5,-,,,,,,,,,ＯＫ,1.23,2.3200000000000003,1.09,,,,,,-,,,,,,,,,ＯＫ,,,"
                               u"従来の計算"_s);
         QVERIFY2(lines.at(2).contains(u",エラー,"_s), qPrintable(lines.at(2)));
         QVERIFY(!bytes.contains("\n\n") && bytes.count('\n') == bytes.count("\r\n"));
