@@ -6,6 +6,7 @@
 #include "app/focus_ring.h"
 #include "app/header_area.h"
 #include "app/side_areas.h"
+#include "app/tab_order.h"
 #include "app/tab_pages.h"
 #include "app/tool_bar.h"
 
@@ -83,6 +84,7 @@ void TForm1::BuildWindow()
     m_grid = BuildFittingArea(this);
     m_memo = BuildLogArea(this);
     new TFocusRing(this);
+    OrderTabStops(this);
     ConnectCommands(actions);
 }
 
