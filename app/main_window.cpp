@@ -5,6 +5,7 @@
 #include "app/fitting_grid.h"
 #include "app/focus_ring.h"
 #include "app/header_area.h"
+#include "app/page_control.h"
 #include "app/side_areas.h"
 #include "app/tab_order.h"
 #include "app/tab_pages.h"
@@ -54,7 +55,7 @@ void TForm1::BuildWindow()
     const TWindowActions actions = BuildToolBar(this);
     BuildHeaderArea(this);
 
-    m_pages = new QTabWidget(this);
+    m_pages = new TPageControl(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(3, 100, 516, 438);
     const std::pair<void (*)(QWidget *), QString> pages[] = {

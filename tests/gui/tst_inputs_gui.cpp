@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -164,6 +165,8 @@ private slots:
     void pasteBetweenKeepsTheCursorBehindIt();
     void wheelLeavesUnfocusedInputs_data();
     void wheelLeavesUnfocusedInputs();
+    void wheelLeavesUnfocusedTabRow_data();
+    void wheelLeavesUnfocusedTabRow();
     void typedSymbolLooksUnpicked_data();
     void typedSymbolLooksUnpicked();
     void keyPressesFocusedButton_data();
@@ -299,6 +302,41 @@ void TestInputsGui::wheelLeavesUnfocusedInputs()
         QVERIFY(box->selection() != (picked >= 0 ? picked : -1));
         QCOMPARE(box->text(), box->itemText(box->selection()));
     }
+}
+
+void TestInputsGui::wheelLeavesUnfocusedTabRow_data()
+{
+    QTest::addColumn<int>("page");    // shown first
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<int>("focused"); // the page the focused row turns to
+    QTest::newRow("first page, towards the user") << 0 << -1 << 1;
+    QTest::newRow("second page, away") << 1 << 1 << 0;
+    QTest::newRow("last page, two away") << 2 << 2 << 0;
+}
+
+// The wheel turned over the tab row to scroll past it leaves the page as
+// it is; with the focus on the row it turns the pages.
+void TestInputsGui::wheelLeavesUnfocusedTabRow()
+{
+    QFETCH(int, page);
+    QFETCH(int, notches);
+    QFETCH(int, focused);
+    WindowRun run(SampleCatalogue());
+    const QWidget &w = run.window();
+    ShowActive(run.window());
+    auto *pages = Control<QTabWidget>(w, QStringLiteral("PageControl1"));
+    ShowPage(w, page);
+    QLineEdit *edit = TextField(w, QStringLiteral("Edit1"));
+    edit->setFocus(Qt::MouseFocusReason);
+    QTabBar *row = pages->tabBar();
+    for (int tab = 0; tab < pages->count(); ++tab) {
+        TurnWheel(row, row->tabRect(tab).center(), notches);
+        QCOMPARE(pages->currentIndex(), page);
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+    row->setFocus(Qt::TabFocusReason);
+    TurnWheel(row, row->tabRect(page).center(), notches);
+    QCOMPARE(pages->currentIndex(), focused);
 }
 
 void TestInputsGui::typedSymbolLooksUnpicked_data()
