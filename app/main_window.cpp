@@ -32,6 +32,12 @@
 #include <QWindow>
 
 namespace sorami {
+namespace {
+
+// The client area the controls were placed for.
+constexpr QSize kDesignedClientArea(815, 540);
+
+} // namespace
 
 TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     : QWidget(parent), m_platform(std::move(platform))
@@ -39,7 +45,10 @@ TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sorami"));
     setFont(WindowFont());
-    resize(815, 540);
+    resize(kDesignedClientArea);
+    // The controls stand at fixed places: a smaller window would cut the
+    // fitting list and the log off, with nothing to scroll them back.
+    setMinimumSize(kDesignedClientArea);
     BuildWindow();
     const TControlIndex controls = IndexControls(*this);
     NameControlsForAssistiveTechnology(controls);
