@@ -262,8 +262,21 @@ void TForm1::FormClose()
     if (m_keepCatalogue)
         return;
     const TFittingList list = ReadDocument().fittings;
-    if (RewriteAtClose(m_catalogue, list, StampOfFile(m_tefile)))
-        m_catalogue = WriteCatalogueFile(list, m_tefile);
+    if (!RewriteAtClose(m_catalogue, list, StampOfFile(m_tefile)))
+        return;
+    QString backup;
+    m_catalogue = WriteCatalogueFile(list, m_tefile, &backup);
+    // Said while the window is still there.
+    TellCatalogueBackup(backup);
+}
+
+void TForm1::TellCatalogueBackup(const QString &backup)
+{
+    if (backup.isEmpty() || m_backupTold)
+        return;
+    m_backupTold = true;
+    m_platform->InformationBox(this, m_tefile + QStringLiteral(" を書き換えました。前の建具リストは ")
+                                         + QDir::toNativeSeparators(backup) + QStringLiteral(" に残してあります。"));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
