@@ -5,7 +5,9 @@
 #include "app/fitting_grid.h"
 #include "app/focus_ring.h"
 #include "app/header_area.h"
+#include "app/page_control.h"
 #include "app/side_areas.h"
+#include "app/tab_order.h"
 #include "app/tab_pages.h"
 #include "app/tool_bar.h"
 
@@ -30,6 +32,12 @@
 #include <QWindow>
 
 namespace sorami {
+namespace {
+
+// The client area the controls were placed for.
+constexpr QSize kDesignedClientArea(815, 540);
+
+} // namespace
 
 TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     : QWidget(parent), m_platform(std::move(platform))
@@ -37,7 +45,10 @@ TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sorami"));
     setFont(WindowFont());
-    resize(815, 540);
+    resize(kDesignedClientArea);
+    // The controls stand at fixed places: a smaller window would cut the
+    // fitting list and the log off, with nothing to scroll them back.
+    setMinimumSize(kDesignedClientArea);
     BuildWindow();
     const TControlIndex controls = IndexControls(*this);
     NameControlsForAssistiveTechnology(controls);
@@ -53,7 +64,7 @@ void TForm1::BuildWindow()
     const TWindowActions actions = BuildToolBar(this);
     BuildHeaderArea(this);
 
-    m_pages = new QTabWidget(this);
+    m_pages = new TPageControl(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(3, 100, 516, 438);
     const std::pair<void (*)(QWidget *), QString> pages[] = {
@@ -83,6 +94,7 @@ void TForm1::BuildWindow()
     m_grid = BuildFittingArea(this);
     m_memo = BuildLogArea(this);
     new TFocusRing(this);
+    OrderTabStops(this);
     ConnectCommands(actions);
 }
 
@@ -250,8 +262,21 @@ void TForm1::FormClose()
     if (m_keepCatalogue)
         return;
     const TFittingList list = ReadDocument().fittings;
-    if (RewriteAtClose(m_catalogue, list, StampOfFile(m_tefile)))
-        m_catalogue = WriteCatalogueFile(list, m_tefile);
+    if (!RewriteAtClose(m_catalogue, list, StampOfFile(m_tefile)))
+        return;
+    QString backup;
+    m_catalogue = WriteCatalogueFile(list, m_tefile, &backup);
+    // Said while the window is still there.
+    TellCatalogueBackup(backup);
+}
+
+void TForm1::TellCatalogueBackup(const QString &backup)
+{
+    if (backup.isEmpty() || m_backupTold)
+        return;
+    m_backupTold = true;
+    m_platform->InformationBox(this, m_tefile + QStringLiteral(" を書き換えました。前の建具リストは ")
+                                         + QDir::toNativeSeparators(backup) + QStringLiteral(" に残してあります。"));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -69,6 +69,9 @@ private:
     void ApplyOuterSize(const QSize &outer);
     // The tab `step` pages on, round the ends.
     void StepPage(int step);
+    // The first time in this window that te.txt was replaced, says where
+    // the old catalogue is now (`backup`, empty when nothing was replaced).
+    void TellCatalogueBackup(const QString &backup);
 
     void FormCreate();
     void FormClose();
@@ -126,6 +129,7 @@ private:
     // te.txt as this window last read or wrote it, so closing never
     // replaces what it could not read or did not see.
     TCatalogueMemory m_catalogue;
+    bool m_backupTold = false;
     std::optional<QSize> m_pendingOuterSize;
 };
 

@@ -116,8 +116,10 @@ void TForm1::OpenProjectPath(const QString &path)
     m_projectFileName = path;
     WriteDocument(doc);
     GoBackToFolder(m_startupFolder);
-    m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile);
+    QString backup;
+    m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile, &backup);
     m_keepCatalogue = false;
+    TellCatalogueBackup(backup);
 }
 
 void TForm1::OpenGivenProjectExecute()
@@ -232,12 +234,14 @@ void TForm1::Button17Click()
     // The rows stay as they are, so the block can go before anything fails.
     m_grid->selectOnlyRow(m_grid->currentRow());
     GoBackToFolder(m_startupFolder);
-    EditDocument([this](TRoomProject &doc) {
+    QString backup;
+    EditDocument([this, &backup](TRoomProject &doc) {
         DropPicks(doc, true);
         RebuildPickList(doc.fittings);
-        m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile);
+        m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile, &backup);
     });
     m_keepCatalogue = false;
+    TellCatalogueBackup(backup);
 }
 
 void TForm1::Button6Click()

@@ -54,6 +54,7 @@ public:
     QList<bool> replaceAnswers;
     QStringList replaceQuestions;
     QStringList informations;
+    QList<bool> informationsOverShownParent; // for each: its parent window was on screen
     QStringList errors;
     int aboutBoxes = 0;
     QStringList helpPages;

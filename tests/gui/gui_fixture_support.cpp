@@ -83,9 +83,10 @@ bool FakePlatform::ConfirmReplace(QWidget *, const QString &path)
     return replaceAnswers.takeFirst();
 }
 
-void FakePlatform::InformationBox(QWidget *, const QString &text)
+void FakePlatform::InformationBox(QWidget *parent, const QString &text)
 {
     informations.append(text);
+    informationsOverShownParent.append(parent && parent->isVisible());
 }
 
 void FakePlatform::ErrorBox(QWidget *, const QString &text)

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace sorami;
 using namespace sorami::test;
@@ -48,6 +49,8 @@ private slots:
     void captions();
     void menus();
     void titleAndClientArea();
+    void neverSmallerThanItsLayout_data();
+    void neverSmallerThanItsLayout();
     void captionsFitTheirControls();
     void radioGroupsDrawWhole_data();
     void radioGroupsDrawWhole();
@@ -214,6 +217,31 @@ void TestWindowLayout::titleAndClientArea()
     QCOMPARE(run.window().windowTitle(), QStringLiteral("Sorami 0.06"));
     QCOMPARE(run.window().size(), QSize(815, 540));
     QCOMPARE(QFontInfo(run.window().font()).family(), QStringLiteral("Noto Sans CJK JP"));
+}
+
+void TestWindowLayout::neverSmallerThanItsLayout_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("got");
+    QTest::newRow("smaller both ways") << QSize(600, 400) << QSize(815, 540);
+    QTest::newRow("narrower") << QSize(700, 600) << QSize(815, 600);
+    QTest::newRow("lower") << QSize(900, 500) << QSize(900, 540);
+    QTest::newRow("larger") << QSize(1000, 700) << QSize(1000, 700);
+}
+
+// The controls stand at fixed places: a smaller window would cut the list
+// and the log off with nothing to scroll them back.
+void TestWindowLayout::neverSmallerThanItsLayout()
+{
+    QFETCH(QSize, asked);
+    QFETCH(QSize, got);
+    WindowRun run(SampleCatalogue());
+    run.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run.window()));
+    run.window().resize(asked);
+    QCOMPARE(run.window().size(), got);
+    // The window manager is told so too.
+    QCOMPARE(run.window().windowHandle()->minimumSize(), QSize(815, 540));
 }
 
 void TestWindowLayout::captionsFitTheirControls()
