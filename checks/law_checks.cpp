@@ -1,6 +1,21 @@
 #include "checks/law_checks.h"
 
+#include <utility>
+
 namespace sorami {
+namespace {
+
+// Built in place: an empty std::optional of this size costs a clear of all
+// its bytes.
+template <typename Result>
+std::optional<Result> Computed(bool wanted, Result (*compute)(const TRoomProject &), const TRoomProject &doc)
+{
+    if (!wanted)
+        return std::nullopt;
+    return std::optional<Result>(std::in_place, compute(doc));
+}
+
+} // namespace
 
 QString BasisName(TBasis basis)
 {
@@ -14,14 +29,9 @@ QString LawBasisMark()
 
 TLawChecks ComputeLawChecks(const TRoomProject &doc, bool onlyTicked)
 {
-    TLawChecks checks;
-    if (!onlyTicked || doc.selectDaylight)
-        checks.daylight = LawDaylight(doc);
-    if (!onlyTicked || doc.selectVentilation)
-        checks.vent = LawVent(doc);
-    if (!onlyTicked || doc.selectSmoke)
-        checks.smoke = LawSmoke(doc);
-    return checks;
+    return TLawChecks{Computed(!onlyTicked || doc.selectDaylight, LawDaylight, doc),
+                      Computed(!onlyTicked || doc.selectVentilation, LawVent, doc),
+                      Computed(!onlyTicked || doc.selectSmoke, LawSmoke, doc)};
 }
 
 } // namespace sorami

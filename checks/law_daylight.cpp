@@ -139,6 +139,11 @@ TExact LawUnroundedValue(const TLawDaylightRow &row, const TLawDaylightResult &l
 TLawDaylightResult LawDaylight(const TRoomProject &doc)
 {
     TLawDaylightResult law;
+    // The most common stop, without the cost of an exception.
+    if (doc.floorAreaText.isEmpty()) {
+        law.whyNot = FloorAreaMissing();
+        return law;
+    }
     try {
         Compute(doc, law);
     } catch (const SoramiError &error) {

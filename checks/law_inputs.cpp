@@ -16,10 +16,15 @@ QString RowSubject(int k, const QString &what)
     return CircledRowMark(k) + u' ' + what;
 }
 
+QString FloorAreaMissing()
+{
+    return QStringLiteral("床面積が未入力");
+}
+
 TExact ReadLawFloorArea(const QString &text)
 {
     if (text.isEmpty())
-        StopLawCheck(QStringLiteral("床面積が未入力"));
+        StopLawCheck(FloorAreaMissing());
     const TExact area = TExact::Parse(text);
     if (area.Sign() <= 0)
         StopLawCheck(QStringLiteral("床面積が 0 以下"));

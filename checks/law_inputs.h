@@ -15,6 +15,9 @@ namespace sorami {
 // "③ 垂直距離" for row k counted from 0.
 QString RowSubject(int k, const QString &what);
 
+// "床面積が未入力".
+QString FloorAreaMissing();
+
 // The floor area: given and above 0.
 TExact ReadLawFloorArea(const QString &text);
 

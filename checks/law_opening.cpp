@@ -105,6 +105,10 @@ void ComputeSmoke(const TRoomProject &doc, TLawSmokeResult &law)
 TLawVentResult LawVent(const TRoomProject &doc)
 {
     TLawVentResult law;
+    if (doc.floorAreaText.isEmpty()) {
+        law.whyNot = FloorAreaMissing();
+        return law;
+    }
     try {
         ComputeVent(doc, law);
     } catch (const SoramiError &error) {
@@ -116,6 +120,10 @@ TLawVentResult LawVent(const TRoomProject &doc)
 TLawSmokeResult LawSmoke(const TRoomProject &doc)
 {
     TLawSmokeResult law;
+    if (doc.floorAreaText.isEmpty()) {
+        law.whyNot = FloorAreaMissing();
+        return law;
+    }
     try {
         ComputeSmoke(doc, law);
     } catch (const SoramiError &error) {
