@@ -68,7 +68,10 @@ struct TLawDifference
 };
 
 // The comparison of the classic result with the law result of the same
-// snapshot. Reasons are worked out only when the two differ.
+// snapshot, for a classic calculation that went through (one that stopped
+// on an error has no verdict to compare). Reasons are worked out only when
+// the two differ. Computing the law results before the classic ones, on the
+// same document, spares the copy of the snapshot.
 TLawDifference CompareBases(const TDaylightCalc &classic, const TLawDaylightResult &law);
 TLawDifference CompareBases(const TVentCalc &classic, const TLawVentResult &law);
 TLawDifference CompareBases(const TSmokeCalc &classic, const TLawSmokeResult &law);

@@ -160,7 +160,9 @@ QString LawSmokeRowLine(const TLawOpeningRow &row)
     const QString line = row.quantity == TExact(1)
         ? Product({&row.countedHeight, &row.width, &row.openingRatio}, row.area, row.symbol)
         : Product({&row.countedHeight, &row.width, &row.openingRatio, &row.quantity}, row.area, row.symbol);
-    return row.assumedNearCeiling ? line + QStringLiteral("（有効高さなし：天井から 80 cm 以内とみなす）") : line;
+    if (!row.assumedNearCeiling)
+        return line;
+    return line + QStringLiteral("（有効高さなし：天井から 80 cm 以内とみなす）");
 }
 
 void CommitLawDaylight(const TLawDaylightResult &law, const TRoomProject &doc, TCalcLog &log)

@@ -22,8 +22,9 @@ QString CannotJudgeLine(const TLawCheck &law);
 
 // The verdict panel's text: the classic line's form with the law numbers
 // and the exact ratio, "必要採光面積=12.5×1/7=1.79㎡≦採光面積∑=11.71 ㎡ → ＯＫ",
-// "必要換気面積=5×1/10=0.5㎡…" and, where the 0.8 ㎡ of a 火気使用室 is the
-// requirement, "必要換気面積=max(5×1/10,0.8)=0.8㎡＞換気面積∑=0.6 ㎡ → ＮＧ";
+// "必要換気面積=24.5×1/20=1.23㎡≦換気面積∑=1.52 ㎡ → ＯＫ" and, where the 0.8 ㎡
+// of a 火気使用室 is the requirement,
+// "必要換気面積=max(5×1/10,0.8)=0.8㎡＞換気面積∑=0.6 ㎡ → ＮＧ";
 // CannotJudgeLine for a check that cannot be judged.
 QString LawVerdictLine(const TLawDaylightResult &law);
 QString LawVerdictLine(const TLawVentResult &law);

@@ -113,7 +113,8 @@ TExact TExact::Reduced(Wide num, Wide den)
     if (num == 0)
         return TExact();
     const UWide magnitude = num < 0 ? 0 - static_cast<UWide>(num) : static_cast<UWide>(num);
-    if (magnitude <= std::numeric_limits<std::uint64_t>::max() && static_cast<UWide>(den) <= std::numeric_limits<std::uint64_t>::max()) {
+    constexpr UWide kWord = std::numeric_limits<std::uint64_t>::max();
+    if (magnitude <= kWord && static_cast<UWide>(den) <= kWord) {
         const std::uint64_t g = std::gcd(static_cast<std::uint64_t>(magnitude), static_cast<std::uint64_t>(den));
         const Wide reducedNum = num / static_cast<Wide>(g);
         const Wide reducedDen = den / static_cast<Wide>(g);
@@ -295,8 +296,8 @@ TExact TExact::operator*(const TExact &other) const
         if (m_num == 0 || other.m_num == 0)
             return TExact();
         // Cross-cancelled first, the product is in lowest terms.
-        const std::int64_t g1 = static_cast<std::int64_t>(std::gcd(Magnitude(m_num), static_cast<std::uint64_t>(other.m_den)));
-        const std::int64_t g2 = static_cast<std::int64_t>(std::gcd(Magnitude(other.m_num), static_cast<std::uint64_t>(m_den)));
+        const auto g1 = static_cast<std::int64_t>(std::gcd(Magnitude(m_num), static_cast<std::uint64_t>(other.m_den)));
+        const auto g2 = static_cast<std::int64_t>(std::gcd(Magnitude(other.m_num), static_cast<std::uint64_t>(m_den)));
         const Wide num = static_cast<Wide>(m_num / g1) * (other.m_num / g2);
         const Wide den = static_cast<Wide>(m_den / g2) * (other.m_den / g1);
         if (FitsInline(num) && FitsInline(den))

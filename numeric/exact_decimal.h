@@ -21,7 +21,11 @@ class TExact
 {
 public:
     TExact() = default;
-    TExact(long integer) : m_num(integer) { if (integer == kMinInline) m_big = Big(mpq_class(integer)); }
+    TExact(long integer) : m_num(integer)
+    {
+        if (integer == kMinInline)
+            m_big = Big(mpq_class(integer));
+    }
     TExact(const TExact &other) : m_num(other.m_num), m_den(other.m_den)
     {
         if (other.m_big)
