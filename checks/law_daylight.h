@@ -12,4 +12,13 @@ namespace sorami {
 // leaves it not judged, with the reason.
 TLawDaylightResult LawDaylight(const TRoomProject &doc);
 
+// The steps' rules, for reading a row another way (the comparison with the
+// classic basis does):
+// the road and distance limits of step 4 for zoning 0 to 2;
+TExact LawDaylightLimit(const TExact &value, const TExact &d, int zoningIndex, bool roadFacing);
+// 1 一般, 0.7 縁側, 3 天窓;
+TExact LawSpecFactor(int spec);
+// a × d / h − b of a counted row with h > 0, not rounded.
+TExact LawUnroundedValue(const TLawDaylightRow &row, const TLawDaylightResult &law);
+
 } // namespace sorami

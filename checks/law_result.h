@@ -22,8 +22,8 @@ QString BasisName(TBasis basis);
 // page made in the law basis.
 QString LawBasisMark();
 
-// What every law check has. When `judged` is false only `whyNot` (and what
-// was read before the stop) is meaningful: required, total and the rows are 0.
+// What every law check has. When `judged` is false only `whyNot` is
+// meaningful: every number is 0 and no row counts.
 struct TLawCheck
 {
     bool judged = false;
