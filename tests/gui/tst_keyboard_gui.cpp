@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -240,9 +241,11 @@ void TestKeyboardGui::leftAndRightSwitchMenus_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("opened");
     QTest::newRow("file Right") << QStringLiteral("ToolButton1") << int(Qt::Key_Right) << QStringLiteral("PopupMenu2");
-    QTest::newRow("file Left") << QStringLiteral("ToolButton1") << int(Qt::Key_Left) << QStringLiteral("PopupMenu2");
+    QTest::newRow("file Left") << QStringLiteral("ToolButton1") << int(Qt::Key_Left) << QStringLiteral("PopupMenu3");
     QTest::newRow("help Left") << QStringLiteral("ToolButton2") << int(Qt::Key_Left) << QStringLiteral("PopupMenu1");
-    QTest::newRow("help Right") << QStringLiteral("ToolButton2") << int(Qt::Key_Right) << QStringLiteral("PopupMenu1");
+    QTest::newRow("help Right") << QStringLiteral("ToolButton2") << int(Qt::Key_Right) << QStringLiteral("PopupMenu3");
+    QTest::newRow("basis Left") << QStringLiteral("ToolButton3") << int(Qt::Key_Left) << QStringLiteral("PopupMenu2");
+    QTest::newRow("basis Right") << QStringLiteral("ToolButton3") << int(Qt::Key_Right) << QStringLiteral("PopupMenu1");
 }
 
 void TestKeyboardGui::leftAndRightSwitchMenus()
@@ -284,9 +287,11 @@ void TestKeyboardGui::leftAndRightSwitchMenus()
     tool->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tool, Qt::Key_Space);
     QTRY_VERIFY(!steps.isActive());
-    const QString first = opened == QStringLiteral("PopupMenu1") ? QStringLiteral("NewAction")
-                                                                 : QStringLiteral("HelpActiom");
-    QCOMPARE(seen, (QStringList{tool->menu()->objectName(), opened, first}));
+    const QHash<QString, QString> firstItems = {{QStringLiteral("PopupMenu1"), QStringLiteral("NewAction")},
+                                                {QStringLiteral("PopupMenu2"), QStringLiteral("HelpActiom")},
+                                                {QStringLiteral("PopupMenu3"), QStringLiteral("ClassicBasisAction")}};
+    QCOMPARE(seen, (QStringList{tool->menu()->objectName(), opened, firstItems.value(opened)}));
+    QCOMPARE(run.window().basis(), TBasis::Classic);
     QCOMPARE(run.platform().aboutBoxes, 0);
     QVERIFY(run.platform().helpPages.isEmpty());
 }
