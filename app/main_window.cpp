@@ -7,6 +7,7 @@
 #include "app/fitting_grid.h"
 #include "app/focus_ring.h"
 #include "app/header_area.h"
+#include "app/result_panels.h"
 #include "app/side_areas.h"
 #include "app/status_line.h"
 #include "app/tab_pages.h"
@@ -228,13 +229,10 @@ void TForm1::ChooseBasis(TBasis basis)
     }
     m_basis = basis;
     ShowBasis();
-    // The panels keep what the last 計　算 showed until the next one. The
-    // classic basis notices where the law basis differs for the inputs as
-    // they stand; in the law basis the panels themselves are the law's.
-    if (m_basis == TBasis::Classic)
-        RecomputeNotices();
-    else
-        SetNotices({});
+    // The results shown were those of the other basis: they go, with their
+    // notices, until the next 計　算. Inputs, records and the log stay.
+    EditDocument([](TRoomProject &doc) { ClearResultPanels(doc); });
+    SetNotices({});
     SaveBasis(m_basisSettings, m_basis);
 }
 
