@@ -25,7 +25,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -96,7 +95,7 @@ void TForm1::BuildWindow()
 
     m_grid = BuildFittingArea(this);
     m_memo = BuildLogArea(this);
-    m_statusLine = BuildStatusLine(this);
+    m_statusLine = new TStatusLine(this);
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { ShowNotice(); });
     new TFocusRing(this);
     ConnectCommands(actions);
@@ -251,7 +250,7 @@ void TForm1::SetNotice(int page, const QString &notice)
 void TForm1::ShowNotice()
 {
     const int page = m_pages->currentIndex();
-    ShowStatusText(m_statusLine, page < 0 ? QString() : m_notices.at(static_cast<size_t>(page)));
+    m_statusLine->setNotice(page < 0 ? QString() : m_notices.at(static_cast<size_t>(page)));
 }
 
 void TForm1::RecomputeNotices()

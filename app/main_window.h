@@ -19,7 +19,6 @@
 #include <optional>
 
 class QAction;
-class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
 
@@ -27,6 +26,7 @@ namespace sorami {
 
 class Prompter;
 class TFittingGrid;
+class TStatusLine;
 struct TWindowActions;
 
 // The main window Form1: header, the three check tabs, the fitting list,
@@ -131,7 +131,7 @@ private:
     QTabWidget *m_pages = nullptr;
     TFittingGrid *m_grid = nullptr;
     QPlainTextEdit *m_memo = nullptr;
-    QLabel *m_statusLine = nullptr;
+    TStatusLine *m_statusLine = nullptr;
     QAction *m_classicBasis = nullptr;
     QAction *m_lawBasis = nullptr;
     std::unique_ptr<TDocumentBinding> m_binding;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 namespace sorami {
@@ -12,12 +12,29 @@ namespace sorami {
 inline constexpr int kDesignedClientHeight = 540;
 inline constexpr int kStatusLineHeight = 34;
 
-// The line StatusLine1 at the bottom of `window`, empty, in red, two lines
-// of the window font high, named for screen readers.
-QLabel *BuildStatusLine(QWidget *window);
+// StatusLine1: one notice in red, two lines of the window font high, named
+// for screen readers, who get the notice as its description. A notice that
+// does not fit takes the smaller font; one that fits in neither is cut
+// with "…" and shown whole in its tool tip (screen readers get it whole).
+class TStatusLine final : public QLabel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TStatusLine)
 
-// Shows `text` (empty: nothing) in the line, and gives it to screen readers
-// as the line's description.
-void ShowStatusText(QLabel *line, const QString &text);
+public:
+    explicit TStatusLine(QWidget *window);
+
+    const QString &notice() const { return m_notice; }
+    void setNotice(const QString &notice);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool Fits() const;
+    void Fit();
+
+    QString m_notice;
+};
 
 } // namespace sorami

@@ -4,6 +4,7 @@
 // basis would decide otherwise.
 #include "gui_fixture.h"
 
+#include "app/control_kit.h"
 #include "app/control_names.h"
 #include "app/pick_box.h"
 #include "app/status_line.h"
@@ -132,6 +133,8 @@ private slots:
     void noticeFollowsTheTabAndTheBasis();
     void failedClassicCalculationKeepsItsNotice();
     void openShowsTheNoticeOfTheOpenedInputs();
+    void longNoticeStaysWithinTheLine_data();
+    void longNoticeStaysWithinTheLine();
 };
 
 void TestLawBasisGui::basisButtonAndItems()
@@ -478,6 +481,54 @@ void TestLawBasisGui::openShowsTheNoticeOfTheOpenedInputs()
     run.platform().openAnswers.append(project);
     Trigger(w, QStringLiteral("OpenAction"));
     QCOMPARE(StatusLine(w)->text(), QString());
+    QCOMPARE(run.platform().errors, QStringList());
+}
+
+void TestLawBasisGui::longNoticeStaysWithinTheLine_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("one line") << 40 << WindowFont().pixelSize() << true;
+    QTest::newRow("two lines of the smaller font") << 120 << CompactFont().pixelSize() << true;
+    QTest::newRow("too long for two lines") << 200 << CompactFont().pixelSize() << false;
+}
+
+void TestLawBasisGui::longNoticeStaysWithinTheLine()
+{
+    QFETCH(int, length);
+    QFETCH(int, pixels);
+    QFETCH(bool, whole);
+    // A malformed floor area opened: the law basis cannot judge and quotes it.
+    WindowRun run(SampleCatalogue());
+    const QWidget &w = run.window();
+    const QString junk(length, u'x');
+    SetText(w, QStringLiteral("Edit2"), junk);
+    const QString project = run.path(QStringLiteral("junk.srm"));
+    run.platform().saveAnswers.append(project);
+    Trigger(w, QStringLiteral("SaveAsAction"));
+    run.platform().openAnswers.append(project);
+    Trigger(w, QStringLiteral("OpenAction"));
+    const QString notice = QStringLiteral("※ 法令の規定どおりでは 判定できません（'") + junk
+                           + QStringLiteral("' は浮動小数点数ではありません）");
+    QLabel *line = StatusLine(w);
+    QCOMPARE(Spoken(line, QAccessible::Description), notice);
+    QCOMPARE(line->font().pixelSize(), pixels);
+    if (whole) {
+        QCOMPARE(line->text(), notice);
+        QCOMPARE(line->toolTip(), QString());
+    } else {
+        QVERIFY2(line->text().endsWith(u'…') && notice.startsWith(line->text().chopped(1)), qPrintable(line->text()));
+        QCOMPARE(line->toolTip(), notice);
+    }
+    const QRect room = line->contentsRect();
+    const QRect needed =
+        line->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, line->text());
+    QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(needed.width()).arg(needed.height())));
+    // The next notice takes the window's font again.
+    Trigger(w, QStringLiteral("NewAction"));
+    QCOMPARE(line->font().pixelSize(), WindowFont().pixelSize());
     QCOMPARE(run.platform().errors, QStringList());
 }
 
