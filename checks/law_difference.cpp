@@ -149,18 +149,24 @@ QVector<TLawPoint> LawPoints(const TDaylightCalc &classic, const TLawDaylightRes
             if (Down2(opening * factorFirst * row.quantity) != row.area)
                 points.Add(TLawPoint::FactorAfterLimits);
         }
-        if (HalfUp2(opening * row.coefficient * row.quantity) != row.area)
-            points.Add(TLawPoint::AreasRoundedDown);
-        // The classic rounding of タテ × ヨコ and of the coefficient, on the
-        // value before its own rounding.
+        // The classic rounding of タテ × ヨコ and of the coefficient (on the
+        // value before its own rounding) and of the area, together, since
+        // one can undo another; where they move the area, the points that
+        // move it alone (4 when neither does).
         TExact coefficient(3);
         if (!row.nothingAbove) {
             const TExact limited = LawDaylightLimit(LawUnroundedValue(row, law), row.horizontalDistance,
                                                     law.zoningIndex, row.roadFacing);
             coefficient = HalfUp2(Min(limited * LawSpecFactor(row.spec), TExact(3)));
         }
-        if (Down2(HalfUp2(opening) * coefficient * row.quantity) != row.area)
-            points.Add(TLawPoint::NoEarlyRounding);
+        const TExact early = HalfUp2(opening) * coefficient * row.quantity;
+        if (HalfUp2(early) != row.area) {
+            const bool early5 = Down2(early) != row.area;
+            if (!early5 || HalfUp2(opening * row.coefficient * row.quantity) != row.area)
+                points.Add(TLawPoint::AreasRoundedDown);
+            if (early5)
+                points.Add(TLawPoint::NoEarlyRounding);
+        }
     }
     const TExact product = law.floorArea * law.ratio;
     if (law.ratioIndex == 1 && Up2(law.floorArea * TExact::Fraction(14, 100)) != law.required)
