@@ -31,11 +31,11 @@ bool RunOnCopy(const TRoomProject &doc, Calc &record, Calculate calculate)
 }
 
 template <typename Calc, typename Law>
-QString Notice(bool classicWentThrough, const Calc &classic, const Law &law)
+QString NoticeOf(bool classicWentThrough, const Calc &classic, const Law &law)
 {
     if (classicWentThrough)
         return CompareBases(classic, law).notice;
-    // Not judged needs no classic numbers to be said.
+    // That the law basis cannot judge needs no classic numbers.
     return law.judged ? QString() : CompareBases(Calc(), law).notice;
 }
 
@@ -54,21 +54,6 @@ bool ClassicOnCopy(const TRoomProject &doc, TVentCalc &record)
 bool ClassicOnCopy(const TRoomProject &doc, TSmokeCalc &record)
 {
     return RunOnCopy(doc, record, &CalculateSmoke);
-}
-
-QString NoticeOf(bool classicWentThrough, const TDaylightCalc &classic, const TLawDaylightResult &law)
-{
-    return Notice(classicWentThrough, classic, law);
-}
-
-QString NoticeOf(bool classicWentThrough, const TVentCalc &classic, const TLawVentResult &law)
-{
-    return Notice(classicWentThrough, classic, law);
-}
-
-QString NoticeOf(bool classicWentThrough, const TSmokeCalc &classic, const TLawSmokeResult &law)
-{
-    return Notice(classicWentThrough, classic, law);
 }
 
 std::array<QString, 3> NoticesOf(const TRoomProject &doc, TDaylightCalc daylight, TVentCalc vent, TSmokeCalc smoke)
