@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -130,7 +131,7 @@ void TestKeyboardGui::tabGoesRoundTheWindow()
     ShowActive(run.window());
     ShowPage(run.window(), page);
 
-    QStringList expected = {QStringLiteral("ToolButton1"), QStringLiteral("ToolButton2"), QStringLiteral("Edit1"),
+    QStringList expected = {QStringLiteral("ToolButton1"), QStringLiteral("ToolButton2"), QStringLiteral("ToolButton3"), QStringLiteral("Edit1"),
                             QStringLiteral("Edit63"),      QStringLiteral("Edit2"),       QStringLiteral("CheckBox1"),
                             QStringLiteral("CheckBox2"),   QStringLiteral("CheckBox3"),   QStringLiteral("Button10"),
                             QStringLiteral("qt_tabwidget_tabbar")};
@@ -293,9 +294,11 @@ void TestKeyboardGui::leftAndRightSwitchMenus_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("opened");
     QTest::newRow("file Right") << QStringLiteral("ToolButton1") << int(Qt::Key_Right) << QStringLiteral("PopupMenu2");
-    QTest::newRow("file Left") << QStringLiteral("ToolButton1") << int(Qt::Key_Left) << QStringLiteral("PopupMenu2");
+    QTest::newRow("file Left") << QStringLiteral("ToolButton1") << int(Qt::Key_Left) << QStringLiteral("PopupMenu3");
     QTest::newRow("help Left") << QStringLiteral("ToolButton2") << int(Qt::Key_Left) << QStringLiteral("PopupMenu1");
-    QTest::newRow("help Right") << QStringLiteral("ToolButton2") << int(Qt::Key_Right) << QStringLiteral("PopupMenu1");
+    QTest::newRow("help Right") << QStringLiteral("ToolButton2") << int(Qt::Key_Right) << QStringLiteral("PopupMenu3");
+    QTest::newRow("basis Left") << QStringLiteral("ToolButton3") << int(Qt::Key_Left) << QStringLiteral("PopupMenu2");
+    QTest::newRow("basis Right") << QStringLiteral("ToolButton3") << int(Qt::Key_Right) << QStringLiteral("PopupMenu1");
 }
 
 void TestKeyboardGui::leftAndRightSwitchMenus()
@@ -337,9 +340,11 @@ void TestKeyboardGui::leftAndRightSwitchMenus()
     tool->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tool, Qt::Key_Space);
     QTRY_VERIFY(!steps.isActive());
-    const QString first = opened == QStringLiteral("PopupMenu1") ? QStringLiteral("NewAction")
-                                                                 : QStringLiteral("HelpActiom");
-    QCOMPARE(seen, (QStringList{tool->menu()->objectName(), opened, first}));
+    const QHash<QString, QString> firstItems = {{QStringLiteral("PopupMenu1"), QStringLiteral("NewAction")},
+                                                {QStringLiteral("PopupMenu2"), QStringLiteral("HelpActiom")},
+                                                {QStringLiteral("PopupMenu3"), QStringLiteral("ClassicBasisAction")}};
+    QCOMPARE(seen, (QStringList{tool->menu()->objectName(), opened, firstItems.value(opened)}));
+    QCOMPARE(run.window().basis(), TBasis::Classic);
     QCOMPARE(run.platform().aboutBoxes, 0);
     QVERIFY(run.platform().helpPages.isEmpty());
 }

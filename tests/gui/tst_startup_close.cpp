@@ -7,6 +7,7 @@
 #include "app/fitting_grid_model.h"
 #include "app/pick_box.h"
 #include "app/qt_platform.h"
+#include "app/status_line.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -226,10 +227,11 @@ void TestStartupClose::sizeRule()
     WindowRun run(SampleCatalogue(), TSystemVersion{major, minor});
     run.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&run.window()));
+    // The status line adds to the designed window, whatever its size.
     if (outer.isEmpty())
-        QCOMPARE(run.window().size(), QSize(815, 540));
+        QCOMPARE(run.window().size(), QSize(815, 540 + kStatusLineHeight));
     else
-        QCOMPARE(run.window().frameGeometry().size(), outer);
+        QCOMPARE(run.window().frameGeometry().size(), outer + QSize(0, kStatusLineHeight));
 }
 
 void TestStartupClose::realBoxesAndDialogs()
