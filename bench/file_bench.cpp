@@ -1,6 +1,6 @@
 // Project-file speed against its floor, and the three checks on a full room.
 //
-// For 10,000 and 100,000 fitting rows: building the file's bytes, writing
+// For 10,000, 100,000 and 300,000 fitting rows: building the file's bytes, writing
 // it (atomically, as the program does) and reading it back, each against
 // the floor of reading the same bytes and splitting them into lines, and
 // the write also against writing the same bytes plainly. The steps take
@@ -9,7 +9,9 @@
 //
 // For peak memory, which only a whole process shows, one run does one step:
 //   file_bench make ROWS PATH   writes a project file of ROWS fitting rows
-//   file_bench read PATH        reads it as the program does
+//   file_bench read PATH        reads it as the program does; a file the
+//                               reader refuses (too large) exits with 2,
+//                               the message on stderr
 //   file_bench floor PATH       reads the same bytes and splits them into lines
 //   file_bench idle             starts and stops, for the process's own share
 #include "checks/daylight_check.h"
@@ -17,6 +19,7 @@
 #include "checks/smoke_check.h"
 #include "checks/vent_check.h"
 #include "fittings/fitting_list.h"
+#include "platform/sorami_error.h"
 #include "project/combo_rules.h"
 #include "project/project_file.h"
 #include "project/room_project.h"
@@ -108,6 +111,14 @@ void FileFigures(int fittingRows, int repeats, const QString &folder)
     WriteProjectFile(doc, path);
     const QByteArray bytes = ProjectFileBytes(doc);
     TRoomProject opened = StartupProject();
+    // A file the reader refuses is a figure too, not the end of the run.
+    try {
+        ReadProjectFile(opened, path);
+    } catch (const SoramiError &error) {
+        std::printf("%7d rows, %8.2f MB: refused: %s\n", fittingRows, bytes.size() / 1e6,
+                    qPrintable(error.message()));
+        return;
+    }
 
     // Each step next to its floor.
     enum Step { FloorRead, Read, Build, FloorWrite, Write };
@@ -196,7 +207,12 @@ int RunStep(int argc, char *argv[])
     }
     if (step == "read" && argc == 3) {
         TRoomProject opened = StartupProject();
-        ReadProjectFile(opened, QString::fromLocal8Bit(argv[2]));
+        try {
+            ReadProjectFile(opened, QString::fromLocal8Bit(argv[2]));
+        } catch (const SoramiError &error) {
+            std::fprintf(stderr, "refused: %s\n", qPrintable(error.message()));
+            return 2;
+        }
         g_sink = opened.fittings.rows.size();
         return 0;
     }
@@ -221,6 +237,7 @@ int main(int argc, char *argv[])
         return 1;
     FileFigures(10000, repeats, folder.path());
     FileFigures(100000, repeats, folder.path());
+    FileFigures(300000, repeats, folder.path());
     CheckFigures(repeats);
     return 0;
 }

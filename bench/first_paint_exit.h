@@ -16,8 +16,16 @@
 // geometry, visibility), so two probes' trees can be compared line by line;
 // with BENCH_GRAB set to a .png name it saves what the window shows.
 // Measured runs leave all three unset.
+//
+// A window whose start-up stops on a message box (a refused or unclean
+// te.txt) is never painted while the box waits for a click: a probe that
+// calls LeaveAtMessageBox() before it builds the window leaves once the box
+// has been painted, with exit code kMessageBoxExit and the box's text on
+// standard error (and in the file BENCH_MESSAGE names, when set), so such a
+// start-up is measured up to the message instead of hanging.
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QObject>
 #include <QPixmap>
 #include <QSet>
@@ -29,6 +37,61 @@
 #include <cstring>
 
 namespace bench {
+
+inline constexpr int kMessageBoxExit = 4;
+
+// A window that is never painted must not hang the run that waits for it.
+inline void ArmWatchdog(QObject *owner)
+{
+    QTimer::singleShot(20000, owner, [] {
+        std::fputs("no paint of the window within 20 s\n", stderr);
+        std::fflush(nullptr);
+        std::_Exit(3);
+    });
+}
+
+class MessageBoxExit final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || m_box)
+            return false;
+        if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+            m_box = box;
+            QTimer::singleShot(0, this, [this] { Leave(); });
+        }
+        return false;
+    }
+
+private:
+    void Leave()
+    {
+        const QByteArray text = m_box->text().toUtf8();
+        std::fprintf(stderr, "message box: %s\n", text.constData());
+        if (const char *path = std::getenv("BENCH_MESSAGE"); path && *path) {
+            if (std::FILE *out = std::fopen(path, "w")) {
+                std::fprintf(out, "%s\n", text.constData());
+                std::fclose(out);
+            }
+        }
+        std::fflush(nullptr);
+        std::_Exit(kMessageBoxExit);
+    }
+
+    QMessageBox *m_box = nullptr;
+};
+
+// Call right after the application object is made, before the window.
+inline void LeaveAtMessageBox()
+{
+    auto *watcher = new MessageBoxExit(qApp);
+    qApp->installEventFilter(watcher);
+    ArmWatchdog(watcher);
+}
 
 class PaintCounter final : public QObject
 {
@@ -60,12 +123,7 @@ public:
             qApp->installEventFilter(m_counter);
         }
         window.installEventFilter(this);
-        // A window that is never painted must not hang the run that waits for it.
-        QTimer::singleShot(20000, this, [] {
-            std::fputs("no paint of the window within 20 s\n", stderr);
-            std::fflush(nullptr);
-            std::_Exit(3);
-        });
+        ArmWatchdog(this);
     }
 
 protected:

@@ -6,11 +6,19 @@
 #     the program's logic, regenerated from the live window at every run
 #                                                             (goal <= 1.10)
 #   peak resident memory of the same pair                     (goal <= 1.10)
+#   the same pair's instructions under callgrind, which a busy machine
+#     does not disturb                                        (goal <= 1.05)
 #   the same against an empty window and a one-label window (yardsticks)
 #   sorami-check on a typical project vs a bare Qt Core run   (goal <= 1.10)
-#   FormatNumber, nanoseconds per call                        (goal <= 1000)
+#   FormatNumber vs std::to_chars(general, 15) of the same doubles (goal <= 1.5)
 #   project file read/write vs reading and splitting the same bytes
-#     at 10,000 and 100,000 fitting rows        (read goal <= 3x time, <= 2x memory)
+#     at 10,000, 100,000 and 300,000 fitting rows (read goal <= 3x time, <= 2x memory)
+#   start-up with 10,000 to 300,000 fittings in te.txt vs the sample's
+#     (goal <= 2x, <= +100 MiB at 300,000), and 確　定 / 元に戻す with them vs
+#     writing te.txt's bytes atomically / reading them (goal <= 2x at 100,000)
+# Sizes past the readers' limit are measured too: a refused file ends the
+# run that reads it with its message, timed like any other run, instead of
+# hanging on the message box or aborting the script.
 # Every window probe ends once its window has been painted and the event
 # loop is idle again (bench/first_paint_exit.h). bench/run_pair starts the
 # processes itself, A B A B ..., BENCH_RUNS pairs each (default 61) after two
@@ -79,6 +87,17 @@ compare "one Japanese label vs empty window" "yardstick: the font system alone" 
 # sorami-check exits 1 for a ＮＧ verdict.
 compare "sorami-check vs bare Qt Core" "goal: time <= 1.10" \
     --ok 0,1 "$build/sorami-check" "$project" --vs "$bin/bare_core"
+if command -v valgrind >/dev/null; then
+    # Instructions of one start-up, the process's own and its libraries'.
+    instructions() {
+        (cd "$work" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null) |
+            awk '/Collected :/ { print $4 }'
+    }
+    window_ir=$(instructions "$bin/startup_probe")
+    floor_ir=$(instructions "$bin/floor_window")
+    awk -v a="$window_ir" -v b="$floor_ir" 'BEGIN {
+        printf "%-34s %6.1f %6.1f M instructions x%.3f  (goal <= 1.05)\n", "start-up instructions (callgrind)", a / 1e6, b / 1e6, a / b }'
+fi
 echo
 "$bin/format_bench"
 echo
@@ -87,23 +106,46 @@ echo "project file, in-process (31 rounds of every step in turn; medians, ratios
 echo
 echo "project file read, whole processes (one read each); memory also above an idle run of the same program:"
 idle_kb=$("$bin/run_pair" -n 5 -w 1 -C "$work" "$bin/file_bench" idle --vs "$bin/file_bench" idle | awk '{ print $6 }')
-for rows in 10000 100000; do
+for rows in 10000 100000 300000 500000; do
     file=$work/rows$rows.srm
     "$bin/file_bench" make "$rows" "$file"
+    size=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
+    if ! refusal=$("$bin/file_bench" read "$file" 2>&1 >/dev/null); then
+        # The reader's refusal, timed as one more outcome (exit code 2).
+        "$bin/run_pair" -n "$runs" -w 2 -C "$work" --ok 0,2 "$bin/file_bench" read "$file" --vs "$bin/file_bench" floor "$file" |
+            awk -v n="read $rows rows ($size)" -v why="${refusal#refused: }" '{
+            printf "%-38s %7.1f ms %7.1f ms  x%.2f  %6.1f MiB %6.1f MiB, refused: %s\n", n, $1, $2, $3, $6 / 1024, $7 / 1024, why }'
+        continue
+    fi
     "$bin/run_pair" -n "$runs" -w 2 -C "$work" "$bin/file_bench" read "$file" --vs "$bin/file_bench" floor "$file" |
-        awk -v n="read $rows rows vs read+split" -v idle="$idle_kb" '{
-        printf "%-38s %7.1f ms %7.1f ms  x%.2f  %6.1f MiB %6.1f MiB  x%.2f, above idle (%.1f MiB) x%.2f  (goal: memory <= 2)\n",
+        awk -v n="read $rows rows ($size) vs read+split" -v idle="$idle_kb" '{
+        printf "%-38s %7.1f ms %7.1f ms  x%.2f  %6.1f MiB %6.1f MiB  x%.2f, above idle (%.1f MiB) x%.2f  (goal: time <= 3, memory <= 2)\n",
                n, $1, $2, $3, $6 / 1024, $7 / 1024, $8, idle / 1024, ($6 - idle) / ($7 - idle) }'
 done
 echo
-echo "large catalogues: the window with 10,000 and 100,000 fittings in te.txt"
-for rows in 10000 100000; do
+echo "large catalogues: the window with 10,000 to 500,000 fittings in te.txt"
+for rows in 10000 100000 300000 500000; do
     big=$work/te$rows
     mkdir -p "$big"
     awk -v n="$rows" 'BEGIN { for (k = 1; k <= n; ++k) printf "AW%d,1.8,1.69,1\r\n", k }' >"$big/te.txt"
-    "$bin/run_pair" -n 21 -w 2 -C "$work" "$bin/startup_probe" "$big" --vs "$bin/startup_probe" "$work" | awk -v n="$rows" '{
-        printf "start-up with %6d fittings vs the sample: %6.1f ms %6.1f ms x%.2f (goal <= 2 at 100,000), memory %.1f MiB above (goal <= 100)\n",
-               n, $1, $2, $3, ($6 - $7) / 1024 }'
+    size=$(awk -v b="$(stat -c %s "$big/te.txt")" 'BEGIN { printf "%.1f MB", b / 1e6 }')
+    # A start-up that stops on a message box ends there with exit code 4.
+    status=0
+    (cd "$big" && BENCH_MESSAGE="$big/.message" "$bin/startup_probe" >/dev/null 2>&1) || status=$?
+    if [ "$status" = 4 ]; then
+        "$bin/run_pair" -n 21 -w 2 -C "$work" --ok 0,4 "$bin/startup_probe" "$big" --vs "$bin/startup_probe" "$work" |
+            awk -v n="$rows" -v size="$size" -v why="$(head -n 1 "$big/.message")" '{
+            printf "start-up with %6d fittings (%s): stops on the message box \"%s\" after %.1f ms (the sample: %.1f ms), memory %.1f MiB above\n",
+                   n, size, why, $1, $2, ($6 - $7) / 1024 }'
+        echo "  $rows fittings: the window starts without them; no command measured"
+        continue
+    elif [ "$status" != 0 ]; then
+        echo "start-up with $rows fittings: the probe failed (exit $status)" >&2
+        exit 1
+    fi
+    "$bin/run_pair" -n 21 -w 2 -C "$work" "$bin/startup_probe" "$big" --vs "$bin/startup_probe" "$work" | awk -v n="$rows" -v size="$size" '{
+        printf "start-up with %6d fittings (%s) vs the sample: %6.1f ms %6.1f ms x%.2f (goal <= 2 at 300,000), memory %.1f MiB above (goal <= 100)\n",
+               n, size, $1, $2, $3, ($6 - $7) / 1024 }'
     cp "$big/te.txt" "$big/te.keep"
     (cd "$big" && "$bin/pick_bench" 2>/dev/null | sed "s/^/  $rows fittings: /")
     cp "$big/te.keep" "$big/te.txt"
