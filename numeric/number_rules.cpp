@@ -76,13 +76,30 @@ locale_t CLocale()
 
 constexpr int kSignificantDigits = 15;
 
+using Digits = char[kSignificantDigits + 1];
+
+// Adds one in the fifteenth place; a carry out of the first digit makes
+// it "1" and the exponent one higher.
+void RoundUp(Digits &digits, int &exponent)
+{
+    int i = kSignificantDigits - 1;
+    for (; i >= 0 && digits[i] == '9'; --i)
+        digits[i] = '0';
+    if (i >= 0) {
+        ++digits[i];
+    } else {
+        digits[0] = '1';
+        ++exponent;
+    }
+}
+
 // The 15 significant digits of `magnitude` (> 0, finite) rounded half up on
 // its exact decimal value, and the decimal exponent of the first digit.
 // 17 correctly rounded digits settle the rounding unless the two past the
 // fifteenth read exactly "50": only then can the true tail lie on either
 // side of the half, and the exact expansion (at most 767 digits for a
 // double) decides.
-void SignificantDigits(double magnitude, char (&digits)[kSignificantDigits + 1], int &exponent)
+void ExactSignificantDigits(double magnitude, Digits &digits, int &exponent)
 {
     char buffer[800];
     auto scientific = [&](int precision) {
@@ -106,17 +123,61 @@ void SignificantDigits(double magnitude, char (&digits)[kSignificantDigits + 1],
     for (int i = 1; i < kSignificantDigits; ++i)
         digits[i] = buffer[i + 1];
     digits[kSignificantDigits] = '\0';
-    if (buffer[kSignificantDigits + 1] >= '5') {
-        int i = kSignificantDigits - 1;
-        for (; i >= 0 && digits[i] == '9'; --i)
-            digits[i] = '0';
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            digits[0] = '1';
-            ++exponent;
-        }
+    if (buffer[kSignificantDigits + 1] >= '5')
+        RoundUp(digits, exponent);
+}
+
+// The same from the shortest text that reads back to the double, which is
+// far cheaper to make; false when that text cannot settle it. The shortest
+// text s of k digits lies in the interval of decimals that read back to the
+// exact value x, and no decimal of at most k digits lies between s and x
+// (it would read back too and be shorter, or as short and nearer, and
+// std::to_chars gives the nearest of the shortest). For k <= 15 that makes
+// s the rounding itself: for a normal double x and s differ by at most half
+// an ulp, under 1.12 units of the sixteenth digit, and a tie lies 5 units
+// away. For k = 16 or 17 the half, a 16-digit decimal, does not lie between
+// s and x either, so x lies on the side of it that s does, unless s is the
+// half itself (k = 16, sixteenth digit 5): only then does the exact value
+// decide. A subnormal double carries fewer digits and is left to the exact
+// way.
+bool ShortestSignificantDigits(double magnitude, Digits &digits, int &exponent)
+{
+    if (magnitude < DBL_MIN)
+        return false;
+    char buffer[32];
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr;
+    // buffer is "d[.ddd]e[+-]xx", at most 17 digits
+    char all[17];
+    int count = 0;
+    all[count++] = buffer[0];
+    const char *p = buffer + 1;
+    if (*p == '.') {
+        for (++p; *p != 'e'; ++p)
+            all[count++] = *p;
     }
+    const bool negative = p[1] == '-';
+    int value = 0;
+    for (p += 2; p < end; ++p)
+        value = value * 10 + (*p - '0');
+    exponent = negative ? -value : value;
+
+    for (int i = 0; i < kSignificantDigits; ++i)
+        digits[i] = i < count ? all[i] : '0';
+    digits[kSignificantDigits] = '\0';
+    if (count <= kSignificantDigits)
+        return true;
+    const char sixteenth = all[kSignificantDigits];
+    if (sixteenth == '5' && count == kSignificantDigits + 1)
+        return false;
+    if (sixteenth >= '5')
+        RoundUp(digits, exponent);
+    return true;
+}
+
+void SignificantDigits(double magnitude, Digits &digits, int &exponent)
+{
+    if (!ShortestSignificantDigits(magnitude, digits, exponent))
+        ExactSignificantDigits(magnitude, digits, exponent);
 }
 
 [[noreturn]] void ThrowNotNumber(const QString &text)
@@ -184,7 +245,7 @@ QString FormatNumber(double x)
     if (std::isinf(x))
         return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 
-    char digits[kSignificantDigits + 1];
+    Digits digits;
     int exponent = 0;
     SignificantDigits(std::fabs(x), digits, exponent);
     int count = kSignificantDigits;
