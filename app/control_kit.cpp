@@ -7,7 +7,6 @@
 #include "report/font_families.h"
 
 #include <QCheckBox>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,7 +147,7 @@ QLabel *MakeSpacedLabel(QWidget *parent, const QString &name, const QString &tex
 
 QString SpacedLine(const QList<QPair<int, QString>> &words)
 {
-    const QFontMetricsF metrics(WindowFont());
+    const QFont font = WindowFont();
     QString line;
     qreal end = 0;
     for (const auto &[x, word] : words) {
@@ -156,7 +155,7 @@ QString SpacedLine(const QList<QPair<int, QString>> &words)
         const int blanks =
             std::max(least, static_cast<int>(std::lround((x - end) / TSpacedLabel::kBlankWidth)));
         line += QString(blanks, QLatin1Char(' ')) + word;
-        TSpacedLabel::WordStarts(metrics, line, &end);
+        TSpacedLabel::WordStarts(font, line, &end);
     }
     return line;
 }

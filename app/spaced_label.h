@@ -21,8 +21,8 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-    // Where each word of `text` starts, and where the line ends.
-    static QList<qreal> WordStarts(const QFontMetricsF &metrics, const QString &text, qreal *end = nullptr);
+    // Where each word of `text` starts in `font`, and where the line ends.
+    static QList<qreal> WordStarts(const QFont &font, const QString &text, qreal *end = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
