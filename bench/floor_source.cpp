@@ -258,7 +258,17 @@ void Generator::EmitFont(const QWidget *widget, const QString &v)
         return;
     const QFont f = widget->font();
     Line(QStringLiteral("{"));
-    Line(QStringLiteral("    QFont f(%1);").arg(Lit(f.family())));
+    // The whole family list: a font of several families has Qt look up the
+    // fallback fonts of each script it draws, which one family does not.
+    const QStringList families = f.families();
+    if (families.size() > 1) {
+        QStringList items;
+        for (const QString &family : families)
+            items.append(Lit(family));
+        Line(QStringLiteral("    QFont f(QStringList{%1});").arg(items.join(QStringLiteral(", "))));
+    } else {
+        Line(QStringLiteral("    QFont f(%1);").arg(Lit(f.family())));
+    }
     if (f.pixelSize() > 0)
         Line(QStringLiteral("    f.setPixelSize(%1);").arg(f.pixelSize()));
     else
