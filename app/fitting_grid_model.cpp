@@ -54,6 +54,13 @@ void TFittingGridModel::setList(const TFittingList &list)
     emit rowsReplaced();
 }
 
+QModelIndex TFittingGridModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || row >= m_list.rows.size() || column < 0 || column >= kColumns)
+        return {};
+    return createIndex(row, column);
+}
+
 int TFittingGridModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_list.rows.size());

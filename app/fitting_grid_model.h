@@ -20,6 +20,9 @@ public:
     const TFittingList &list() const { return m_list; }
     void setList(const TFittingList &list);
 
+    // Without the virtual row and column counts of the stock index: a view
+    // asks for an index per row, 100,000 of them in one go in places.
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -48,7 +48,7 @@ TCatalogueMemory ReadCatalogueFile(TFittingList &list, const QString &path)
 {
     const QByteArray bytes = ReadFileBytes(path);
     bool clean = true;
-    FillFromCatalogueLines(list, SplitLines(DecodeTextFile(bytes, &clean)));
+    FillFromCatalogueText(list, DecodeTextFile(bytes, &clean));
     return {list.rows, StampOfBytes(bytes), clean};
 }
 

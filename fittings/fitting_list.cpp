@@ -5,6 +5,7 @@
 #include "platform/text_codec.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace sorami {
 namespace {
@@ -50,6 +51,13 @@ QString QuotedIfNeeded(const QString &field)
 // pointed at its row's new number (at no row when its own row went).
 void FitToSixRowsKeepingPicks(TFittingList &list)
 {
+    // Mostly no row goes, and every entry keeps its row.
+    const QVector<TFittingRow> &rows = list.rows;
+    const auto blank = [](const TFittingRow &row) { return row.IsBlank(); };
+    if (rows.size() <= kDesignedRows || std::none_of(rows.begin() + kDesignedRows, rows.end(), blank)) {
+        FitToSixRows(list);
+        return;
+    }
     QVector<int> newNumber(list.rows.size());
     int next = 0;
     for (qsizetype k = 0; k < list.rows.size(); ++k)
@@ -88,31 +96,131 @@ TFittingList DesignedFittingList()
     return list;
 }
 
+namespace {
+
+// The lines of c[0, n) as SplitLines splits them: each CR and each LF ends
+// one, but the LF of a CR LF pair, and a last line needs no break. Counted
+// in blocks with 16-bit counters, which the compiler vectorizes well.
+qsizetype CountLines(const char16_t *c, qsizetype n)
+{
+    qsizetype lines = 0;
+    for (qsizetype from = 0; from < n; from += 0xFFFF) {
+        const qsizetype to = std::min(n, from + 0xFFFF);
+        std::uint16_t breaks = 0;
+        for (qsizetype i = from; i < to; ++i)
+            breaks += (c[i] == u'\n') | (c[i] == u'\r');
+        std::uint16_t pairs = 0;
+        for (qsizetype i = from; i < std::min(to, n - 1); ++i)
+            pairs += (c[i] == u'\r') & (c[i + 1] == u'\n');
+        lines += breaks - pairs;
+    }
+    if (n > 0 && c[n - 1] != u'\n' && c[n - 1] != u'\r')
+        ++lines;
+    return lines;
+}
+
+// Fills list rows from catalogue lines handed to Add one by one, in order.
+class TRowFiller final
+{
+public:
+    TRowFiller(TFittingList &list, qsizetype lines) : m_list(list)
+    {
+        list.heading = FittingHeading();
+        list.editable = true;
+        list.rows.resize(lines);
+        list.pickList.clear();
+        list.pickRows.clear();
+        m_rows = list.rows.data();
+    }
+
+    void Add(QStringView line)
+    {
+        TFittingRow &row = m_rows[m_next];
+        m_reader.Read(line, row);
+        Complete(row);
+    }
+
+    // Reads the line that starts at `p`; returns where it ends.
+    const char16_t *AddLine(const char16_t *p, const char16_t *end)
+    {
+        TFittingRow &row = m_rows[m_next];
+        const char16_t *lineEnd = m_reader.ReadLine(p, end, row);
+        Complete(row);
+        return lineEnd;
+    }
+
+    void Finish()
+    {
+        // Every row an entry: 元に戻す makes the same rows and entries, so
+        // they are kept for it now, shared.
+        const bool everyRowPicked = m_list.pickList.size() == m_list.rows.size();
+        FitToSixRowsKeepingPicks(m_list);
+        if (everyRowPicked) {
+            m_list.restored = std::make_shared<const TRestoredFittings>(
+                TRestoredFittings{m_list.snapshot, m_list.rows, m_list.pickList, m_list.pickRows});
+        } else {
+            m_list.restored.reset();
+        }
+    }
+
+private:
+    void Complete(TFittingRow &row)
+    {
+        ++m_next;
+        row.number = m_reader.Number(m_next);
+        if (HasSymbolAndHeight(row)) {
+            m_list.pickList.append(m_reader.Share(row.symbol));
+            m_list.pickRows.append(static_cast<int>(m_next));
+        }
+    }
+
+    TFittingList &m_list;
+    TFittingRow *m_rows = nullptr;
+    qsizetype m_next = 0;
+    TFittingLineReader m_reader;
+};
+
+} // namespace
+
 void FillFromCatalogueLines(TFittingList &list, const QStringList &lines)
 {
     list.snapshot = lines;
-    list.heading = FittingHeading();
-    list.editable = true;
-    list.rows.resize(lines.size());
-    list.pickList.clear();
-    list.pickRows.clear();
-    TFittingLineReader reader;
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        TFittingRow &row = list.rows[k];
-        reader.Read(lines.at(k), row);
-        row.number = QString::number(k + 1);
-        if (HasSymbolAndHeight(row)) {
-            list.pickList.append(row.symbol);
-            list.pickRows.append(static_cast<int>(k + 1));
-        }
+    TRowFiller filler(list, lines.size());
+    for (const QString &line : lines)
+        filler.Add(line);
+    filler.Finish();
+}
+
+void FillFromCatalogueText(TFittingList &list, QString &&text)
+{
+    TTextPool pool(std::move(text));
+    const QStringView all = pool.Characters();
+    const qsizetype n = all.size();
+    const char16_t *c = reinterpret_cast<const char16_t *>(all.utf16());
+    const qsizetype count = CountLines(c, n);
+    QStringList snapshot(count);
+    QString *line = snapshot.data();
+    list.snapshot.clear();
+    TRowFiller filler(list, count);
+    const char16_t *p = c;
+    const char16_t *const end = c + n;
+    QString *const lastLine = line + count;
+    while (p != end && line != lastLine) {
+        const char16_t *lineEnd = filler.AddLine(p, end);
+        const char16_t *next = lineEnd == end ? end
+            : lineEnd + (*lineEnd == u'\r' && lineEnd + 1 != end && lineEnd[1] == u'\n' ? 2 : 1);
+        // Its break becomes the line's '\0', now that its fields are read.
+        *line++ = pool.Cut(p - c, lineEnd - p);
+        p = next;
     }
-    FitToSixRowsKeepingPicks(list);
+    Q_ASSERT(line == lastLine && p == end);
+    list.snapshot = std::move(snapshot);
+    filler.Finish();
 }
 
 void LoadCatalogue(TFittingList &list, const QString &path)
 {
-    const QStringList lines = SplitLines(DecodeTextFile(ReadFileBytes(path)));
-    FillFromCatalogueLines(list, lines);
+    FillFromCatalogueText(list, DecodeTextFile(ReadFileBytes(path)));
 }
 
 void FitToSixRows(TFittingList &list)
@@ -137,19 +245,32 @@ void ClearList(TFittingList &list)
 
 void RestoreList(TFittingList &list)
 {
-    list.rows.resize(list.snapshot.size());
-    list.pickList.clear();
-    list.pickRows.clear();
-    TFittingLineReader reader;
-    for (qsizetype k = 0; k < list.snapshot.size(); ++k) {
-        TFittingRow &row = list.rows[k];
-        // Cells the line has no field for are emptied, as at start-up.
-        reader.Read(list.snapshot.at(k), row);
-        row.number = QString::number(k + 1);
-        list.pickList.append(row.symbol);
-        list.pickRows.append(static_cast<int>(k + 1));
+    const std::shared_ptr<const TRestoredFittings> &known = list.restored;
+    if (!known || known->snapshot.constData() != list.snapshot.constData()
+        || known->snapshot.size() != list.snapshot.size()) {
+        list.rows.resize(list.snapshot.size());
+        list.pickList.clear();
+        list.pickRows.clear();
+        list.pickList.reserve(list.snapshot.size());
+        list.pickRows.reserve(list.snapshot.size());
+        TFittingLineReader reader;
+        for (qsizetype k = 0; k < list.snapshot.size(); ++k) {
+            TFittingRow &row = list.rows[k];
+            // Cells the line has no field for are emptied, as at start-up.
+            reader.Read(list.snapshot.at(k), row);
+            row.number = reader.Number(k + 1);
+            list.pickList.append(reader.Share(row.symbol));
+            list.pickRows.append(static_cast<int>(k + 1));
+        }
+        FitToSixRowsKeepingPicks(list);
+        list.restored = std::make_shared<const TRestoredFittings>(
+            TRestoredFittings{list.snapshot, list.rows, list.pickList, list.pickRows});
+        return;
     }
-    FitToSixRowsKeepingPicks(list);
+    // Made of this snapshot before: the same rows and entries, shared.
+    list.rows = known->rows;
+    list.pickList = known->pickList;
+    list.pickRows = known->pickRows;
 }
 
 // A list without rows (an opened project can leave one) has no block to

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 namespace sorami {
 
 // One row of the fitting catalogue; all texts, kept exactly as typed or read.
@@ -32,6 +34,8 @@ struct TFittingTexts
     QString openingRatio;
 };
 
+struct TRestoredFittings;
+
 // The fitting list as the grid shows it, with its start-up snapshot and the
 // pick list all thirty symbol boxes offer.
 struct TFittingList
@@ -42,6 +46,10 @@ struct TFittingList
     QStringList pickList;        // entries of every symbol box
     QVector<int> pickRows;       // list row (1-based) each pick entry stands for
     bool editable = false;       // cells editable, rows and columns resizable
+    // What 元に戻す makes of the snapshot, kept once made while the snapshot
+    // is the one it was made of; it follows from the snapshot, so it takes
+    // no part in comparing lists.
+    std::shared_ptr<const TRestoredFittings> restored;
 
     bool operator==(const TFittingList &o) const
     {
@@ -60,6 +68,9 @@ QStringList FittingHeading();
 
 // Start-up steps 2 to 6 of the catalogue load, from the lines already read.
 void FillFromCatalogueLines(TFittingList &list, const QStringList &lines);
+// The same from the file's decoded text, split into lines as SplitLines
+// does; the lines and cells share a few buffers instead of one each.
+void FillFromCatalogueText(TFittingList &list, QString &&text);
 
 // Reads te.txt (or any catalogue path) into the list; throws SoramiError
 // with the file-open message and leaves the list untouched on failure.
@@ -79,6 +90,15 @@ void InsertRows(TFittingList &list, int top, int bottom);
 void DeleteRows(TFittingList &list, int top, int bottom);
 // Pick list from the rows that have a symbol and a height.
 void RebuildPickList(TFittingList &list);
+
+// The rows and pick entries 元に戻す makes of `snapshot`.
+struct TRestoredFittings
+{
+    QStringList snapshot;
+    QVector<TFittingRow> rows;
+    QStringList pickList;
+    QVector<int> pickRows;
+};
 
 // Texts of list row n (1-based); empty texts when there is no such row.
 TFittingTexts FittingTexts(const TFittingList &list, int n);

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <iconv.h>
 
@@ -175,6 +176,12 @@ void DecodeAnsiInto(QByteArrayView bytes, QString &out, bool *clean)
     while (i < n) {
         if (p[i] < 0x80) {
             const qsizetype start = i;
+            // Eight bytes at a time while none has its high bit set.
+            for (std::uint64_t word = 0; i + 8 <= n; i += 8) {
+                std::memcpy(&word, p + i, 8);
+                if (word & 0x8080808080808080ULL)
+                    break;
+            }
             while (i < n && p[i] < 0x80)
                 ++i;
             out.append(QLatin1String(bytes.data() + start, i - start));

@@ -100,6 +100,86 @@ private slots:
         QCOMPARE(Cells(list).mid(0, rows.size()), rows);
     }
 
+    // The file's text is split and read in one pass; it must give the list
+    // the lines, split first, give.
+    void textReadAsItsLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("crlf") << u"A,1,1,1\r\nB,2,2,1\r\n"_s;
+        QTest::newRow("no last break") << u"A,1,1,1\nB,2,2,1"_s;
+        QTest::newRow("lone cr, cr cr lf") << u"A,1,1,1\rB,2,2,1\r\r\nC,3,3,1\r"_s;
+        QTest::newRow("lf cr") << u"A,1,1,1\n\rB,2,2,1"_s;
+        QTest::newRow("empty") << QString();
+        QTest::newRow("breaks only") << u"\r\n\n\r"_s;
+        QTest::newRow("blanks, quotes, trailing comma") << u"  A , 1 ,\t1,1,5\r\n\"x,\"\"y\",2,\r\n,,,\r\n"_s;
+        QTest::newRow("quote open at the break") << u"\"A,1\r\nB,2,2,1\"\r\n"_s;
+        QTest::newRow("nul and control characters") << QString(u"A\0B,1,\x01 2,1\r\nC,\0,1,1"_s);
+        QTest::newRow("blank rows past the sixth")
+            << u"A,1,1,1\nB,1,1,1\nC,1,1,1\nD,1,1,1\nE,1,1,1\nF,1,1,1\n\n,,,\nG,,1,1\nH,2,2,2\n"_s;
+        QString many;
+        for (int k = 0; k < 3000; ++k)
+            many += u"W%1,%2,1.69,1\r\n"_s.arg(k).arg(k % 11 == 0 ? QString() : QString::number(k % 13));
+        QTest::newRow("3000 rows, some without a height") << many;
+    }
+
+    void textReadAsItsLines()
+    {
+        QFETCH(QString, text);
+        const TFittingList fromLines = Loaded(SplitLines(text));
+        TFittingList fromText = DesignedFittingList();
+        FillFromCatalogueText(fromText, QString(text));
+        QCOMPARE(fromText.snapshot, fromLines.snapshot);
+        QCOMPARE(Cells(fromText, u'|'), Cells(fromLines, u'|'));
+        QCOMPARE(Numbers(fromText), Numbers(fromLines));
+        QCOMPARE(fromText.pickList, fromLines.pickList);
+        QCOMPARE(fromText.pickRows, fromLines.pickRows);
+        QCOMPARE(fromText, fromLines);
+    }
+
+    void everyRowNumbered()
+    {
+        QStringList lines;
+        for (int k = 0; k < 1205; ++k)
+            lines << u"W,1,1,1"_s;
+        const TFittingList list = Loaded(lines);
+        QStringList numbers;
+        for (int k = 1; k <= 1205; ++k)
+            numbers << QString::number(k);
+        QCOMPARE(Numbers(list), numbers);
+    }
+
+    // 元に戻す keeps what it makes of a snapshot: again and again it must make
+    // the rows and entries a first restore does, and a new snapshot its own.
+    void restoreAgainAndAfterNewSnapshot_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("every row an entry") << kSix.mid(0, 5) + QStringList{u"F,6,6,1"_s, u"G,7,7,1"_s};
+        QTest::newRow("rows without an entry") << kSix + QStringList{QString(), u"G,7,7,1"_s, u",8,8,1"_s};
+    }
+
+    void restoreAgainAndAfterNewSnapshot()
+    {
+        QFETCH(QStringList, lines);
+        TFittingList first = Loaded(lines);
+        ClearList(first);
+        RestoreList(first);
+        TFittingList again = first;
+        again.rows[0].symbol = u"EDITED"_s;
+        InsertRows(again, 2, 3);
+        RebuildPickList(again);
+        RestoreList(again);
+        QCOMPARE(Cells(again, u'|'), Cells(first, u'|'));
+        QCOMPARE(Numbers(again), Numbers(first));
+        QCOMPARE(again.pickList, first.pickList);
+        QCOMPARE(again.pickRows, first.pickRows);
+
+        again.snapshot = QStringList{u"N,9,9,1"_s};
+        RestoreList(again);
+        QCOMPARE(Cells(again).first(), u"N,9,9,1"_s);
+        QCOMPARE(again.pickList, QStringList{u"N"_s});
+        QCOMPARE(again.rows.size(), 6);
+    }
+
     void missingCatalogueLeavesDesignedList()
     {
         QTemporaryDir dir;
