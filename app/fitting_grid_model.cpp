@@ -39,10 +39,14 @@ TFittingGridModel::TFittingGridModel(QObject *parent) : QAbstractTableModel(pare
 
 void TFittingGridModel::setList(const TFittingList &list)
 {
-    if (list == m_list)
-        return;
     if (list.rows.size() == m_list.rows.size() && list.editable == m_list.editable) {
+        // Rows shared with the ones shown are those rows; rows of their own
+        // are taken as changed, which costs the view a redraw, where
+        // comparing 100,000 rows cell by cell would cost far more.
+        const bool sameCells = list.rows.constData() == m_list.rows.constData() && list.heading == m_list.heading;
         m_list = list;
+        if (sameCells)
+            return;
         if (!m_list.rows.isEmpty())
             emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
         emit headerDataChanged(Qt::Horizontal, 0, kColumns - 1);

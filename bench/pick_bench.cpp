@@ -9,13 +9,21 @@
 // file (a temporary file written, fsynced and renamed over it); a cell of
 // the last row edited and 元に戻す clicked; 元に戻す clicked again (nothing
 // to undo); the floor of the read: te.txt's bytes read; a drop-down opened
-// and closed. Prints medians over the rounds in ms and, for the commands,
-// the median of each round's ratio to its floor.
+// and closed. Then, for what 確　定 and 元に戻す are made of, each part on
+// its own: the file's bytes built from the list; the write that keeps the
+// old file (read back to compare, temporary file, fsync, hard-linked
+// numbered backup, rename, pruning, folder fsync) of ready bytes; and the
+// release of a copy of the rows, which a command that replaces an edited
+// list pays for the copy the edit made. Prints medians over the rounds in
+// ms and, for the commands, the median of each round's ratio to its floor.
 //
 // A start-up that stops on a message box (a refused te.txt) ends there with
 // exit code 4, the box's text on stderr.
+#include "app/fitting_grid_model.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
+#include "fittings/catalogue_file.h"
+#include "platform/file_io.h"
 
 #include "first_paint_exit.h"
 
@@ -163,7 +171,12 @@ int main(int argc, char *argv[])
         cells->setData(lastSymbol, QString(symbol + QStringLiteral("-%1").arg(round)), Qt::EditRole);
     };
 
-    enum Step { Confirm, ConfirmSame, FloorWrite, Restore, RestoreSame, FloorRead, DropDown, Steps };
+    const auto *gridModel = qobject_cast<const sorami::TFittingGridModel *>(cells);
+    if (!gridModel)
+        return 1;
+
+    enum Step { Confirm, ConfirmSame, FloorWrite, Restore, RestoreSame, FloorRead, DropDown, Bytes, KeptWrite,
+                Release, Steps };
     std::vector<double> ms[Steps];
     std::string bytes;
     for (int round = 0; round <= kRounds; ++round) {
@@ -183,6 +196,18 @@ int main(int argc, char *argv[])
             box->hidePopup();
             QApplication::processEvents();
         });
+        std::optional<QByteArray> listBytes;
+        t[Bytes] = TimeMs([&] { listBytes = sorami::CatalogueBytes(gridModel->list()); });
+        if (!listBytes)
+            std::abort();
+        // A changed line each round, so the write always replaces the file.
+        listBytes->replace(0, 1, round % 2 ? "B" : "C");
+        t[KeptWrite] = TimeMs([&] {
+            sorami::WriteBytesKeepingBackups(QStringLiteral("kept.txt"), *listBytes, sorami::kCatalogueBackups);
+        });
+        QVector<sorami::TFittingRow> copy = gridModel->list().rows;
+        copy.detach();
+        t[Release] = TimeMs([&] { copy = {}; });
         if (round > 0) { // the first round warms up
             for (int k = 0; k < Steps; ++k)
                 ms[k].push_back(t[k]);
@@ -199,6 +224,10 @@ int main(int argc, char *argv[])
     std::printf("元に戻す (nothing to undo) %.1f ms: x%.2f of the same read\n", Median(ms[RestoreSame]),
                 MedianRatio(ms[RestoreSame], ms[FloorRead]));
     std::printf("drop-down %.1f ms\n", Median(ms[DropDown]));
+    std::printf("parts: the file's bytes from the list %.2f ms; the write keeping a backup, of ready bytes, %.2f ms "
+                "(x%.2f of the atomic write); releasing an edited copy of the rows %.2f ms\n",
+                Median(ms[Bytes]), Median(ms[KeptWrite]), MedianRatio(ms[KeptWrite], ms[FloorWrite]),
+                Median(ms[Release]));
     std::fflush(stdout);
     std::_Exit(0);
 }

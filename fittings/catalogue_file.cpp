@@ -54,11 +54,19 @@ TCatalogueMemory ReadCatalogueFile(TFittingList &list, const QString &path)
 
 TCatalogueMemory WriteCatalogueFile(const TFittingList &list, const QString &path, QString *keptAs)
 {
-    const QStringList lines = CatalogueLines(list);
-    const TKeptWrite write = WriteLinesKeepingBackups(path, lines, kCatalogueBackups);
+    std::optional<QByteArray> bytes = CatalogueBytes(list);
+    TKeptWrite write;
+    if (bytes) {
+        write = WriteBytesKeepingBackups(path, *bytes, kCatalogueBackups);
+    } else {
+        // A cell with a line break: refused as the line writer refuses it.
+        const QStringList lines = CatalogueLines(list);
+        write = WriteLinesKeepingBackups(path, lines, kCatalogueBackups);
+        bytes = EncodeLines(lines);
+    }
     if (keptAs)
         *keptAs = write.backup;
-    return {list.rows, StampOfBytes(EncodeLines(lines)), true};
+    return {list.rows, StampOfBytes(*bytes), true};
 }
 
 TCatalogueMemory MissingCatalogue(const TFittingList &list)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace sorami {
 namespace {
@@ -295,13 +296,35 @@ void DeleteRows(TFittingList &list, int top, int bottom)
 
 void RebuildPickList(TFittingList &list)
 {
-    list.pickList.clear();
-    list.pickRows.clear();
+    // Mostly the entries there are the ones the rows give: they are kept,
+    // shared with every copy of the list, and only what differs is redone.
+    const auto same = [](const QString &a, const QString &b) {
+        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    };
+    const qsizetype known = std::min(list.pickList.size(), list.pickRows.size());
+    const QString *knownEntries = std::as_const(list.pickList).constData();
+    const int *knownRows = std::as_const(list.pickRows).constData();
+    qsizetype kept = 0;
+    bool unchanged = true;
     for (qsizetype k = 0; k < list.rows.size(); ++k) {
-        if (HasSymbolAndHeight(list.rows.at(k))) {
-            list.pickList.append(list.rows.at(k).symbol);
-            list.pickRows.append(static_cast<int>(k + 1));
+        const TFittingRow &row = std::as_const(list.rows).constData()[k];
+        if (!HasSymbolAndHeight(row))
+            continue;
+        if (unchanged) {
+            if (kept < known && knownRows[kept] == k + 1 && same(knownEntries[kept], row.symbol)) {
+                ++kept;
+                continue;
+            }
+            unchanged = false;
+            list.pickList.resize(kept);
+            list.pickRows.resize(kept);
         }
+        list.pickList.append(row.symbol);
+        list.pickRows.append(static_cast<int>(k + 1));
+    }
+    if (unchanged && (kept != list.pickList.size() || kept != list.pickRows.size())) {
+        list.pickList.resize(kept);
+        list.pickRows.resize(kept);
     }
 }
 
@@ -335,6 +358,136 @@ QStringList CatalogueLines(const TFittingList &list)
     for (const TFittingRow &row : list.rows)
         lines.append(FittingLine(row));
     return lines;
+}
+
+namespace {
+
+// Writes the file's bytes behind a pointer, growing the array when a cell
+// might not fit.
+class TByteWriter final
+{
+public:
+    explicit TByteWriter(qsizetype estimate) { m_out.resize(std::max<qsizetype>(estimate, 64)); }
+
+    // Room for n more bytes.
+    char *Room(qsizetype n)
+    {
+        if (m_out.size() - m_used < n)
+            m_out.resize(std::max(m_out.size() * 2, m_used + n));
+        return m_out.data() + m_used;
+    }
+    void Advance(qsizetype n) { m_used += n; }
+    void Append(const QByteArray &bytes)
+    {
+        std::memcpy(Room(bytes.size()), bytes.constData(), static_cast<size_t>(bytes.size()));
+        m_used += bytes.size();
+    }
+    QByteArray Take()
+    {
+        m_out.resize(m_used);
+        return std::move(m_out);
+    }
+
+private:
+    QByteArray m_out;
+    qsizetype m_used = 0;
+};
+
+// Writes one cell as FittingLine writes it and EncodeLines encodes it:
+// ASCII as it is, anything else through the code page. False for a cell
+// with a CR or LF.
+bool WriteCell(TByteWriter &out, const QString &cell)
+{
+    const auto *p = reinterpret_cast<const char16_t *>(cell.constData());
+    const qsizetype n = cell.size();
+    bool quoted = false;
+    bool ascii = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c == u',' || c == u'"' || (c >= 1 && c <= 32)) {
+            if (c == u'\r' || c == u'\n')
+                return false;
+            quoted = true;
+        }
+        ascii = ascii && c < 0x80;
+    }
+    if (!ascii) {
+        out.Append(EncodeAnsi(QuotedIfNeeded(cell)));
+        return true;
+    }
+    // At most every character a doubled quote, and the two around.
+    char *const begin = out.Room(2 * n + 2);
+    char *w = begin;
+    if (quoted)
+        *w++ = '"';
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] == u'"')
+            *w++ = '"';
+        *w++ = static_cast<char>(p[i]);
+    }
+    if (quoted)
+        *w++ = '"';
+    out.Advance(w - begin);
+    return true;
+}
+
+// A row whose cells are all printable ASCII without a comma or a quote, as
+// nearly every catalogue row is, copied as it is in one go; false (nothing
+// written) for any other row.
+bool WritePlainRow(TByteWriter &out, const TFittingRow &row)
+{
+    const QString *cells[] = {&row.symbol, &row.height, &row.width, &row.openingRatio};
+    qsizetype size = 5;
+    for (const QString *cell : cells)
+        size += cell->size();
+    char *const begin = out.Room(size);
+    char *w = begin;
+    bool other = false;
+    for (const QString *cell : cells) {
+        if (cell != cells[0])
+            *w++ = ',';
+        const auto *p = reinterpret_cast<const char16_t *>(cell->constData());
+        const qsizetype n = cell->size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = p[i];
+            other |= (static_cast<char16_t>(c - 33) > 126 - 33) | (c == u',') | (c == u'"');
+            w[i] = static_cast<char>(c);
+        }
+        w += n;
+    }
+    *w++ = '\r';
+    *w++ = '\n';
+    if (other)
+        return false;
+    out.Advance(w - begin);
+    return true;
+}
+
+} // namespace
+
+std::optional<QByteArray> CatalogueBytes(const TFittingList &list)
+{
+    qsizetype estimate = 0;
+    for (const TFittingRow &row : list.rows)
+        estimate += row.symbol.size() + row.height.size() + row.width.size() + row.openingRatio.size() + 5;
+    TByteWriter out(estimate);
+    for (const TFittingRow &row : list.rows) {
+        if (WritePlainRow(out, row))
+            continue;
+        if (!WriteCell(out, row.symbol))
+            return std::nullopt;
+        for (const QString *cell : {&row.height, &row.width, &row.openingRatio}) {
+            *out.Room(1) = ',';
+            out.Advance(1);
+            if (!WriteCell(out, *cell))
+                return std::nullopt;
+        }
+        char *end = out.Room(2);
+        end[0] = '\r';
+        end[1] = '\n';
+        out.Advance(2);
+    }
+    return out.Take();
 }
 
 void WriteCatalogue(const TFittingList &list, const QString &path)

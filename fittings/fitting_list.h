@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace sorami {
 
@@ -109,6 +111,10 @@ TFittingTexts PickedFittingTexts(const TFittingList &list, int position);
 // double quotes only where it would not split back to itself.
 QString FittingLine(const TFittingRow &row);
 QStringList CatalogueLines(const TFittingList &list);
+// EncodeLines(CatalogueLines(list)), the catalogue file's bytes, made in one
+// pass over the cells; nothing when a cell holds a CR or LF (such a line
+// would not read back as one and is not written).
+std::optional<QByteArray> CatalogueBytes(const TFittingList &list);
 
 // Writes the rows to the catalogue file (code page 932, CR LF, atomically).
 void WriteCatalogue(const TFittingList &list, const QString &path);

@@ -371,7 +371,11 @@ void WriteLinesAtomically(const QString &path, const QStringList &lines)
 TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &lines, int keep)
 {
     RefuseBrokenLines(path, lines);
-    const QByteArray bytes = EncodeLines(lines);
+    return WriteBytesKeepingBackups(path, EncodeLines(lines), keep);
+}
+
+TKeptWrite WriteBytesKeepingBackups(const QString &path, const QByteArray &bytes, int keep)
+{
     TKeptWrite result;
     // A file that cannot be read is not known to hold the same bytes.
     try {

@@ -53,6 +53,8 @@ struct TKeptWrite
 // given right before the rename: nothing is copied and the name is never
 // missing. A file system that refuses the second name refuses the write.
 TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &lines, int keep);
+// The same for the file's bytes, already encoded.
+TKeptWrite WriteBytesKeepingBackups(const QString &path, const QByteArray &bytes, int keep);
 
 // Test seam: called after the temporary file is written (and the old file
 // given its backup name) and before it is renamed; returning false makes

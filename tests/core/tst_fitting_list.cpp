@@ -180,6 +180,86 @@ private slots:
         QCOMPARE(again.rows.size(), 6);
     }
 
+    // The file's bytes are made from the cells in one pass; they must be the
+    // lines' bytes, whatever the cells hold.
+    void catalogueBytesAreTheLinesBytes_data()
+    {
+        QTest::addColumn<QStringList>("cells"); // symbol, height, width, ratio of one row
+        QTest::newRow("plain") << QStringList{u"AW1"_s, u"1.8"_s, u"1.69"_s, u"1"_s};
+        // One cell that is not plain in an otherwise plain row, one kind each.
+        const std::pair<const char *, QString> single[] = {{"comma", u"W,1"_s}, {"quote", u"W\"1"_s},
+                                                            {"blank", u"W 1"_s}, {"control", u"W\x1F"_s},
+                                                            {"DEL", u"W\x7F"_s}, {"Japanese", u"窓"_s}};
+        for (const auto &[name, cell] : single)
+            QTest::addRow("only a %s", name) << QStringList{u"AW1"_s, cell, u"1.69"_s, u"1"_s};
+        QTest::newRow("comma, quote, blank, tab")
+            << QStringList{u"A,1"_s, u"\"1\""_s, u"1 8"_s, u"\t1"_s};
+        QTest::newRow("control, DEL, NUL") << QStringList{u"\x01A"_s, u"A\x7F"_s, QString(u"A\0B"_s), u"~"_s};
+        QTest::newRow("Japanese") << QStringList{u"窓1"_s, u"１.８"_s, u"ヨコ"_s, u"開口率,"_s};
+        QTest::newRow("unmappable, surrogates") << QStringList{u"W€1"_s, u"𠮷"_s, QString(QChar(0xD800)), u"x"_s};
+        QTest::newRow("empty cells") << QStringList{QString(), QString(), u"1"_s, QString()};
+    }
+
+    void catalogueBytesAreTheLinesBytes()
+    {
+        QFETCH(QStringList, cells);
+        TFittingList list = Loaded(kSix);
+        list.rows[2] = TFittingRow{u"3"_s, cells.at(0), cells.at(1), cells.at(2), cells.at(3)};
+        const std::optional<QByteArray> bytes = CatalogueBytes(list);
+        QVERIFY(bytes);
+        QCOMPARE(*bytes, EncodeLines(CatalogueLines(list)));
+    }
+
+    void catalogueBytesRefuseLineBreaks()
+    {
+        for (const QString &cell : {u"A\nB"_s, u"1\r"_s, u"\r\n"_s}) {
+            TFittingList list = Loaded(kSix);
+            list.rows[4].width = cell;
+            QVERIFY(!CatalogueBytes(list));
+        }
+    }
+
+    // RebuildPickList keeps the entries there when the rows give them again
+    // (shared, so comparing the lists later costs nothing) and otherwise
+    // makes what a rebuild from nothing makes.
+    void rebuildKeepsOrRedoesEntries_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("nothing") << u"nothing"_s;
+        QTest::newRow("last symbol") << u"last symbol"_s;
+        QTest::newRow("height cleared") << u"height cleared"_s;
+        QTest::newRow("row inserted") << u"row inserted"_s;
+        QTest::newRow("entries the rows do not give") << u"extra entries"_s;
+        QTest::newRow("fewer entry rows than entries") << u"short rows"_s;
+    }
+
+    void rebuildKeepsOrRedoesEntries()
+    {
+        QFETCH(QString, change);
+        TFittingList list = Loaded(kSix.mid(0, 5) + QStringList{u"F,6,6,1"_s, u",7,7,1"_s, u"H,8,8,1"_s});
+        if (change == u"last symbol")
+            list.rows.last().symbol = u"Z"_s;
+        else if (change == u"height cleared")
+            list.rows[1].height.clear();
+        else if (change == u"row inserted")
+            InsertRows(list, 2, 2);
+        else if (change == u"extra entries") {
+            list.pickList << u"X"_s;
+            list.pickRows << 99;
+        } else if (change == u"short rows")
+            list.pickRows.removeLast();
+        const QStringList before = list.pickList;
+
+        TFittingList fresh = list;
+        fresh.pickList.clear();
+        fresh.pickRows.clear();
+        RebuildPickList(fresh);
+        RebuildPickList(list);
+        QCOMPARE(list.pickList, fresh.pickList);
+        QCOMPARE(list.pickRows, fresh.pickRows);
+        QCOMPARE(list.pickList.constData() == before.constData(), change == u"nothing");
+    }
+
     void missingCatalogueLeavesDesignedList()
     {
         QTemporaryDir dir;

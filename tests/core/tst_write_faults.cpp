@@ -1,5 +1,6 @@
 #include "test_files.h"
 
+#include "fittings/catalogue_file.h"
 #include "fittings/fitting_list.h"
 #include "output/calc_log.h"
 #include "output/log_export.h"
@@ -18,11 +19,11 @@ using namespace sorami;
 using namespace sorami::test;
 using namespace Qt::StringLiterals;
 
-// Every file the program writes goes through one of these three writers; a
-// write that fails must leave what was there before exactly as it was.
+// Every file the program writes goes through one of these writers; a write
+// that fails must leave what was there before exactly as it was.
 namespace {
 
-enum class Writer { Catalogue, Project, Log };
+enum class Writer { Catalogue, KeptCatalogue, Project, Log };
 enum class Fault { ReadOnlyFile, ReadOnlyFolder, PathIsFolder, BeforeRename };
 
 const QByteArray kOldBytes = "old line 1\r\nold line 2\r\n";
@@ -40,6 +41,9 @@ QString WriteWith(Writer writer, const TRoomProject &doc, TCalcLog &log, const Q
         switch (writer) {
         case Writer::Catalogue:
             WriteCatalogue(doc.fittings, target);
+            break;
+        case Writer::KeptCatalogue: // 確　定 and closing: the old file kept as a backup
+            WriteCatalogueFile(doc.fittings, target);
             break;
         case Writer::Project:
             WriteProjectFile(doc, target);
@@ -76,7 +80,10 @@ private slots:
         {
             Writer writer;
             const char *name;
-        } writers[] = {{Writer::Catalogue, "catalogue"}, {Writer::Project, "project"}, {Writer::Log, "log export"}};
+        } writers[] = {{Writer::Catalogue, "catalogue"},
+                       {Writer::KeptCatalogue, "catalogue keeping a backup"},
+                       {Writer::Project, "project"},
+                       {Writer::Log, "log export"}};
         const struct
         {
             Fault fault;
@@ -159,6 +166,10 @@ private slots:
                                                 << u"\"W↵1\",1.1,1.6,1"_s;
         QTest::newRow("catalogue symbol") << Writer::Catalogue << u"symbol"_s << u"W\n1"_s << u"\"W↵1\",1.1,1.6,1"_s;
         QTest::newRow("catalogue ratio") << Writer::Catalogue << u"ratio"_s << u"1\r"_s << u"W1,1.1,1.6,\"1↵\""_s;
+        QTest::newRow("kept catalogue symbol") << Writer::KeptCatalogue << u"symbol"_s << u"W\n1"_s
+                                               << u"\"W↵1\",1.1,1.6,1"_s;
+        QTest::newRow("kept catalogue ratio") << Writer::KeptCatalogue << u"ratio"_s << u"1\r"_s
+                                              << u"W1,1.1,1.6,\"1↵\""_s;
         QTest::newRow("log line") << Writer::Log << u"log"_s << u"BLD1\nBLD2"_s << u"BLD1↵BLD2"_s;
         const QString longText = QString(300, u'x') + u'\n';
         QTest::newRow("long text is cut") << Writer::Project << u"building"_s << longText << QString(200, u'x') + u'…';
