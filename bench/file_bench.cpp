@@ -14,12 +14,19 @@
 //                               the message on stderr
 //   file_bench floor PATH       reads the same bytes and splits them into lines
 //   file_bench idle             starts and stops, for the process's own share
+//   file_bench catalogue-floor TE_TXT
+//                               what any catalogue of the list's type holds,
+//                               without a cell: te.txt's bytes read, decoded
+//                               and split into line views, and as many empty
+//                               rows, snapshot lines and pick entries
 #include "checks/daylight_check.h"
 #include "checks/prompter.h"
 #include "checks/smoke_check.h"
 #include "checks/vent_check.h"
 #include "fittings/fitting_list.h"
+#include "platform/file_io.h"
 #include "platform/sorami_error.h"
+#include "platform/text_codec.h"
 #include "project/combo_rules.h"
 #include "project/project_file.h"
 #include "project/room_project.h"
@@ -214,6 +221,18 @@ int RunStep(int argc, char *argv[])
             return 2;
         }
         g_sink = opened.fittings.rows.size();
+        return 0;
+    }
+    if (step == "catalogue-floor" && argc == 3) {
+        const QByteArray bytes = ReadFileBytes(QString::fromLocal8Bit(argv[2]));
+        const QString text = DecodeTextFile(bytes);
+        const QList<QStringView> lines = SplitLineViews(text);
+        TFittingList list;
+        list.rows.resize(lines.size());
+        list.snapshot.resize(lines.size());
+        list.pickList.resize(lines.size());
+        list.pickRows.resize(lines.size());
+        g_sink = list.rows.size() + lines.size() + bytes.size();
         return 0;
     }
     if (step == "floor" && argc == 3) {

@@ -3,7 +3,8 @@
 // height; every row writes back to a line that splits into its four texts,
 // and a written catalogue reads back to the rows it was written from. The
 // writer on rows whose texts come from the input refuses exactly the rows
-// with a line break, and whatever it accepts reads back unchanged.
+// with a line break, and whatever it accepts reads back unchanged. The
+// one-pass readers and writers give what the line-by-line ones give.
 #include "fuzz_check.h"
 
 #include "fittings/fitting_list.h"
@@ -20,6 +21,9 @@ TFittingList ReadCatalogue(const QByteArray &bytes)
 {
     TFittingList list = DesignedFittingList();
     FillFromCatalogueLines(list, SplitLines(DecodeTextFile(bytes)));
+    TFittingList fromText = DesignedFittingList();
+    FillFromCatalogueText(fromText, DecodeTextFile(bytes));
+    FUZZ_CHECK(fromText == list, QString::fromLatin1(bytes.toHex()));
     return list;
 }
 
@@ -58,8 +62,11 @@ void CheckWriterOnGeneratedRows(const QByteArray &bytes)
     const QStringList lines = CatalogueLines(list);
     const bool accepted = FirstBrokenLine(lines) < 0;
     FUZZ_CHECK(accepted == !hasBreak, lines.join(u'|'));
+    const std::optional<QByteArray> made = CatalogueBytes(list);
+    FUZZ_CHECK(made.has_value() == accepted, lines.join(u'|'));
     if (!accepted)
         return;
+    FUZZ_CHECK(*made == EncodeLines(lines), lines.join(u'|'));
     bool clean = false;
     const QStringList read = SplitLines(DecodeTextFile(EncodeLines(lines), &clean));
     FUZZ_CHECK(clean, lines.join(u'|'));

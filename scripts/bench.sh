@@ -146,6 +146,11 @@ for rows in 10000 100000 300000 500000; do
     "$bin/run_pair" -n 21 -w 2 -C "$work" "$bin/startup_probe" "$big" --vs "$bin/startup_probe" "$work" | awk -v n="$rows" -v size="$size" '{
         printf "start-up with %6d fittings (%s) vs the sample: %6.1f ms %6.1f ms x%.2f (goal <= 2 at 300,000), memory %.1f MiB above (goal <= 100)\n",
                n, size, $1, $2, $3, ($6 - $7) / 1024 }'
+    # What the list's type costs for that many lines before any cell is read.
+    "$bin/run_pair" -n 21 -w 2 -C "$work" "$bin/file_bench" catalogue-floor "$big/te.txt" --vs "$bin/file_bench" idle |
+        awk -v n="$rows" '{
+        printf "  %d fittings: floor, the bytes read, decoded and split and the empty rows, lines and entries: %.1f ms, %.1f MiB above an idle run\n",
+               n, $1 - $2, ($6 - $7) / 1024 }'
     cp "$big/te.txt" "$big/te.keep"
     (cd "$big" && "$bin/pick_bench" 2>/dev/null | sed "s/^/  $rows fittings: /")
     cp "$big/te.keep" "$big/te.txt"
