@@ -56,9 +56,11 @@ install(PROGRAMS ${SORAMI_PACKAGING_OUT}/sorami DESTINATION ${CMAKE_INSTALL_BIND
 install(TARGETS sorami-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS sorami-sheet LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/sorami)
 
-install(FILES ${SORAMI_PACKAGING}/sorami.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${SORAMI_PACKAGING}/invalid.sorami.Sorami.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The desktop entry and the AppStream component share one identifier, which
+# the program also gives the desktop (app/desktop_identity.cpp).
+set(SORAMI_DESKTOP_ID invalid.sorami.sorami)
+install(FILES ${SORAMI_PACKAGING}/${SORAMI_DESKTOP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${SORAMI_PACKAGING}/${SORAMI_DESKTOP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${SORAMI_PACKAGING}/sorami-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME sorami.xml)
 install(FILES ${SORAMI_PACKAGING}/sorami.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

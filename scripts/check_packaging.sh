@@ -18,13 +18,22 @@ fail() {
     exit 1
 }
 
+# The desktop entry and the AppStream component share one reverse-domain
+# identifier on the reserved .invalid domain.
+id=invalid.sorami.sorami
+entry=$pkg/$id.desktop
+
 echo "-- desktop entry"
 # Warnings do not change the exit status, so any output counts as a failure.
-out=$(desktop-file-validate "$pkg/sorami.desktop" 2>&1) || fail "desktop-file-validate: $out"
+out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 
 echo "-- AppStream metadata"
-appstreamcli validate --no-net "$pkg"/*.metainfo.xml
+# Every remark fails the check, but for the one that the validator cannot
+# avoid: it does not know the reserved top-level domain.
+appstream_strict=(--no-net --strict --override=cid-maybe-not-rdns=pedantic)
+[ "$(ls "$pkg"/*.metainfo.xml)" = "$pkg/$id.metainfo.xml" ] || fail "the metadata is not named $id.metainfo.xml"
+appstreamcli validate "${appstream_strict[@]}" "$pkg/$id.metainfo.xml"
 
 echo "-- MIME type"
 xmllint --noout "$pkg/sorami-mime.xml"
@@ -34,7 +43,7 @@ out=$(XDG_DATA_HOME=$scratch XDG_DATA_DIRS=$scratch update-mime-database "$scrat
 [ -z "$out" ] || fail "update-mime-database: $out"
 grep -qx '50:application/x-sorami-project:\*\.srm' "$scratch/mime/globs2" ||
     fail "*.srm is not mapped to application/x-sorami-project"
-grep -qx 'MimeType=application/x-sorami-project;' "$pkg/sorami.desktop" ||
+grep -qx 'MimeType=application/x-sorami-project;' "$entry" ||
     fail "the desktop entry does not offer to open application/x-sorami-project"
 
 echo "-- help page"
@@ -71,14 +80,15 @@ dpkg-deb -x "$deb" "$root"
 module=$(cd "$root" && find usr/lib -path '*/sorami/sorami-sheet.so')
 [ -n "$module" ] || fail "the package lacks the sheet module"
 for f in usr/bin/sorami usr/bin/sorami-check usr/libexec/sorami/sorami \
-         usr/share/sorami/te.txt usr/share/sorami/help/help.htm usr/share/applications/sorami.desktop \
+         usr/share/sorami/te.txt usr/share/sorami/help/help.htm usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
          usr/share/mime/packages/sorami.xml usr/share/doc/sorami/copyright usr/share/doc/sorami/changelog.gz \
          usr/share/man/man1/sorami.1.gz usr/share/man/man1/sorami-check.1.gz \
          usr/share/icons/hicolor/48x48/apps/sorami.png usr/share/icons/hicolor/256x256/apps/sorami.png \
          usr/share/icons/hicolor/scalable/apps/sorami.svg; do
     [ -e "$root/$f" ] || fail "the package lacks /$f"
 done
-ls "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null
+# The installed metadata names the installed desktop entry.
+appstreamcli validate-tree "${appstream_strict[@]}" "$root"
 dpkg-deb -f "$deb" Recommends | grep -w xdg-utils >/dev/null || fail "the package does not recommend xdg-utils"
 # The launcher's relative names must reach the program and the samples.
 program=$(sed -n "s/^program='\(.*\)'\$/\1/p" "$root/usr/bin/sorami")
