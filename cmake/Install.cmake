@@ -34,7 +34,11 @@ if(TARGET tst_launcher)
         SORAMI_STAGED_LAUNCHER="${CMAKE_INSTALL_BINDIR}/sorami"
         SORAMI_STAGED_PROGRAM="${SORAMI_PROGRAM_DIR}/sorami"
         SORAMI_STAGED_SAMPLES="${SORAMI_DATA_DIR}"
-        SORAMI_SAMPLE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sample")
+        SORAMI_SAMPLE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sample"
+        SORAMI_DESKTOP_ENTRY="${SORAMI_PACKAGING}/invalid.sorami.sorami.desktop"
+        SORAMI_BUILD_LAUNCHER="${CMAKE_CURRENT_BINARY_DIR}/sorami-launcher"
+        SORAMI_PROGRAM="$<TARGET_FILE:sorami>")
+    add_dependencies(tst_launcher sorami)
 endif()
 
 # Manual pages and the Debian change log, compressed as the distribution
