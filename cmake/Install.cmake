@@ -104,9 +104,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The Qt 6 libraries, the C and C++ runtime are found from the binaries
 # (dpkg-shlibdeps); the platform plugins, Qt's Japanese translations of the
 # standard dialogs and the Japanese font are loaded at run time and so named
-# here. xdg-open shows the help page.
+# here. xdg-open shows the help page, in a web browser: without one the
+# desktop may open the page's source in a text editor.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, firefox-esr | www-browser")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)

@@ -89,7 +89,9 @@ for f in usr/bin/sorami usr/bin/sorami-check usr/libexec/sorami/sorami \
 done
 # The installed metadata names the installed desktop entry.
 appstreamcli validate-tree "${appstream_strict[@]}" "$root"
-dpkg-deb -f "$deb" Recommends | grep -w xdg-utils >/dev/null || fail "the package does not recommend xdg-utils"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -w xdg-utils <<<"$recommends" >/dev/null || fail "the package does not recommend xdg-utils"
+grep -w www-browser <<<"$recommends" >/dev/null || fail "the package does not recommend a web browser for the help page"
 # The launcher's relative names must reach the program and the samples.
 program=$(sed -n "s/^program='\(.*\)'\$/\1/p" "$root/usr/bin/sorami")
 samples=$(sed -n "s/^samples='\(.*\)'\$/\1/p" "$root/usr/bin/sorami")
