@@ -62,9 +62,76 @@ for size in 48 256; do
         fail "icons/${size}x${size}/sorami.png is not a $size x $size PNG"
 done
 
+# Holds locks as another package manager holds apt's: fcntl locks, as apt
+# takes them (flock(1) locks do not stop apt), for $1 seconds on the files
+# that follow; they are held once this returns.
+lockers=()
+hold_locks() {
+    local seconds=$1 ready=$scratch/locked.${#lockers[@]}
+    shift
+    python3 - "$seconds" "$ready" "$@" <<'PY' &
+import fcntl, os, sys, time
+seconds, ready, *paths = sys.argv[1:]
+fds = [os.open(path, os.O_RDWR | os.O_CREAT, 0o640) for path in paths]
+for fd in fds:
+    fcntl.lockf(fd, fcntl.LOCK_EX)
+open(ready, "w").close()
+time.sleep(float(seconds))
+PY
+    lockers+=($!)
+    for _ in $(seq 100); do
+        [ ! -e "$ready" ] || return 0
+        kill -0 "${lockers[-1]}" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "could not take $*"
+}
+release_locks() {
+    [ ${#lockers[@]} -eq 0 ] || kill "${lockers[@]}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    lockers=()
+}
+trap 'release_locks; rm -rf "$scratch"' EXIT
+frontend=/var/lib/dpkg/lock-frontend
+lists=/var/lib/apt/lists/lock
+
 echo "-- Release build and package in $build"
 # Configured for /usr, so private files take the multiarch library folder.
-(cd "$here" && cmake --preset package >/dev/null && cmake --build --preset package -j "$(nproc)" >/dev/null)
+# The set-up command builds it. With everything installed it needs no apt
+# lock at all, so it goes on while another package manager holds them, and
+# never runs apt-get.
+mkdir -p "$scratch/no-apt"
+printf '#!/bin/sh\necho "apt-get $*" >> "%s/apt-calls"\nexit 100\n' "$scratch" > "$scratch/no-apt/apt-get"
+chmod +x "$scratch/no-apt/apt-get"
+root_user=0
+[ "$(id -u)" -ne 0 ] || root_user=1
+if [ "$root_user" = 1 ]; then
+    hold_locks 3600 "$frontend" "$lists"
+else
+    echo "(apt's locks are root's: the set-up runs without them held)"
+fi
+PATH=$scratch/no-apt:$PATH SORAMI_PRESET=package "$here/scripts/setup.sh" >/dev/null
+[ ! -e "$scratch/apt-calls" ] || fail "the set-up ran apt-get with everything installed: $(cat "$scratch/apt-calls")"
+release_locks
+
+if [ "$root_user" = 1 ]; then
+    echo "-- set-up that installs waits for apt's locks"
+    # A package the set-up wants looks missing, so it runs apt-get update
+    # while the lists are locked and apt-get install (of a package that is
+    # there) while dpkg's front end still is.
+    mkdir -p "$scratch/missing"
+    printf '#!/bin/sh\nfor a do [ "$a" != file ] || { echo "unknown ok not-installed"; exit 1; }; done\nexec /usr/bin/dpkg-query "$@"\n' \
+        > "$scratch/missing/dpkg-query"
+    chmod +x "$scratch/missing/dpkg-query"
+    hold_locks 8 "$lists"
+    hold_locks 30 "$frontend"
+    PATH=$scratch/missing:$PATH SORAMI_PRESET=package "$here/scripts/setup.sh" >/dev/null ||
+        fail "the set-up did not wait for apt's locks"
+    release_locks
+else
+    echo "-- set-up that installs waits for apt's locks: skipped (apt's locks are root's)"
+fi
+
 rm -f "$build"/sorami_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/sorami_*.deb)
