@@ -65,12 +65,13 @@ if [ $# -gt 0 ]; then
     exit 0
 fi
 
-echo "-- a program without a window must fail the check"
+echo "-- a program without a window (/bin/false) must fail the check"
 status=0
-check /bin/false 2>&1 || status=$?
+out=$(check /bin/false 2>&1) || status=$?
 case $status in
     0) echo "accessibility check FAILED: it passed a program that shows no window" >&2; exit 1 ;;
-    2) exit 0 ;;
+    1) echo "it does: ${out##*$'\n'}" ;;
+    2) echo "$out"; exit 0 ;;
 esac
 echo "-- $here/build-tests/sorami"
 status=0
