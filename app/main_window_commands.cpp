@@ -228,9 +228,19 @@ void TForm1::HelpActiomExecute()
 {
     GoBackToFolder(m_startupFolder);
     const QString page = QStringLiteral("help") + QDir::separator() + QStringLiteral("help.htm");
+    if (!QFileInfo::exists(page))
+        return;
+    // A text editor as the default for HTML shows the page's source; the
+    // user learns why, and how to mend it, before it opens.
+    const THtmlViewer viewer = m_platform->HtmlViewer();
+    if (viewer.kind == THtmlViewer::Kind::NotBrowser)
+        m_platform->InformationBox(this, QStringLiteral("HTML ファイルを開く既定のアプリケーション（") + viewer.name
+                                             + QStringLiteral("）はウェブブラウザではないため、ヘルプ（") + page
+                                             + QStringLiteral("）は HTML のまま表示されます。ウェブブラウザをインストールし、"
+                                                              "HTML ファイルを開く既定のアプリケーションにしてください。"));
     // A page that is there but that nothing opens must not look like a
     // command that did nothing.
-    if (QFileInfo::exists(page) && !m_platform->OpenHelpPage(QDir::current().absoluteFilePath(page)))
+    if (!m_platform->OpenHelpPage(QDir::current().absoluteFilePath(page)))
         throw SoramiError(QStringLiteral("ヘルプ（") + page
                           + QStringLiteral("）を開けませんでした。HTML ファイルを表示するアプリケーションが見つかりません"));
 }

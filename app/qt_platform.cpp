@@ -1,5 +1,6 @@
 #include "app/qt_platform.h"
 
+#include "app/html_viewer.h"
 #include "app/report_widget_ui.h"
 #include "platform/file_io.h"
 #include "sorami_version.h"
@@ -128,6 +129,11 @@ void QtPlatform::AboutBox(QWidget *parent)
 bool QtPlatform::OpenHelpPage(const QString &path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+THtmlViewer QtPlatform::HtmlViewer()
+{
+    return QueryHtmlViewer();
 }
 
 void QtPlatform::ClearClipboard()

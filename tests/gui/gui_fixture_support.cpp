@@ -106,6 +106,12 @@ bool FakePlatform::OpenHelpPage(const QString &path)
     return helpOpens;
 }
 
+THtmlViewer FakePlatform::HtmlViewer()
+{
+    ++htmlViewerQueries;
+    return htmlViewer;
+}
+
 void FakePlatform::ClearClipboard()
 {
     ++clipboardClears;
