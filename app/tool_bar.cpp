@@ -1,6 +1,7 @@
 #include "app/tool_bar.h"
 
 #include "app/control_kit.h"
+#include "app/control_names.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -106,7 +107,7 @@ TWindowActions BuildToolBar(QWidget *window)
     actions.aboutAction = MakeAction(window, "AboutAction", QStringLiteral("バージョン情報(&A)"));
 
     auto *fileMenu = new QMenu(window);
-    fileMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    fileMenu->setObjectName(names::kFileMenu);
     fileMenu->addAction(actions.newAction);
     fileMenu->addSeparator();
     fileMenu->addAction(actions.openAction);
@@ -122,19 +123,19 @@ TWindowActions BuildToolBar(QWidget *window)
     fileMenu->addAction(actions.exitAction);
 
     auto *helpMenu = new QMenu(window);
-    helpMenu->setObjectName(QStringLiteral("PopupMenu2"));
+    helpMenu->setObjectName(names::kHelpMenu);
     helpMenu->addAction(actions.helpActiom);
     helpMenu->addSeparator();
     helpMenu->addAction(actions.aboutAction);
 
-    QFrame *topBar = MakeShape(window, QStringLiteral("Panel5"), 0, 0, 815, 29, colours::kTopBar);
+    QFrame *topBar = MakeShape(window, names::kTopBar, 0, 0, 815, 29, colours::kTopBar);
     auto *toolBar = new QWidget(topBar);
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setObjectName(names::kToolBar);
     toolBar->setGeometry(3, 4, 133, 22);
     QToolButton *fileButton =
-        MakeToolButton(toolBar, QStringLiteral("ToolButton1"), QStringLiteral("ファイル(&F)"), 0, fileMenu);
+        MakeToolButton(toolBar, names::kFileButton, QStringLiteral("ファイル(&F)"), 0, fileMenu);
     QToolButton *helpButton =
-        MakeToolButton(toolBar, QStringLiteral("ToolButton2"), QStringLiteral("ヘルプ(&H)"), 55, helpMenu);
+        MakeToolButton(toolBar, names::kHelpButton, QStringLiteral("ヘルプ(&H)"), 55, helpMenu);
     new TMenuStepper({fileButton, helpButton}, toolBar);
     return actions;
 }

@@ -90,9 +90,71 @@ constexpr auto MemberOf()
     };
 }
 
-// The object names of a tab field's controls, rows ① to ⑩; a field of the
-// document itself has its one name first.
-using TControlNames = std::array<const char *, kTabRows>;
+// The object names of a tab field's controls, rows ① to ⑩.
+struct TRowControlNames
+{
+    std::array<const char *, kTabRows> rows{};
+
+    constexpr QLatin1String operator[](size_t row) const { return QLatin1String(rows.at(row)); }
+};
+
+// The controls that show the document's fields. The field table binds each
+// field to one of them; the window's builders make them by these names.
+namespace names {
+
+inline constexpr QLatin1String kFittingGrid{"StringGrid1"};
+inline constexpr QLatin1String kBuildingNameEdit{"Edit1"};
+inline constexpr QLatin1String kRoomNameEdit{"Edit63"};
+inline constexpr QLatin1String kFloorAreaEdit{"Edit2"};
+inline constexpr QLatin1String kSelectDaylightBox{"CheckBox1"};
+inline constexpr QLatin1String kSelectVentilationBox{"CheckBox2"};
+inline constexpr QLatin1String kSelectSmokeBox{"CheckBox3"};
+
+inline constexpr QLatin1String kZoningGroup{"RadioGroup1"};
+inline constexpr QLatin1String kRatioGroup{"RadioGroup2"};
+inline constexpr TRowControlNames kDaylightSymbolBoxes{{"ComboBox1", "ComboBox3", "ComboBox5", "ComboBox7", "ComboBox9",
+                                                        "ComboBox11", "ComboBox13", "ComboBox15", "ComboBox17",
+                                                        "ComboBox19"}};
+inline constexpr TRowControlNames kHorizontalDistanceEdits{
+    {"Edit3", "Edit6", "Edit9", "Edit12", "Edit15", "Edit18", "Edit21", "Edit24", "Edit27", "Edit30"}};
+inline constexpr TRowControlNames kVerticalDistanceEdits{
+    {"Edit4", "Edit7", "Edit10", "Edit13", "Edit16", "Edit19", "Edit22", "Edit25", "Edit28", "Edit31"}};
+inline constexpr TRowControlNames kSpecBoxes{{"ComboBox2", "ComboBox4", "ComboBox6", "ComboBox8", "ComboBox10",
+                                              "ComboBox12", "ComboBox14", "ComboBox16", "ComboBox18", "ComboBox20"}};
+inline constexpr TRowControlNames kRoadBoxes{{"CheckBox4", "CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8",
+                                              "CheckBox9", "CheckBox10", "CheckBox11", "CheckBox12", "CheckBox13"}};
+inline constexpr TRowControlNames kDaylightQuantityEdits{
+    {"Edit5", "Edit8", "Edit11", "Edit14", "Edit17", "Edit20", "Edit23", "Edit26", "Edit29", "Edit32"}};
+// Row ①'s is Panel4; Panel5 is the window's top bar.
+inline constexpr TRowControlNames kDaylightResultPanels{
+    {"Panel4", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10", "Panel11", "Panel12", "Panel13", "Panel14"}};
+inline constexpr QLatin1String kDaylightVerdictPanel{"Panel1"};
+inline constexpr QLatin1String kDaylightSumPanel{"Panel15"};
+
+inline constexpr QLatin1String kFireRoomBox{"CheckBox14"};
+inline constexpr TRowControlNames kVentSymbolBoxes{{"ComboBox21", "ComboBox22", "ComboBox23", "ComboBox24",
+                                                    "ComboBox25", "ComboBox26", "ComboBox27", "ComboBox28",
+                                                    "ComboBox29", "ComboBox30"}};
+inline constexpr TRowControlNames kVentQuantityEdits{
+    {"Edit33", "Edit34", "Edit35", "Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42"}};
+inline constexpr TRowControlNames kVentResultPanels{
+    {"Panel16", "Panel17", "Panel18", "Panel19", "Panel20", "Panel21", "Panel22", "Panel23", "Panel24", "Panel25"}};
+inline constexpr QLatin1String kVentVerdictPanel{"Panel2"};
+inline constexpr QLatin1String kVentSumPanel{"Panel26"};
+
+inline constexpr TRowControlNames kSmokeSymbolBoxes{{"ComboBox31", "ComboBox32", "ComboBox33", "ComboBox34",
+                                                     "ComboBox35", "ComboBox36", "ComboBox37", "ComboBox38",
+                                                     "ComboBox39", "ComboBox40"}};
+inline constexpr TRowControlNames kEffectiveHeightEdits{
+    {"Edit43", "Edit44", "Edit45", "Edit46", "Edit47", "Edit48", "Edit49", "Edit50", "Edit51", "Edit52"}};
+inline constexpr TRowControlNames kSmokeQuantityEdits{
+    {"Edit53", "Edit54", "Edit55", "Edit56", "Edit57", "Edit58", "Edit59", "Edit60", "Edit61", "Edit62"}};
+inline constexpr TRowControlNames kSmokeResultPanels{
+    {"Panel27", "Panel28", "Panel29", "Panel30", "Panel31", "Panel32", "Panel33", "Panel34", "Panel35", "Panel36"}};
+inline constexpr QLatin1String kSmokeVerdictPanel{"Panel3"};
+inline constexpr QLatin1String kSmokeSumPanel{"Panel37"};
+
+} // namespace names
 
 // One field of the document: where the project file holds it, the member
 // that keeps it, the control that shows it and what the resets do to it.
@@ -109,7 +171,7 @@ struct TDocumentField
     TMember<bool> tick;
     TMember<TFittingList> list; // the fitting rows
     QStringList (*items)() = nullptr; // a radio group's or an item box's items
-    TControlNames controls{};
+    TRowControlNames controls; // a field of the document itself: its one control first
     TFieldReset reset;
 
     constexpr bool perRow() const { return rowStep != 0; }
@@ -120,7 +182,7 @@ struct TDocumentField
         return kind == TFieldKind::SymbolBox || kind == TFieldKind::ItemBox ? 2 : 1;
     }
     constexpr int lineOf(size_t row) const { return line + static_cast<int>(row) * rowStep; }
-    QLatin1String control(size_t row) const { return QLatin1String(controls.at(row)); }
+    constexpr QLatin1String control(size_t row) const { return controls[row]; }
     // A box's items: the pick list for a symbol box.
     QStringList boxItems(const TRoomProject &doc) const;
 };
@@ -141,18 +203,5 @@ const std::vector<TFieldSlot> &FieldSlotsInFileOrder();
 
 // The lines after the fitting rows (195).
 int FieldLineCount();
-
-// The name of the control bound to `member` of the document or of tab row
-// `row`; a box is found by its selection or its text. A member that no
-// field binds ends the program (a wrong name would be a window built wrong).
-QLatin1String ControlOf(const TMember<QString> &member, size_t row);
-QLatin1String ControlOf(const TMember<int> &member, size_t row);
-QLatin1String ControlOf(const TMember<bool> &member, size_t row);
-QLatin1String ControlOf(const TMember<TFittingList> &member, size_t row);
-template <auto Member>
-QLatin1String ControlName(size_t row = 0)
-{
-    return ControlOf(MemberOf<Member>(), row);
-}
 
 } // namespace sorami
