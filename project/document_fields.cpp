@@ -3,17 +3,57 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace sorami {
 namespace {
 
+template <typename M>
+struct TMemberTraits;
+template <typename C, typename T>
+struct TMemberTraits<T C::*>
+{
+    using Owner = C;
+    using Type = T;
+};
 template <auto Member>
-using OwnerOf = typename fields_detail::TMemberTraits<decltype(Member)>::Owner;
+using OwnerOf = typename TMemberTraits<decltype(Member)>::Owner;
+
+template <typename Owner>
+constexpr bool kIsTabRow = std::is_same_v<Owner, TDaylightInputRow> || std::is_same_v<Owner, TVentInputRow>
+                           || std::is_same_v<Owner, TSmokeInputRow>;
+
+// The document itself, or its tab row `row` of the owner's type.
+template <typename Owner, typename Doc>
+constexpr auto &OwnerIn(Doc &doc, size_t row)
+{
+    if constexpr (std::is_same_v<Owner, TRoomProject>)
+        return doc;
+    else if constexpr (std::is_same_v<Owner, TDaylightInputRow>)
+        return doc.daylightRows[row];
+    else if constexpr (std::is_same_v<Owner, TVentInputRow>)
+        return doc.ventRows[row];
+    else
+        return doc.smokeRows[row];
+}
+
+// A member's accessors as plain functions, so that the table is a constant.
+template <auto Member>
+constexpr auto MemberOf()
+{
+    using Owner = OwnerOf<Member>;
+    using T = typename TMemberTraits<decltype(Member)>::Type;
+    static_assert(std::is_same_v<Owner, TRoomProject> || kIsTabRow<Owner>);
+    return TMember<T>{
+        [](TRoomProject &doc, size_t row) -> T & { return OwnerIn<Owner>(doc, row).*Member; },
+        [](const TRoomProject &doc, size_t row) -> const T & { return OwnerIn<Owner>(doc, row).*Member; },
+    };
+}
 
 template <auto Member>
 constexpr void Bind(TDocumentField &field)
 {
-    using T = typename fields_detail::TMemberTraits<decltype(Member)>::Type;
+    using T = typename TMemberTraits<decltype(Member)>::Type;
     if constexpr (std::is_same_v<T, QString>)
         field.text = MemberOf<Member>();
     else if constexpr (std::is_same_v<T, int>)
@@ -45,7 +85,7 @@ template <auto... Members>
 constexpr TDocumentField Rows(TFieldKind kind, int line, int rowStep, const TRowControlNames &controls,
                               TFieldReset reset, QStringList (*items)() = nullptr)
 {
-    static_assert((fields_detail::kIsTabRow<OwnerOf<Members>> && ...));
+    static_assert((kIsTabRow<OwnerOf<Members>> && ...));
     TDocumentField field;
     field.kind = kind;
     field.line = line;

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstddef>
 #include <span>
-#include <type_traits>
 #include <vector>
 
 namespace sorami {
@@ -44,51 +43,6 @@ struct TMember
 
     explicit constexpr operator bool() const { return at != nullptr; }
 };
-
-namespace fields_detail {
-
-template <typename M>
-struct TMemberTraits;
-template <typename C, typename T>
-struct TMemberTraits<T C::*>
-{
-    using Owner = C;
-    using Type = T;
-};
-
-template <typename Owner>
-inline constexpr bool kIsTabRow = std::is_same_v<Owner, TDaylightInputRow> || std::is_same_v<Owner, TVentInputRow>
-                                  || std::is_same_v<Owner, TSmokeInputRow>;
-
-template <typename Owner, typename Doc>
-constexpr auto &OwnerIn(Doc &doc, size_t row)
-{
-    if constexpr (std::is_same_v<Owner, TRoomProject>)
-        return doc;
-    else if constexpr (std::is_same_v<Owner, TDaylightInputRow>)
-        return doc.daylightRows[row];
-    else if constexpr (std::is_same_v<Owner, TVentInputRow>)
-        return doc.ventRows[row];
-    else
-        return doc.smokeRows[row];
-}
-
-} // namespace fields_detail
-
-template <auto Member>
-constexpr auto MemberOf()
-{
-    using Traits = fields_detail::TMemberTraits<decltype(Member)>;
-    using Owner = typename Traits::Owner;
-    using T = typename Traits::Type;
-    static_assert(std::is_same_v<Owner, TRoomProject> || fields_detail::kIsTabRow<Owner>);
-    return TMember<T>{
-        [](TRoomProject &doc, size_t row) -> T & { return fields_detail::OwnerIn<Owner>(doc, row).*Member; },
-        [](const TRoomProject &doc, size_t row) -> const T & {
-            return fields_detail::OwnerIn<Owner>(doc, row).*Member;
-        },
-    };
-}
 
 // The object names of a tab field's controls, rows ① to ⑩.
 struct TRowControlNames
@@ -176,7 +130,7 @@ struct TDocumentField
 
     constexpr bool perRow() const { return rowStep != 0; }
     constexpr size_t rows() const { return perRow() ? kTabRows : 1; }
-    // Lines each row takes after the fitting rows.
+    // The lines it takes in each row (the fitting rows aside).
     constexpr int linesPerRow() const
     {
         return kind == TFieldKind::SymbolBox || kind == TFieldKind::ItemBox ? 2 : 1;
