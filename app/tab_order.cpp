@@ -52,7 +52,7 @@ void OrderTabStops(QWidget *window)
 {
     TTabChain chain(window);
     // The tool bar's buttons left to right, however many it has.
-    if (auto *bar = window->findChild<QWidget *>(QStringLiteral("ToolBar1"))) {
+    if (auto *bar = window->findChild<QWidget *>(names::kToolBar)) {
         QList<QToolButton *> buttons = bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
         std::stable_sort(buttons.begin(), buttons.end(),
                          [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
@@ -61,7 +61,7 @@ void OrderTabStops(QWidget *window)
     }
     for (const char *name : {"Edit1", "Edit63", "Edit2", "CheckBox1", "CheckBox2", "CheckBox3", "Button10"})
         chain.Add(name);
-    if (auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))) {
+    if (auto *pages = window->findChild<QTabWidget *>(names::kPages)) {
         // The page control hands its focus to its tab row, so it counts as a
         // stop wherever it stands: it goes right before the row, which Qt
         // moves along with it, and the pages' controls follow the row.

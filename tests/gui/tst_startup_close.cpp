@@ -2,12 +2,12 @@
 // unreadable catalogue, closing, Exit, Help, About and the size rule.
 #include "gui_fixture.h"
 
-#include "app/control_names.h"
 #include "app/fitting_grid.h"
 #include "app/fitting_grid_model.h"
 #include "app/pick_box.h"
 #include "app/qt_platform.h"
 #include "app/status_line.h"
+#include "project/document_fields.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -82,8 +82,8 @@ void TestStartupClose::startsInTheCurrentFolder()
         QCOMPARE(box->text(), QString());
     }
     QCOMPARE(Control<QTabWidget>(w, QStringLiteral("PageControl1"))->currentIndex(), 0);
-    for (const TDaylightRowNames &row : kDaylightRowNames) {
-        const TPickBox *spec = Control<TPickBox>(w, QLatin1String(row.spec));
+    for (size_t k = 0; k < kTabRows; ++k) {
+        const TPickBox *spec = Control<TPickBox>(w, names::kSpecBoxes[k]);
         QCOMPARE(spec->selection(), 0);
         QCOMPARE(spec->text(), QStringLiteral("一般"));
     }
