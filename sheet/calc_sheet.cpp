@@ -336,13 +336,13 @@ private:
         m_out.Paragraph(QStringLiteral("部屋 ") + (room.room.isEmpty() ? QStringLiteral("（部屋名 未入力）") : room.room),
                         kRoomPoints);
         m_out.Space(1);
-        m_out.Labelled(QStringLiteral("部屋名"), OrNotEntered(room.room), kLabelWidth);
         if (SeveralBuildings())
             m_out.Labelled(QStringLiteral("建物名"), OrNotEntered(room.building), kLabelWidth);
-        QString file = room.file.isEmpty() ? QStringLiteral("（保存されていません）") : room.file;
+        m_out.Labelled(QStringLiteral("ファイル"), room.file.isEmpty() ? QStringLiteral("（保存されていません）") : room.file,
+                       kLabelWidth);
         if (screen && screen->unsavedChanges)
-            file += QStringLiteral("　【未保存の変更あり】この計算書は画面の内容から計算しています");
-        m_out.Labelled(QStringLiteral("ファイル"), file, kLabelWidth);
+            m_out.Labelled(QStringLiteral("状態"), QStringLiteral("【未保存の変更あり】画面の内容から計算しています"),
+                           kLabelWidth);
         const bool read = DocumentRead(room);
         if (read) {
             const TRoomProject &doc = room.document;
