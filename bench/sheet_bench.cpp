@@ -4,7 +4,8 @@
 //   sheet_bench rooms N      the sheet of N rooms, copies of the examples
 //   sheet_bench name LENGTH  the sheet of one room whose building name is
 //                            LENGTH characters long
-// Prints the milliseconds, pages and bytes of the sheet.
+// Prints the milliseconds, pages and bytes of the sheet; a third argument
+// names a file to write the sheet to, for looking at it.
 #include "project/project_file.h"
 #include "sheet/calc_sheet.h"
 #include "summary/room_check.h"
@@ -52,8 +53,8 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3 || (std::strcmp(argv[1], "rooms") != 0 && std::strcmp(argv[1], "name") != 0)) {
-        std::fprintf(stderr, "usage: sheet_bench rooms N | name LENGTH\n");
+    if (argc < 3 || argc > 4 || (std::strcmp(argv[1], "rooms") != 0 && std::strcmp(argv[1], "name") != 0)) {
+        std::fprintf(stderr, "usage: sheet_bench rooms N | name LENGTH [OUT.pdf]\n");
         return 2;
     }
     const bool byRooms = std::strcmp(argv[1], "rooms") == 0;
@@ -89,5 +90,10 @@ int main(int argc, char *argv[])
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("%s %d: %.1f ms, %lld bytes, %lld pages\n", argv[1], count, ms, static_cast<long long>(pdf.size()),
                 static_cast<long long>(pdf.count("/Type /Page") - pdf.count("/Type /Pages")));
+    if (argc == 4) {
+        QFile out(QString::fromLocal8Bit(argv[3]));
+        if (!out.open(QIODevice::WriteOnly) || out.write(pdf) != pdf.size())
+            return 1;
+    }
     return pdf.startsWith("%PDF-") ? 0 : 1;
 }

@@ -254,7 +254,7 @@ private:
     {
         m_out.SetHead(SeveralBuildings() ? QStringList{QStringLiteral("建物名 （複数の建物）")}
                                          : HeadLines(m_buildings.value(0), 1));
-        m_out.SetContinuation({QStringLiteral("部屋の一覧（続き）")});
+        m_out.SetContinuation({QStringLiteral("建物名（続き）")});
         m_out.NewPage();
         m_out.Paragraph(kSheetName, kTitlePoints);
         m_out.Space(2);
@@ -276,6 +276,7 @@ private:
                        kLabelWidth, points);
         m_out.Space(3);
 
+        m_out.SetContinuation({QStringLiteral("部屋の一覧（続き）")});
         TSheetTable table;
         table.points = 8;
         table.columns << Column(QStringLiteral("頁"), QString(), 9, ReportAlign::Right)
@@ -369,14 +370,39 @@ private:
             CheckSection(room, check, firstPage, DiffersOnScreen(screen, check.kind));
         m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));
         if (room.status == TRoomStatus::Error) {
-            m_out.Space(1);
-            m_out.Paragraph(QStringLiteral("【エラー】") + room.error, kVerdictPoints);
-            m_out.Paragraph(room.checks.isEmpty() ? QStringLiteral("この部屋は計算できませんでした")
-                                                  : QStringLiteral("これより後の計算はしていません"),
-                            kSheetBodyPoints);
+            ErrorSection(room, read);
         } else if (room.checks.isEmpty()) {
             m_out.Paragraph(QStringLiteral("計算選択のある計算はありません"));
         }
+    }
+
+    // The check that stopped with the room's error, and those it kept from running.
+    void ErrorSection(const TRoomResult &room, bool read)
+    {
+        QList<TCheckKind> notRun;
+        if (read) {
+            const TRoomProject &doc = room.document;
+            const bool ticked[] = {doc.selectDaylight, doc.selectVentilation, doc.selectSmoke};
+            for (int i = 0; i < 3; ++i) {
+                if (ticked[i] && !FindCheck(room, kCheckKinds[i]))
+                    notRun << kCheckKinds[i];
+            }
+        }
+        m_out.Need(m_out.LineHeight(kSectionPoints) + 2 * m_out.LineHeight(kVerdictPoints));
+        if (!notRun.isEmpty())
+            m_out.Row({{0, QStringLiteral("■ ") + CheckTitle(notRun.first())}, {16, QStringLiteral("計算できません")}},
+                      {kSectionPoints, kSheetBodyPoints});
+        m_out.Paragraph(QStringLiteral("【エラー】") + room.error, kVerdictPoints, notRun.isEmpty() ? 0 : 4, 4);
+        if (notRun.isEmpty()) {
+            m_out.Paragraph(QStringLiteral("この部屋は計算できませんでした"), kSheetBodyPoints);
+            return;
+        }
+        QStringList later;
+        for (qsizetype i = 1; i < notRun.size(); ++i)
+            later << CheckTitle(notRun.at(i));
+        if (!later.isEmpty())
+            m_out.Paragraph(QStringLiteral("このため ") + later.join(u'、') + QStringLiteral(" は計算していません"),
+                            kSheetBodyPoints, 4);
     }
 
     TSheetTable DaylightTable(const TRoomResult &room, const TDaylightCalc &calc) const
@@ -420,7 +446,7 @@ private:
     {
         TSheetTable table;
         table.columns << Column(QString(), QString(), 5)
-                      << Column(QStringLiteral("記号"), QString(), smoke ? 22.0 : 30.0)
+                      << Column(QStringLiteral("記号"), QString(), smoke ? 40.0 : 50.0)
                       << Column(QStringLiteral("タテ×ヨコ"), QStringLiteral("(m)"), 24, ReportAlign::Right);
         if (smoke)
             table.columns << Column(QStringLiteral("有効高さ"), QStringLiteral("(m)"), 16, ReportAlign::Right)

@@ -338,8 +338,8 @@ QVector<TSheetItemRef> TSheetWriter::Table(const TSheetTable &table, int refColu
             cells << sheet_text::Wrap(row.value(c), table.points, table.columns.at(c).width - 2 * kCellPadding);
             height = std::max(height, cells.last().size());
         }
-        // A row of a few lines stays on one page; a longer one goes on.
-        Need(line * static_cast<double>(std::min<qsizetype>(height, 4)) + 0.3);
+        // A row stays on one page unless it is longer than a good part of one.
+        Need(line * static_cast<double>(std::min<qsizetype>(height, 20)) + 0.3);
         for (qsizetype i = 0; i < height; ++i) {
             Need(line + 0.3);
             double x = kSheetLeft;
