@@ -315,7 +315,8 @@ private:
     QStringList Continuation(const TRoomResult &room, const QString &what, int firstPage)
     {
         bool cut = false;
-        QStringList lines = sheet_text::WrapAtMost(QStringLiteral("部屋 ") + RoomName(room) + QStringLiteral("　") + what,
+        const QString gap = what.startsWith(u'（') ? QString() : QStringLiteral("　");
+        QStringList lines = sheet_text::WrapAtMost(QStringLiteral("部屋 ") + RoomName(room) + gap + what,
                                                    kSheetBodyPoints, kSheetRight - kSheetLeft, kHeadLines,
                                                    CutMark(firstPage), &cut);
         if (cut) {
@@ -529,11 +530,11 @@ private:
             table = OpeningTable(room, check.smoke->rows.data(), check.smoke->usedRows, true,
                                  QStringLiteral("排煙面積"));
         m_out.Table(table);
-        if (usedRows == 0)
-            m_out.Paragraph(QStringLiteral("算入する開口部はありません"), kNotePoints, 4);
         const QString end = EndOfRows(room, check, usedRows);
         if (!end.isEmpty())
             m_out.Paragraph(end, kNotePoints, 4);
+        else if (usedRows == 0)
+            m_out.Paragraph(QStringLiteral("算入する開口部はありません"), kNotePoints, 4);
         m_out.Space(1.5);
 
         m_out.Paragraph(title + QStringLiteral("面積の合計 ∑ = ") + Number(check.totalArea) + QStringLiteral(" ㎡"));
