@@ -345,21 +345,21 @@ QList<PdfTextFix> PdfTextFixes(const QList<ReportPage> &pages)
     // not depend on the size or on the text around it, and a sheet of many
     // rooms draws the same few hundred characters thousands of times.
     QStringList characters;
-    QSet<QString> seenCharacters;
+    QSet<char32_t> seenCharacters; // a lone surrogate stands for itself
     for (const ReportPage &page : pages) {
         for (const ReportItem &item : page.items) {
             if ((item.kind != ReportItemKind::FixedText && item.kind != ReportItemKind::Field) || item.text.isEmpty())
                 continue;
             const QString &text = item.text;
             for (qsizetype i = 0; i < text.size();) {
-                const qsizetype length =
-                    text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-                const QString drawn = text.mid(i, length);
-                i += length;
-                if (!seenCharacters.contains(drawn)) {
-                    seenCharacters.insert(drawn);
-                    characters.append(drawn);
+                const bool pair =
+                    text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+                const char32_t code = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+                if (!seenCharacters.contains(code)) {
+                    seenCharacters.insert(code);
+                    characters.append(text.mid(i, pair ? 2 : 1));
                 }
+                i += pair ? 2 : 1;
             }
         }
     }

@@ -184,11 +184,6 @@ double TSheetWriter::LineHeight(double points) const
     return points * kLinePerPoint;
 }
 
-double TSheetWriter::Remaining() const
-{
-    return m_pages.isEmpty() ? 0 : kBodyBottom - m_y;
-}
-
 bool TSheetWriter::AtPageTop() const
 {
     return !m_pages.isEmpty() && m_y <= kBodyTop + 0.01;

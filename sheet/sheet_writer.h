@@ -77,7 +77,6 @@ public:
     void Need(double heightMm);
     void Space(double heightMm);
     double LineHeight(double points) const;
-    double Remaining() const;
     bool AtPageTop() const;
 
     // A wrapped paragraph; lines after the first indented by `hangMm`.
