@@ -19,6 +19,7 @@
 #include "project/project_reset.h"
 #include "report/report_print.h"
 #include "sheet/calc_sheet.h"
+#include "sheet/screen_room.h"
 #include "summary/room_check.h"
 
 #include <QDateTime>
@@ -320,10 +321,25 @@ void TForm1::SheetActionExecute()
             return;
     }
     // The room as sorami-check sees it in the file 名前を付けて保存 would write;
-    // the window itself, its records and the log stay as they are.
+    // the window itself, its records and the log stay as they are. The
+    // sheet says where that differs from the file and from the panels.
     const QString file = m_projectFileName == kProjectPlaceholder ? QString() : m_projectFileName;
-    const TRoomResult room = CheckRoomBytes(ProjectFileBytes(ReadDocument()), file);
-    WriteFileAtomically(path, CalculationSheetPdf({room}, QDateTime::currentDateTime(), true));
+    const TRoomProject onScreen = ReadDocument();
+    const QByteArray asSaved = ProjectFileBytes(onScreen);
+    std::optional<QByteArray> saved;
+    if (!file.isEmpty()) {
+        try {
+            saved = ReadFileBytes(file);
+        } catch (const SoramiError &) {
+            // A file that is gone or unreadable is not what the sheet shows.
+        }
+    }
+    const TRoomResult room = CheckRoomBytes(asSaved, file);
+    TSheetOptions options;
+    options.moment = QDateTime::currentDateTime();
+    options.advise = true;
+    options.screen = CompareWithScreen(onScreen, asSaved, saved, room);
+    WriteFileAtomically(path, CalculationSheetPdf({room}, options));
 }
 
 } // namespace sorami
