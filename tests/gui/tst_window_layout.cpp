@@ -2,10 +2,10 @@
 // its caption; the menus; captions that fit; a picture of the window.
 #include "gui_fixture.h"
 
-#include "app/control_kit.h"
-#include "app/pick_box.h"
-#include "app/radio_group.h"
-#include "app/status_line.h"
+#include "app/widgets/control_kit.h"
+#include "app/widgets/pick_box.h"
+#include "app/widgets/radio_group.h"
+#include "app/window/status_line.h"
 
 #include <QAction>
 #include <QCheckBox>
