@@ -47,10 +47,11 @@ TTabFrameNames DaylightFrameNames()
 
 } // namespace
 
-void BuildDaylightTab(QWidget *page)
+TDaylightButtons BuildDaylightTab(QWidget *page)
 {
     page->setObjectName(names::kDaylightPage);
-    BuildTabFrame(page, DaylightFrameNames());
+    TDaylightButtons buttons;
+    buttons.tab = BuildTabFrame(page, DaylightFrameNames());
 
     auto *zoning = new TRadioGroup(QStringLiteral("用途地域"), ZoningItems(), page);
     zoning->setObjectName(names::kZoningGroup);
@@ -60,7 +61,7 @@ void BuildDaylightTab(QWidget *page)
     ratio->setObjectName(names::kRatioGroup);
     ratio->setGeometry(165, 8, 140, 80);
     ratio->setItemIndex(1);
-    MakeButton(page, names::kHandOverButton, QStringLiteral("換気排煙"), 333, 60);
+    buttons.handOver = MakeButton(page, names::kHandOverButton, QStringLiteral("換気排煙"), 333, 60);
 
     for (size_t k = 0; k < kTabRows; ++k) {
         const int top = kRowTops.at(k);
@@ -76,6 +77,7 @@ void BuildDaylightTab(QWidget *page)
         // Row ⑦'s panel stands a pixel low on the designed form, and so here.
         MakePanel(page, names::kDaylightResultPanels[k], 430, k == 6 ? 267 : top, 50, 20, colours::kWhite, Bevel::None);
     }
+    return buttons;
 }
 
 } // namespace sorami

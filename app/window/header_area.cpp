@@ -6,10 +6,11 @@
 #include "project/document_fields.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace sorami {
 
-void BuildHeaderArea(QWidget *window)
+QPushButton *BuildHeaderArea(QWidget *window)
 {
     MakeShape(window, names::kHeaderShape, 7, 34, 510, 65, colours::kSilver);
     MakeSpacedLabel(window, names::kNamesLabel,
@@ -24,7 +25,7 @@ void BuildHeaderArea(QWidget *window)
     MakeCheckBox(window, names::kSelectDaylightBox, QStringLiteral("採光"), 310, 72, 60)->setChecked(true);
     MakeCheckBox(window, names::kSelectVentilationBox, QStringLiteral("換気"), 360, 72, 54)->setChecked(true);
     MakeCheckBox(window, names::kSelectSmokeBox, QStringLiteral("排煙"), 410, 72, 55)->setChecked(true);
-    MakeButton(window, names::kClearAllButton, QStringLiteral("Ａ　Ｃ"), 450, 41);
+    return MakeButton(window, names::kClearAllButton, QStringLiteral("Ａ　Ｃ"), 450, 41);
 }
 
 } // namespace sorami

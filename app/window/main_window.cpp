@@ -76,22 +76,21 @@ TForm1::~TForm1() = default;
 
 void TForm1::BuildWindow()
 {
-    const TWindowActions actions = BuildToolBar(this);
-    BuildHeaderArea(this);
+    const TTopBar topBar = BuildToolBar(this);
+    m_topBar = topBar.bar;
+    QPushButton *clearAll = BuildHeaderArea(this);
 
     m_pages = new TPageControl(this);
     m_pages->setObjectName(names::kPages);
     m_pages->setGeometry(3, 100, 516, 438);
-    const std::pair<void (*)(QWidget *), QString> pages[] = {
-        {&BuildDaylightTab, QStringLiteral("採光算定")},
-        {&BuildVentTab, QStringLiteral("換気算定")},
-        {&BuildSmokeTab, QStringLiteral("排煙算定")},
-    };
-    for (const auto &[build, caption] : pages) {
+    const auto addPage = [this](const QString &caption) {
         auto *page = new QWidget;
         m_pages->addTab(page, caption);
-        build(page);
-    }
+        return page;
+    };
+    const TDaylightButtons daylight = BuildDaylightTab(addPage(QStringLiteral("採光算定")));
+    const TTabButtons vent = BuildVentTab(addPage(QStringLiteral("換気算定")));
+    const TTabButtons smoke = BuildSmokeTab(addPage(QStringLiteral("排煙算定")));
 
     // The tab keys switch pages wherever the focus is, not only inside them.
     const std::pair<QKeyCombination, int> pageKeys[] = {
@@ -106,13 +105,36 @@ void TForm1::BuildWindow()
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepPage(step); });
     }
 
-    m_grid = BuildFittingArea(this);
-    m_memo = BuildLogArea(this);
+    const TFittingArea fittingArea = BuildFittingArea(this);
+    m_grid = fittingArea.grid;
+    const TLogArea logArea = BuildLogArea(this);
+    m_memo = logArea.log;
     m_statusLine = new TStatusLine(this);
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { ShowNotice(); });
     new TFocusRing(this);
     OrderTabStops(this);
-    ConnectCommands(actions);
+    ConnectCommands(topBar.actions);
+    const std::pair<QPushButton *, void (TForm1::*)()> buttons[] = {
+        {daylight.tab.calculate, &TForm1::Button7Click},
+        {daylight.tab.commit, &TForm1::Button9Click},
+        {daylight.tab.clear, &TForm1::Button8Click},
+        {daylight.handOver, &TForm1::Button16Click},
+        {vent.calculate, &TForm1::Button2Click},
+        {vent.commit, &TForm1::Button11Click},
+        {vent.clear, &TForm1::Button12Click},
+        {smoke.calculate, &TForm1::Button13Click},
+        {smoke.commit, &TForm1::Button14Click},
+        {smoke.clear, &TForm1::Button15Click},
+        {fittingArea.undo, &TForm1::Button1Click},
+        {fittingArea.insertRow, &TForm1::Button3Click},
+        {fittingArea.deleteRow, &TForm1::Button4Click},
+        {fittingArea.clear, &TForm1::Button5Click},
+        {logArea.clear, &TForm1::Button6Click},
+        {clearAll, &TForm1::Button10Click},
+        {fittingArea.commit, &TForm1::Button17Click},
+    };
+    for (const auto &[button, handler] : buttons)
+        ConnectButton(button, handler);
 }
 
 void TForm1::ConnectCommands(const TWindowActions &actions)
@@ -138,29 +160,10 @@ void TForm1::ConnectCommands(const TWindowActions &actions)
             }
         });
     }
-
-    ConnectButton(names::kDaylightCalculateButton, &TForm1::Button7Click);
-    ConnectButton(names::kDaylightCommitButton, &TForm1::Button9Click);
-    ConnectButton(names::kDaylightClearButton, &TForm1::Button8Click);
-    ConnectButton(names::kHandOverButton, &TForm1::Button16Click);
-    ConnectButton(names::kVentCalculateButton, &TForm1::Button2Click);
-    ConnectButton(names::kVentCommitButton, &TForm1::Button11Click);
-    ConnectButton(names::kVentClearButton, &TForm1::Button12Click);
-    ConnectButton(names::kSmokeCalculateButton, &TForm1::Button13Click);
-    ConnectButton(names::kSmokeCommitButton, &TForm1::Button14Click);
-    ConnectButton(names::kSmokeClearButton, &TForm1::Button15Click);
-    ConnectButton(names::kFittingUndoButton, &TForm1::Button1Click);
-    ConnectButton(names::kInsertRowButton, &TForm1::Button3Click);
-    ConnectButton(names::kDeleteRowButton, &TForm1::Button4Click);
-    ConnectButton(names::kFittingClearButton, &TForm1::Button5Click);
-    ConnectButton(names::kLogClearButton, &TForm1::Button6Click);
-    ConnectButton(names::kClearAllButton, &TForm1::Button10Click);
-    ConnectButton(names::kFittingCommitButton, &TForm1::Button17Click);
 }
 
-void TForm1::ConnectButton(QLatin1String name, void (TForm1::*handler)())
+void TForm1::ConnectButton(QPushButton *button, void (TForm1::*handler)())
 {
-    auto *button = findChild<QPushButton *>(name);
     Q_ASSERT(button);
     connect(button, &QPushButton::clicked, this, [this, handler] { RunCommand(handler); });
 }
@@ -300,8 +303,8 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The top bar is aligned to the top edge.
-    if (auto *topBar = findChild<QWidget *>(names::kTopBar, Qt::FindDirectChildrenOnly))
-        topBar->resize(width(), topBar->height());
+    if (m_topBar)
+        m_topBar->resize(width(), m_topBar->height());
     if (m_statusLine)
         m_statusLine->resize(width(), kStatusLineHeight);
 }

@@ -20,6 +20,7 @@
 
 class QAction;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace sorami {
@@ -62,7 +63,7 @@ protected:
 private:
     void BuildWindow();
     void ConnectCommands(const TWindowActions &actions);
-    void ConnectButton(QLatin1String name, void (TForm1::*handler)());
+    void ConnectButton(QPushButton *button, void (TForm1::*handler)());
 
     // The one place a command's error is caught and shown; false when the
     // command stopped on an error.
@@ -131,6 +132,7 @@ private:
     void Button17Click(); // 確　定
 
     std::unique_ptr<Platform> m_platform;
+    QWidget *m_topBar = nullptr;
     QTabWidget *m_pages = nullptr;
     TFittingGrid *m_grid = nullptr;
     QPlainTextEdit *m_memo = nullptr;

@@ -35,10 +35,10 @@ TTabFrameNames SmokeFrameNames()
 
 } // namespace
 
-void BuildSmokeTab(QWidget *page)
+TTabButtons BuildSmokeTab(QWidget *page)
 {
     page->setObjectName(names::kSmokePage);
-    BuildTabFrame(page, SmokeFrameNames());
+    const TTabButtons buttons = BuildTabFrame(page, SmokeFrameNames());
     for (size_t k = 0; k < kTabRows; ++k) {
         const int top = kRowTops.at(k);
         MakeSymbolBox(page, names::kSmokeSymbolBoxes[k], 40, top, 55);
@@ -47,6 +47,7 @@ void BuildSmokeTab(QWidget *page)
         // Row ⑩'s panel stands a pixel left on the designed form, and so here.
         MakePanel(page, names::kSmokeResultPanels[k], k == 9 ? 429 : 430, top, 50, 20, colours::kWhite, Bevel::None);
     }
+    return buttons;
 }
 
 } // namespace sorami

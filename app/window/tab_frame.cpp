@@ -6,7 +6,7 @@
 
 namespace sorami {
 
-void BuildTabFrame(QWidget *page, const TTabFrameNames &names)
+TTabButtons BuildTabFrame(QWidget *page, const TTabFrameNames &names)
 {
     MakeShape(page, names.inputShape, 5, 5, 405, 370, colours::kInputArea);
     MakeShape(page, names.resultShape, 408, 5, 95, 400, colours::kResultBand);
@@ -23,9 +23,11 @@ void BuildTabFrame(QWidget *page, const TTabFrameNames &names)
     MakeSpacedLabel(page, names.sumLabel,
                     QStringLiteral("∑") + QString(21, QLatin1Char(' ')) + QStringLiteral("㎡"), 416, 380);
     MakePanel(page, names.sumPanel, 430, 378, 50, 20, colours::kWhite, Bevel::None);
-    MakeButton(page, names.clearButton, QStringLiteral("クリア"), 333, 18);
-    MakeButton(page, names.calculateButton, QStringLiteral("計　算"), 426, 18);
-    MakeButton(page, names.commitButton, QStringLiteral("決　定"), 426, 60);
+    TTabButtons buttons;
+    buttons.clear = MakeButton(page, names.clearButton, QStringLiteral("クリア"), 333, 18);
+    buttons.calculate = MakeButton(page, names.calculateButton, QStringLiteral("計　算"), 426, 18);
+    buttons.commit = MakeButton(page, names.commitButton, QStringLiteral("決　定"), 426, 60);
+    return buttons;
 }
 
 } // namespace sorami

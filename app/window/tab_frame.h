@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QPushButton;
 class QWidget;
 
 namespace sorami {
@@ -31,8 +32,16 @@ struct TTabFrameNames
     QStringList rowLabelTexts;
 };
 
+// The buttons every tab page has.
+struct TTabButtons
+{
+    QPushButton *calculate = nullptr; // 計　算
+    QPushButton *commit = nullptr;    // 決　定
+    QPushButton *clear = nullptr;     // クリア
+};
+
 // The shared layout: light green input area, green result band, verdict
 // and sum panels, the three buttons, row marks and separator lines.
-void BuildTabFrame(QWidget *page, const TTabFrameNames &names);
+TTabButtons BuildTabFrame(QWidget *page, const TTabFrameNames &names);
 
 } // namespace sorami

@@ -93,7 +93,7 @@ private:
 
 } // namespace
 
-TWindowActions BuildToolBar(QWidget *window)
+TTopBar BuildToolBar(QWidget *window)
 {
     TWindowActions actions;
     actions.newAction = MakeAction(window, "NewAction", QStringLiteral("新規作成(&N)"));
@@ -153,7 +153,7 @@ TWindowActions BuildToolBar(QWidget *window)
     QToolButton *basisButton =
         MakeToolButton(toolBar, names::kBasisButton, QStringLiteral("計算基準(&K)"), 110, basisMenu);
     new TMenuStepper({fileButton, helpButton, basisButton}, toolBar);
-    return actions;
+    return {topBar, actions};
 }
 
 } // namespace sorami

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QFrame;
 class QWidget;
 
 namespace sorami {
@@ -25,6 +26,11 @@ struct TWindowActions
 
 // The top bar Panel5 with ToolBar1: ファイル drops PopupMenu1, ヘルプ drops
 // PopupMenu2, 計算基準 drops PopupMenu3. The actions are children of `window`.
-TWindowActions BuildToolBar(QWidget *window);
+struct TTopBar
+{
+    QFrame *bar = nullptr; // Panel5, as wide as the window
+    TWindowActions actions;
+};
+TTopBar BuildToolBar(QWidget *window);
 
 } // namespace sorami

@@ -33,10 +33,10 @@ TTabFrameNames VentFrameNames()
 
 } // namespace
 
-void BuildVentTab(QWidget *page)
+TTabButtons BuildVentTab(QWidget *page)
 {
     page->setObjectName(names::kVentPage);
-    BuildTabFrame(page, VentFrameNames());
+    const TTabButtons buttons = BuildTabFrame(page, VentFrameNames());
     QCheckBox *fireRoom = MakeCheckBox(page, names::kFireRoomBox,
                                        QStringLiteral("火気使用室（床面積×1/10、かつ、≧0.8㎡）"), 47, 48, 242);
     // The long caption only fits its designed width at the compact size.
@@ -47,6 +47,7 @@ void BuildVentTab(QWidget *page)
         MakeEdit(page, names::kVentQuantityEdits[k], 110, top, 40);
         MakePanel(page, names::kVentResultPanels[k], 430, top, 50, 20, colours::kWhite, Bevel::None);
     }
+    return buttons;
 }
 
 } // namespace sorami
