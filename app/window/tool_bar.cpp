@@ -17,10 +17,10 @@
 namespace sorami {
 namespace {
 
-QAction *MakeAction(QWidget *window, const char *name, const QString &caption)
+QAction *MakeAction(QWidget *window, QLatin1String name, const QString &caption)
 {
     auto *action = new QAction(caption, window);
-    action->setObjectName(QLatin1String(name));
+    action->setObjectName(name);
     return action;
 }
 
@@ -96,18 +96,18 @@ private:
 TTopBar BuildToolBar(QWidget *window)
 {
     TWindowActions actions;
-    actions.newAction = MakeAction(window, "NewAction", QStringLiteral("新規作成(&N)"));
-    actions.openAction = MakeAction(window, "OpenAction", QStringLiteral("開く(&O)"));
-    actions.saveAction = MakeAction(window, "SaveAction", QStringLiteral("上書き保存(&S)"));
-    actions.saveAsAction = MakeAction(window, "SaveAsAction", QStringLiteral("名前を付けて保存(&A)"));
-    actions.txAction = MakeAction(window, "TxAction", QStringLiteral("テキスト保存(&T)"));
-    actions.rpAction = MakeAction(window, "RpAction", QStringLiteral("レポート(&R)"));
-    actions.sheetAction = MakeAction(window, "SheetAction", QStringLiteral("計算書PDF(&P)…"));
-    actions.exitAction = MakeAction(window, "ExitAction", QStringLiteral("終了(&X)"));
-    actions.helpActiom = MakeAction(window, "HelpActiom", QStringLiteral("Help(&H)"));
-    actions.aboutAction = MakeAction(window, "AboutAction", QStringLiteral("バージョン情報(&A)"));
-    actions.classicBasisAction = MakeAction(window, "ClassicBasisAction", QStringLiteral("従来の計算(&C)"));
-    actions.lawBasisAction = MakeAction(window, "LawBasisAction", QStringLiteral("法令の規定どおり(&L)"));
+    actions.newAction = MakeAction(window, names::kNewAction, QStringLiteral("新規作成(&N)"));
+    actions.openAction = MakeAction(window, names::kOpenAction, QStringLiteral("開く(&O)"));
+    actions.saveAction = MakeAction(window, names::kSaveAction, QStringLiteral("上書き保存(&S)"));
+    actions.saveAsAction = MakeAction(window, names::kSaveAsAction, QStringLiteral("名前を付けて保存(&A)"));
+    actions.txAction = MakeAction(window, names::kTextSaveAction, QStringLiteral("テキスト保存(&T)"));
+    actions.rpAction = MakeAction(window, names::kReportAction, QStringLiteral("レポート(&R)"));
+    actions.sheetAction = MakeAction(window, names::kSheetAction, QStringLiteral("計算書PDF(&P)…"));
+    actions.exitAction = MakeAction(window, names::kExitAction, QStringLiteral("終了(&X)"));
+    actions.helpActiom = MakeAction(window, names::kHelpAction, QStringLiteral("Help(&H)"));
+    actions.aboutAction = MakeAction(window, names::kAboutAction, QStringLiteral("バージョン情報(&A)"));
+    actions.classicBasisAction = MakeAction(window, names::kClassicBasisAction, QStringLiteral("従来の計算(&C)"));
+    actions.lawBasisAction = MakeAction(window, names::kLawBasisAction, QStringLiteral("法令の規定どおり(&L)"));
 
     auto *fileMenu = new QMenu(window);
     fileMenu->setObjectName(names::kFileMenu);
