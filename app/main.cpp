@@ -1,8 +1,8 @@
-#include "app/desktop_identity.h"
-#include "app/main_window.h"
-#include "app/qt_platform.h"
-#include "app/qt_translations.h"
-#include "app/start_options.h"
+#include "app/system/desktop_identity.h"
+#include "app/system/qt_platform.h"
+#include "app/system/qt_translations.h"
+#include "app/system/start_options.h"
+#include "app/window/main_window.h"
 #include "platform/sorami_error.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The window with a large catalogue: how long 確　定, 元に戻す and opening a
 // symbol box's drop-down list take. Run it in a folder holding te.txt;
 // prints milliseconds, the median of five runs of each.
-#include "app/main_window.h"
-#include "app/qt_platform.h"
+#include "app/system/qt_platform.h"
+#include "app/window/main_window.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // window has been painted and the event loop is idle again. Run it in a
 // folder holding te.txt, as the program is, or name that folder as the one
 // argument (so two runs side by side can start from different catalogues).
-#include "app/main_window.h"
-#include "app/qt_platform.h"
+#include "app/system/qt_platform.h"
+#include "app/window/main_window.h"
 
 #include "first_paint_exit.h"
 

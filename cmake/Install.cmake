@@ -61,7 +61,7 @@ install(TARGETS sorami-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS sorami-sheet LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/sorami)
 
 # The desktop entry and the AppStream component share one identifier, which
-# the program also gives the desktop (app/desktop_identity.cpp).
+# the program also gives the desktop (app/system/desktop_identity.cpp).
 set(SORAMI_DESKTOP_ID invalid.sorami.sorami)
 install(FILES ${SORAMI_PACKAGING}/${SORAMI_DESKTOP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${SORAMI_PACKAGING}/${SORAMI_DESKTOP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

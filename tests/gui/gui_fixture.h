@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/main_window.h"
-#include "app/platform.h"
+#include "app/system/platform.h"
+#include "app/window/main_window.h"
 #include "modal_watch.h"
 #include "test_files.h"
 #include "report/report_ui.h"

@@ -1,8 +1,8 @@
 #include "gui_fixture.h"
 
-#include "app/fitting_grid.h"
-#include "app/fitting_grid_model.h"
-#include "app/pick_box.h"
+#include "app/widgets/fitting_grid.h"
+#include "app/widgets/fitting_grid_model.h"
+#include "app/widgets/pick_box.h"
 #include "project/document_fields.h"
 
 #include <QAbstractButton>

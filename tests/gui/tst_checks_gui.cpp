@@ -2,7 +2,7 @@
 // entered into the rows, 計　算, 決　定, 換気排煙, クリア and the text export.
 #include "gui_fixture.h"
 
-#include "app/pick_box.h"
+#include "app/widgets/pick_box.h"
 #include "project/document_fields.h"
 
 #include <QCheckBox>

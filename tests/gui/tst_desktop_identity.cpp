@@ -1,7 +1,7 @@
 // The program names its desktop entry and carries its icon, built in, so the
 // task bar matches the menu whether it runs installed or from the build; the
 // entry and the AppStream component share that one identifier.
-#include "app/desktop_identity.h"
+#include "app/system/desktop_identity.h"
 
 #include <QApplication>
 #include <QFile>

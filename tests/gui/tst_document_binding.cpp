@@ -2,10 +2,10 @@
 // the table names and comes back from it.
 #include "gui_fixture.h"
 
-#include "app/fitting_grid.h"
-#include "app/fitting_grid_model.h"
-#include "app/pick_box.h"
-#include "app/radio_group.h"
+#include "app/widgets/fitting_grid.h"
+#include "app/widgets/fitting_grid_model.h"
+#include "app/widgets/pick_box.h"
+#include "app/widgets/radio_group.h"
 #include "fittings/fitting_list.h"
 #include "project/document_fields.h"
 

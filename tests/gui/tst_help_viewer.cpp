@@ -1,7 +1,7 @@
 // Help opens the page in the desktop's default application for HTML; when
 // that is no web browser (a text editor shows the page's source), an
 // information box says so first.
-#include "app/html_viewer.h"
+#include "app/system/html_viewer.h"
 #include "gui_fixture.h"
 
 #include <QFile>

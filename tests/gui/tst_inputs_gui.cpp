@@ -6,8 +6,8 @@
 
 #include "project/document_fields.h"
 
-#include "app/control_names.h"
-#include "app/pick_box.h"
+#include "app/widgets/pick_box.h"
+#include "app/window/control_names.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,9 +4,9 @@
 
 #include "project/document_fields.h"
 
-#include "app/control_names.h"
-#include "app/fitting_grid.h"
-#include "app/radio_group.h"
+#include "app/widgets/fitting_grid.h"
+#include "app/widgets/radio_group.h"
+#include "app/window/control_names.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,10 +4,10 @@
 // basis would decide otherwise.
 #include "gui_fixture.h"
 
-#include "app/control_kit.h"
-#include "app/control_names.h"
-#include "app/pick_box.h"
-#include "app/status_line.h"
+#include "app/widgets/control_kit.h"
+#include "app/widgets/pick_box.h"
+#include "app/window/control_names.h"
+#include "app/window/status_line.h"
 
 #include <QAccessible>
 #include <QAction>

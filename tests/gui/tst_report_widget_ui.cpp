@@ -2,7 +2,7 @@
 #include "report/report_layout.h"
 #include "report/report_render.h"
 #include "report/report_ui.h"
-#include "app/report_widget_ui.h"
+#include "app/report_ui/report_widget_ui.h"
 #include "modal_watch.h"
 #include "test_files.h"
 #include "platform/file_io.h"

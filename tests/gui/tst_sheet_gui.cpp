@@ -3,7 +3,7 @@
 // PDF file asked for with a dialog; the window itself never changes.
 #include "gui_fixture.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 #include <QPlainTextEdit>
 #include <QProcess>

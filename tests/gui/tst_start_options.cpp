@@ -1,6 +1,6 @@
 // The program's command line: what it is started to do, and which
 // arguments are usage errors, before anything else happens.
-#include "app/start_options.h"
+#include "app/system/start_options.h"
 #include "platform/sorami_error.h"
 
 #include <QTest>

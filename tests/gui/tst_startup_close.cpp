@@ -2,11 +2,11 @@
 // unreadable catalogue, closing, Exit, Help, About and the size rule.
 #include "gui_fixture.h"
 
-#include "app/fitting_grid.h"
-#include "app/fitting_grid_model.h"
-#include "app/pick_box.h"
-#include "app/qt_platform.h"
-#include "app/status_line.h"
+#include "app/system/qt_platform.h"
+#include "app/widgets/fitting_grid.h"
+#include "app/widgets/fitting_grid_model.h"
+#include "app/widgets/pick_box.h"
+#include "app/window/status_line.h"
 #include "project/document_fields.h"
 
 #include <QApplication>
