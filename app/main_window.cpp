@@ -1,11 +1,17 @@
 #include "app/main_window.h"
 
 #include "app/accessible_names.h"
+#include "app/basis_notices.h"
+#include "app/basis_setting.h"
 #include "app/control_kit.h"
 #include "app/fitting_grid.h"
 #include "app/focus_ring.h"
 #include "app/header_area.h"
+#include "app/page_control.h"
+#include "app/result_panels.h"
 #include "app/side_areas.h"
+#include "app/status_line.h"
+#include "app/tab_order.h"
 #include "app/tab_pages.h"
 #include "app/tool_bar.h"
 
@@ -30,6 +36,13 @@
 #include <QWindow>
 
 namespace sorami {
+namespace {
+
+// The client area the controls were placed for.
+// The designed area and, below it, the status line of the law basis.
+constexpr QSize kDesignedClientArea(815, kDesignedClientHeight + kStatusLineHeight);
+
+} // namespace
 
 TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     : QWidget(parent), m_platform(std::move(platform))
@@ -37,13 +50,25 @@ TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Sorami"));
     setFont(WindowFont());
-    resize(815, 540);
+    resize(kDesignedClientArea);
+    // The controls stand at fixed places: a smaller window would cut the
+    // fitting list and the log off, with nothing to scroll them back.
+    setMinimumSize(kDesignedClientArea);
     BuildWindow();
     const TControlIndex controls = IndexControls(*this);
     NameControlsForAssistiveTechnology(controls);
     m_binding = std::make_unique<TDocumentBinding>(controls);
     m_binding->Write(StartupProject());
+    // A 決　定 before any 計　算 has no law result to write.
+    const QString notCalculated = QStringLiteral("未計算");
+    m_lawDaylight.whyNot = notCalculated;
+    m_lawVent.whyNot = notCalculated;
+    m_lawSmoke.whyNot = notCalculated;
+    m_basisSettings = BasisSettingsPath();
+    m_basis = LoadBasis(m_basisSettings);
     RunCommand(&TForm1::FormCreate);
+    // Also when the start-up steps stopped before the title.
+    ShowBasis();
 }
 
 TForm1::~TForm1() = default;
@@ -53,7 +78,7 @@ void TForm1::BuildWindow()
     const TWindowActions actions = BuildToolBar(this);
     BuildHeaderArea(this);
 
-    m_pages = new QTabWidget(this);
+    m_pages = new TPageControl(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(3, 100, 516, 438);
     const std::pair<void (*)(QWidget *), QString> pages[] = {
@@ -82,7 +107,10 @@ void TForm1::BuildWindow()
 
     m_grid = BuildFittingArea(this);
     m_memo = BuildLogArea(this);
+    m_statusLine = new TStatusLine(this);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { ShowNotice(); });
     new TFocusRing(this);
+    OrderTabStops(this);
     ConnectCommands(actions);
 }
 
@@ -97,6 +125,18 @@ void TForm1::ConnectCommands(const TWindowActions &actions)
     };
     for (const auto &[action, handler] : commands)
         connect(action, &QAction::triggered, this, [this, handler = handler] { RunCommand(handler); });
+    m_classicBasis = actions.classicBasisAction;
+    m_lawBasis = actions.lawBasisAction;
+    const std::pair<QAction *, TBasis> bases[] = {{m_classicBasis, TBasis::Classic}, {m_lawBasis, TBasis::Law}};
+    for (const auto &[action, basis] : bases) {
+        connect(action, &QAction::triggered, this, [this, basis = basis] {
+            try {
+                ChooseBasis(basis);
+            } catch (const SoramiError &error) {
+                m_platform->ErrorBox(this, ErrorBoxText(error.message()));
+            }
+        });
+    }
 
     ConnectButton("Button7", &TForm1::Button7Click);
     ConnectButton("Button9", &TForm1::Button9Click);
@@ -184,10 +224,63 @@ void TForm1::StepPage(int step)
         m_pages->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
+void TForm1::ShowBasis()
+{
+    QString title = m_versionText.isEmpty() ? QStringLiteral("Sorami") : QStringLiteral("Sorami ") + m_versionText;
+    if (m_basis == TBasis::Law)
+        title += QLatin1Char(' ') + LawBasisMark();
+    setWindowTitle(title);
+    (m_basis == TBasis::Law ? m_lawBasis : m_classicBasis)->setChecked(true);
+}
+
+void TForm1::ChooseBasis(TBasis basis)
+{
+    if (basis == m_basis) {
+        ShowBasis();
+        return;
+    }
+    m_basis = basis;
+    ShowBasis();
+    // The results shown were those of the other basis: they go, with their
+    // notices, until the next 計　算. Inputs, records and the log stay.
+    EditDocument([](TRoomProject &doc) { ClearResultPanels(doc); });
+    SetNotices({});
+    SaveBasis(m_basisSettings, m_basis);
+}
+
+void TForm1::SetNotices(const std::array<QString, 3> &notices)
+{
+    m_notices = notices;
+    ShowNotice();
+}
+
+void TForm1::SetNotice(int page, const QString &notice)
+{
+    m_notices.at(static_cast<size_t>(page)) = notice;
+    ShowNotice();
+}
+
+void TForm1::ShowNotice()
+{
+    const int page = m_pages->currentIndex();
+    m_statusLine->setNotice(page < 0 ? QString() : m_notices.at(static_cast<size_t>(page)));
+}
+
+void TForm1::RecomputeNotices()
+{
+    if (m_basis != TBasis::Classic) {
+        SetNotices({});
+        return;
+    }
+    SetNotices(NoticesOf(ReadDocument(), m_daylightCalc, m_ventCalc, m_smokeCalc));
+}
+
 void TForm1::ApplyOuterSize(const QSize &outer)
 {
-    m_pendingOuterSize = outer;
-    resize(outer);
+    // The rule's size is that of the designed window; the status line is
+    // below it.
+    m_pendingOuterSize = outer + QSize(0, kStatusLineHeight);
+    resize(*m_pendingOuterSize);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -208,6 +301,8 @@ void TForm1::resizeEvent(QResizeEvent *event)
     // The top bar is aligned to the top edge.
     if (auto *topBar = findChild<QWidget *>(QStringLiteral("Panel5"), Qt::FindDirectChildrenOnly))
         topBar->resize(width(), topBar->height());
+    if (m_statusLine)
+        m_statusLine->resize(width(), kStatusLineHeight);
 }
 
 void TForm1::FormCreate()
@@ -232,7 +327,7 @@ void TForm1::FormCreate()
     WriteDocument(doc);
 
     m_versionText = QLatin1String(kVersionText);
-    setWindowTitle(QStringLiteral("Sorami ") + m_versionText);
+    ShowBasis();
     m_pages->setCurrentIndex(0);
     doc = ReadDocument();
     ResetSpecBoxes(doc);
@@ -250,8 +345,21 @@ void TForm1::FormClose()
     if (m_keepCatalogue)
         return;
     const TFittingList list = ReadDocument().fittings;
-    if (RewriteAtClose(m_catalogue, list, StampOfFile(m_tefile)))
-        m_catalogue = WriteCatalogueFile(list, m_tefile);
+    if (!RewriteAtClose(m_catalogue, list, StampOfFile(m_tefile)))
+        return;
+    QString backup;
+    m_catalogue = WriteCatalogueFile(list, m_tefile, &backup);
+    // Said while the window is still there.
+    TellCatalogueBackup(backup);
+}
+
+void TForm1::TellCatalogueBackup(const QString &backup)
+{
+    if (backup.isEmpty() || m_backupTold)
+        return;
+    m_backupTold = true;
+    m_platform->InformationBox(this, m_tefile + QStringLiteral(" を書き換えました。前の建具リストは ")
+                                         + QDir::toNativeSeparators(backup) + QStringLiteral(" に残してあります。"));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

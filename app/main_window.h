@@ -3,6 +3,7 @@
 #include "app/document_binding.h"
 #include "app/platform.h"
 #include "checks/daylight_check.h"
+#include "checks/law_result.h"
 #include "checks/smoke_check.h"
 #include "checks/vent_check.h"
 #include "fittings/catalogue_file.h"
@@ -12,16 +13,20 @@
 #include <QSize>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QAction;
 class QPlainTextEdit;
 class QTabWidget;
 
 namespace sorami {
 
+class Prompter;
 class TFittingGrid;
+class TStatusLine;
 struct TWindowActions;
 
 // The main window Form1: header, the three check tabs, the fitting list,
@@ -39,6 +44,7 @@ public:
     const QString &startupFolder() const { return m_startupFolder; }
     const QString &versionText() const { return m_versionText; }
     const QString &projectFileName() const { return m_projectFileName; }
+    TBasis basis() const { return m_basis; }
 
     // The room document as the controls show it, and back.
     TRoomProject ReadDocument() const;
@@ -69,6 +75,19 @@ private:
     void ApplyOuterSize(const QSize &outer);
     // The tab `step` pages on, round the ends.
     void StepPage(int step);
+    // The first time in this window that te.txt was replaced, says where
+    // the old catalogue is now (`backup`, empty when nothing was replaced).
+    void TellCatalogueBackup(const QString &backup);
+
+    // 計算基準: the title and the checked item show the basis in force.
+    void ShowBasis();
+    void ChooseBasis(TBasis basis);
+    // The status line shows the notice of the tab on screen.
+    void SetNotices(const std::array<QString, 3> &notices);
+    void SetNotice(int page, const QString &notice);
+    void ShowNotice();
+    // Both bases from the document as it stands, for the notices only.
+    void RecomputeNotices();
 
     void FormCreate();
     void FormClose();
@@ -85,6 +104,12 @@ private:
     void SheetActionExecute(); // 計算書PDF
     void OpenGivenProjectExecute();
     void OpenProjectPath(const QString &path);
+
+    // 計　算 of tab `page` in the basis in force, from one snapshot of the
+    // document; the classic basis also notices where the law one differs.
+    template <typename Calc, typename Law>
+    void CalculateInBasis(int page, Calc &classic, Law &lawRecord, Law (*lawCheck)(const TRoomProject &),
+                          void (*calculate)(TRoomProject &, Calc &, Prompter &));
 
     void Button7Click();  // 採光 計　算
     void Button9Click();  // 採光 決　定
@@ -109,6 +134,9 @@ private:
     QTabWidget *m_pages = nullptr;
     TFittingGrid *m_grid = nullptr;
     QPlainTextEdit *m_memo = nullptr;
+    TStatusLine *m_statusLine = nullptr;
+    QAction *m_classicBasis = nullptr;
+    QAction *m_lawBasis = nullptr;
     std::unique_ptr<TDocumentBinding> m_binding;
 
     QString m_startupFolder;
@@ -121,11 +149,20 @@ private:
     TDaylightCalc m_daylightCalc;
     TVentCalc m_ventCalc;
     TSmokeCalc m_smokeCalc;
+    // The law basis's results of the last calculation of each tab, in
+    // either basis, from the snapshot the classic one also read.
+    TLawDaylightResult m_lawDaylight;
+    TLawVentResult m_lawVent;
+    TLawSmokeResult m_lawSmoke;
+    TBasis m_basis = TBasis::Classic;
+    QString m_basisSettings; // the file that keeps the user's choice
+    std::array<QString, 3> m_notices; // per tab page, empty when the bases agree
     // te.txt existed but could not be read at start-up: closing keeps it.
     bool m_keepCatalogue = false;
     // te.txt as this window last read or wrote it, so closing never
     // replaces what it could not read or did not see.
     TCatalogueMemory m_catalogue;
+    bool m_backupTold = false;
     std::optional<QSize> m_pendingOuterSize;
 };
 

@@ -2,7 +2,13 @@
 // the core operation and shows the result.
 #include "app/main_window.h"
 
+#include "app/basis_notices.h"
 #include "app/fitting_grid.h"
+
+#include "checks/law_daylight.h"
+#include "checks/law_difference.h"
+#include "checks/law_opening.h"
+#include "checks/law_record.h"
 
 #include "fittings/catalogue_file.h"
 #include "fittings/fitting_list.h"
@@ -29,22 +35,48 @@ const QString kProjectPlaceholder = QStringLiteral("*.srm");
 
 } // namespace
 
+template <typename Calc, typename Law>
+void TForm1::CalculateInBasis(int page, Calc &classic, Law &lawRecord, Law (*lawCheck)(const TRoomProject &),
+                              void (*calculate)(TRoomProject &, Calc &, Prompter &))
+{
+    // Taken before the classic basis fills in a "1" or empties a spec box.
+    const TRoomProject snapshot = ReadDocument();
+    const Law law = lawCheck(snapshot);
+    if (m_basis == TBasis::Law) {
+        TRoomProject doc = snapshot;
+        ShowLawPanels(law, doc);
+        WriteDocument(doc);
+        lawRecord = law;
+        // A later change to the classic basis commits this same snapshot.
+        ClassicOnCopy(snapshot, classic);
+        return;
+    }
+    TPlatformPrompter prompter(*m_platform, this);
+    // A calculation that stops on an error keeps both records and the notice.
+    EditDocument([&classic, &prompter, calculate](TRoomProject &doc) { calculate(doc, classic, prompter); });
+    lawRecord = law;
+    SetNotice(page, CompareBases(classic, law).notice);
+}
+
 void TForm1::Button7Click()
 {
-    TPlatformPrompter prompter(*m_platform, this);
-    EditDocument([this, &prompter](TRoomProject &doc) { CalculateDaylight(doc, m_daylightCalc, prompter); });
+    CalculateInBasis(0, m_daylightCalc, m_lawDaylight, &LawDaylight, &CalculateDaylight);
 }
 
 void TForm1::Button9Click()
 {
     TCalcLog log = ReadLog();
-    CommitDaylight(m_daylightCalc, ReadDocument(), log);
+    if (m_basis == TBasis::Law)
+        CommitLawDaylight(m_lawDaylight, ReadDocument(), log);
+    else
+        CommitDaylight(m_daylightCalc, ReadDocument(), log);
     WriteLog(log);
 }
 
 void TForm1::Button8Click()
 {
     EditDocument([](TRoomProject &doc) { ClearDaylight(doc); });
+    SetNotice(0, QString());
 }
 
 void TForm1::Button16Click()
@@ -54,49 +86,57 @@ void TForm1::Button16Click()
 
 void TForm1::Button2Click()
 {
-    TPlatformPrompter prompter(*m_platform, this);
-    EditDocument([this, &prompter](TRoomProject &doc) { CalculateVent(doc, m_ventCalc, prompter); });
+    CalculateInBasis(1, m_ventCalc, m_lawVent, &LawVent, &CalculateVent);
 }
 
 void TForm1::Button11Click()
 {
     TCalcLog log = ReadLog();
-    CommitVent(m_ventCalc, ReadDocument(), log);
+    if (m_basis == TBasis::Law)
+        CommitLawVent(m_lawVent, ReadDocument(), log);
+    else
+        CommitVent(m_ventCalc, ReadDocument(), log);
     WriteLog(log);
 }
 
 void TForm1::Button12Click()
 {
     EditDocument([](TRoomProject &doc) { ClearVent(doc); });
+    SetNotice(1, QString());
 }
 
 void TForm1::Button13Click()
 {
-    TPlatformPrompter prompter(*m_platform, this);
-    EditDocument([this, &prompter](TRoomProject &doc) { CalculateSmoke(doc, m_smokeCalc, prompter); });
+    CalculateInBasis(2, m_smokeCalc, m_lawSmoke, &LawSmoke, &CalculateSmoke);
 }
 
 void TForm1::Button14Click()
 {
     TCalcLog log = ReadLog();
-    CommitSmoke(m_smokeCalc, ReadDocument(), log);
+    if (m_basis == TBasis::Law)
+        CommitLawSmoke(m_lawSmoke, ReadDocument(), log);
+    else
+        CommitSmoke(m_smokeCalc, ReadDocument(), log);
     WriteLog(log);
 }
 
 void TForm1::Button15Click()
 {
     EditDocument([](TRoomProject &doc) { ClearSmoke(doc); });
+    SetNotice(2, QString());
 }
 
 void TForm1::NewActionExecute()
 {
     EditDocument([](TRoomProject &doc) { NewProject(doc); });
     WriteLog(TCalcLog());
+    SetNotices({});
 }
 
 void TForm1::Button10Click()
 {
     EditDocument([](TRoomProject &doc) { ClearAll(doc); });
+    SetNotices({});
 }
 
 void TForm1::OpenActionExecute()
@@ -115,9 +155,13 @@ void TForm1::OpenProjectPath(const QString &path)
     ReadProjectFile(doc, path);
     m_projectFileName = path;
     WriteDocument(doc);
+    // The panels keep the file's texts; the notices are for its inputs.
+    RecomputeNotices();
     GoBackToFolder(m_startupFolder);
-    m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile);
+    QString backup;
+    m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile, &backup);
     m_keepCatalogue = false;
+    TellCatalogueBackup(backup);
 }
 
 void TForm1::OpenGivenProjectExecute()
@@ -232,12 +276,14 @@ void TForm1::Button17Click()
     // The rows stay as they are, so the block can go before anything fails.
     m_grid->selectOnlyRow(m_grid->currentRow());
     GoBackToFolder(m_startupFolder);
-    EditDocument([this](TRoomProject &doc) {
+    QString backup;
+    EditDocument([this, &backup](TRoomProject &doc) {
         DropPicks(doc, true);
         RebuildPickList(doc.fittings);
-        m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile);
+        m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile, &backup);
     });
     m_keepCatalogue = false;
+    TellCatalogueBackup(backup);
 }
 
 void TForm1::Button6Click()

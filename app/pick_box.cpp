@@ -4,13 +4,32 @@
 
 #include <QAccessibleWidget>
 #include <QCompleter>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace sorami {
 namespace {
+
+const QString kPickHint = QStringLiteral("一覧から選択してください");
+// The same on two lines, where one would not fit.
+const QString kPickHintNarrow = QStringLiteral("一覧から\n選択してください");
+constexpr int kHintGap = 4;
+
+// A control the user works with, or a group of them.
+bool TakesInput(const QWidget *widget)
+{
+    if (widget->focusPolicy() != Qt::NoFocus)
+        return true;
+    const QList<QWidget *> inside = widget->findChildren<QWidget *>();
+    return std::any_of(inside.begin(), inside.end(),
+                       [](const QWidget *child) { return child->focusPolicy() != Qt::NoFocus; });
+}
 
 // Qt names an editable drop-down box by its text on Linux and leaves the
 // rest to a caption beside it; the pick and spec boxes share their row's
@@ -150,12 +169,89 @@ void TPickBox::updateUnpickedMark()
         QPalette red;
         red.setColor(QPalette::Text, QColor(255, 0, 0));
         lineEdit()->setPalette(red);
-        setToolTip(QStringLiteral("一覧から選択してください"));
+        // Shown as the hint below, not by Qt; assistive technology reads it.
+        setToolTip(kPickHint);
     } else {
         // An empty palette inherits the box's colours again.
         lineEdit()->setPalette(QPalette());
         setToolTip(QString());
+        hideHint();
     }
+}
+
+bool TPickBox::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        // Qt's tip would stand under the pointer, over the next row's box,
+        // and swallow the click meant for it.
+        if (!m_unpickedShown)
+            break;
+        showHint();
+        return true;
+    case QEvent::Leave:
+    case QEvent::Hide:
+    case QEvent::WindowDeactivate:
+        hideHint();
+        break;
+    default:
+        break;
+    }
+    return QComboBox::event(event);
+}
+
+void TPickBox::showHint()
+{
+    QWidget *area = parentWidget();
+    if (!area)
+        return;
+    if (!m_hint) {
+        m_hint = new QLabel(area);
+        m_hint->setObjectName(QStringLiteral("PickHint"));
+        m_hint->setTextFormat(Qt::PlainText);
+        m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_hint->setFocusPolicy(Qt::NoFocus);
+        m_hint->setFrameStyle(QFrame::Box | QFrame::Plain);
+        m_hint->setMargin(2);
+        m_hint->setForegroundRole(QPalette::ToolTipText);
+        m_hint->setBackgroundRole(QPalette::ToolTipBase);
+        m_hint->setAutoFillBackground(true);
+    }
+    // Right of the last input of the box's row, on one line when it fits.
+    const QRect row = geometry();
+    QList<QRect> inputs;
+    int left = row.right() + 1;
+    for (QWidget *sibling : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (sibling == m_hint || sibling->isHidden() || !TakesInput(sibling))
+            continue;
+        inputs.append(sibling->geometry());
+        if (sibling->geometry().top() <= row.bottom() && sibling->geometry().bottom() >= row.top())
+            left = std::max(left, sibling->geometry().right() + 1);
+    }
+    left += kHintGap;
+    m_hint->setText(kPickHint);
+    if (left + m_hint->sizeHint().width() > area->width())
+        m_hint->setText(kPickHintNarrow);
+    const QSize size = m_hint->sizeHint();
+    const int top = std::clamp(row.center().y() - size.height() / 2, 0, std::max(0, area->height() - size.height()));
+    const QRect place(QPoint(left, top), size);
+    // A place that would cover an input (a layout other than the designed
+    // one) shows nothing rather than hide what the user works on.
+    for (const QRect &input : inputs) {
+        if (input.intersects(place)) {
+            hideHint();
+            return;
+        }
+    }
+    m_hint->setGeometry(place);
+    m_hint->raise();
+    m_hint->show();
+}
+
+void TPickBox::hideHint()
+{
+    if (m_hint)
+        m_hint->hide();
 }
 
 void TPickBox::showPopup()

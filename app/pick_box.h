@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+class QLabel;
+
 namespace sorami {
 
 // An editable drop-down box whose selection and text are one document
@@ -35,14 +37,21 @@ public:
     void showPopup() override;
 
 protected:
+    bool event(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     void onTextEdited(const QString &text);
     void updateUnpickedMark();
+    // The hint to pick from the list, shown while the pointer rests on a
+    // box with an unpicked text: beside the box's row, right of its last
+    // input, where it covers no input, and passing every click through.
+    void showHint();
+    void hideHint();
 
     bool m_marksUnpicked = false;
     bool m_unpickedShown = false;
+    QLabel *m_hint = nullptr; // made when first shown
 };
 
 } // namespace sorami

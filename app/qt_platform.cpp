@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -49,6 +51,26 @@ std::optional<QString> RunFileDialog(QWidget *parent, const TFileDialogState &st
     return dialog.selectedFiles().constFirst();
 }
 
+// Room a window manager's title bar takes besides the title: the window's
+// icon, its three buttons and the space between them.
+constexpr int kTitleBarRoom = 150;
+
+// A message box as wide as its title needs: a short text would make the
+// box so narrow that the title bar cuts the title.
+void FitTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    const QMargins margins = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 QString ErrorBoxTitle(const QString &programPath)
@@ -83,6 +105,7 @@ void QtPlatform::InformationBox(QWidget *, const QString &text)
 {
     // Centred on the screen rather than on the window.
     QMessageBox box(QMessageBox::Information, QStringLiteral("情報"), text, QMessageBox::Ok);
+    FitTitle(box);
     box.exec();
 }
 
@@ -90,6 +113,7 @@ void QtPlatform::ErrorBox(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, ErrorBoxTitle(QCoreApplication::applicationFilePath()), text,
                     QMessageBox::Ok, parent);
+    FitTitle(box);
     box.exec();
 }
 
@@ -97,6 +121,7 @@ void QtPlatform::AboutBox(QWidget *parent)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("バージョン情報"), QStringLiteral("Sorami　ver") + QLatin1String(kVersionText),
                     QMessageBox::Ok, parent);
+    FitTitle(box);
     box.exec();
 }
 

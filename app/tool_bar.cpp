@@ -3,6 +3,7 @@
 #include "app/control_kit.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QFrame>
@@ -104,6 +105,8 @@ TWindowActions BuildToolBar(QWidget *window)
     actions.exitAction = MakeAction(window, "ExitAction", QStringLiteral("終了(&X)"));
     actions.helpActiom = MakeAction(window, "HelpActiom", QStringLiteral("Help(&H)"));
     actions.aboutAction = MakeAction(window, "AboutAction", QStringLiteral("バージョン情報(&A)"));
+    actions.classicBasisAction = MakeAction(window, "ClassicBasisAction", QStringLiteral("従来の計算(&C)"));
+    actions.lawBasisAction = MakeAction(window, "LawBasisAction", QStringLiteral("法令の規定どおり(&L)"));
 
     auto *fileMenu = new QMenu(window);
     fileMenu->setObjectName(QStringLiteral("PopupMenu1"));
@@ -127,15 +130,28 @@ TWindowActions BuildToolBar(QWidget *window)
     helpMenu->addSeparator();
     helpMenu->addAction(actions.aboutAction);
 
+    auto *basisMenu = new QMenu(window);
+    basisMenu->setObjectName(QStringLiteral("PopupMenu3"));
+    auto *basisGroup = new QActionGroup(basisMenu);
+    basisGroup->setExclusive(true);
+    for (QAction *action : {actions.classicBasisAction, actions.lawBasisAction}) {
+        action->setCheckable(true);
+        basisGroup->addAction(action);
+        basisMenu->addAction(action);
+    }
+    actions.classicBasisAction->setChecked(true);
+
     QFrame *topBar = MakeShape(window, QStringLiteral("Panel5"), 0, 0, 815, 29, colours::kTopBar);
     auto *toolBar = new QWidget(topBar);
     toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar->setGeometry(3, 4, 133, 22);
+    toolBar->setGeometry(3, 4, 188, 22);
     QToolButton *fileButton =
         MakeToolButton(toolBar, QStringLiteral("ToolButton1"), QStringLiteral("ファイル(&F)"), 0, fileMenu);
     QToolButton *helpButton =
         MakeToolButton(toolBar, QStringLiteral("ToolButton2"), QStringLiteral("ヘルプ(&H)"), 55, helpMenu);
-    new TMenuStepper({fileButton, helpButton}, toolBar);
+    QToolButton *basisButton =
+        MakeToolButton(toolBar, QStringLiteral("ToolButton3"), QStringLiteral("計算基準(&K)"), 110, basisMenu);
+    new TMenuStepper({fileButton, helpButton, basisButton}, toolBar);
     return actions;
 }
 

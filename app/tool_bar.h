@@ -18,10 +18,13 @@ struct TWindowActions
     QAction *exitAction = nullptr;
     QAction *helpActiom = nullptr;
     QAction *aboutAction = nullptr;
+    // 計算基準: two exclusive checkable items.
+    QAction *classicBasisAction = nullptr;
+    QAction *lawBasisAction = nullptr;
 };
 
 // The top bar Panel5 with ToolBar1: ファイル drops PopupMenu1, ヘルプ drops
-// PopupMenu2. The actions are children of `window`.
+// PopupMenu2, 計算基準 drops PopupMenu3. The actions are children of `window`.
 TWindowActions BuildToolBar(QWidget *window);
 
 } // namespace sorami

@@ -52,10 +52,12 @@ TCatalogueMemory ReadCatalogueFile(TFittingList &list, const QString &path)
     return {list.rows, StampOfBytes(bytes), clean};
 }
 
-TCatalogueMemory WriteCatalogueFile(const TFittingList &list, const QString &path)
+TCatalogueMemory WriteCatalogueFile(const TFittingList &list, const QString &path, QString *keptAs)
 {
     const QStringList lines = CatalogueLines(list);
-    WriteLinesAtomically(path, lines);
+    const TKeptWrite write = WriteLinesKeepingBackups(path, lines, kCatalogueBackups);
+    if (keptAs)
+        *keptAs = write.backup;
     return {list.rows, StampOfBytes(EncodeLines(lines)), true};
 }
 

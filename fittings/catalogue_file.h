@@ -44,8 +44,14 @@ struct TCatalogueMemory
 
 // LoadCatalogue, remembering what was read; throws as LoadCatalogue does.
 TCatalogueMemory ReadCatalogueFile(TFittingList &list, const QString &path);
-// WriteCatalogue, remembering what was written; throws as WriteCatalogue does.
-TCatalogueMemory WriteCatalogueFile(const TFittingList &list, const QString &path);
+// How many numbered backups of replaced catalogues stay beside the file.
+inline constexpr int kCatalogueBackups = 9;
+
+// WriteCatalogue, remembering what was written; throws as WriteCatalogue
+// does. A file that already holds these lines is left alone; one that is
+// replaced is kept first as a numbered backup, whose full path goes to
+// `keptAs` (empty when nothing was replaced).
+TCatalogueMemory WriteCatalogueFile(const TFittingList &list, const QString &path, QString *keptAs = nullptr);
 // A file that was not there when the list was shown.
 TCatalogueMemory MissingCatalogue(const TFittingList &list);
 

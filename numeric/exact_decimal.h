@@ -4,39 +4,70 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
+#include <memory>
+
 namespace sorami {
 
 // An exact rational number for the law basis, where no binary floating
 // point may round a value: every input is the exact value of its text and
 // every rounding is an explicit step.
+//
+// A value whose numerator and denominator fit in 64 bits (every area,
+// distance and ratio of a real room) is held inline and computed with
+// overflow-checked integer steps; any other value, and any step that would
+// overflow, is GMP's. Both give the same exact results.
 class TExact
 {
 public:
     TExact() = default;
-    TExact(long integer) : m_value(integer) {}
+    TExact(long integer) : m_num(integer)
+    {
+        if (integer == kMinInline)
+            m_big = Big(mpq_class(integer));
+    }
+    TExact(int integer) : m_num(integer) {}
+    // A double would be cut to a whole number without a word; the exact
+    // value of a stored double is never what the law basis means.
+    TExact(double) = delete;
+    TExact(const TExact &other) : m_num(other.m_num), m_den(other.m_den)
+    {
+        if (other.m_big)
+            m_big = std::make_unique<mpq_class>(*other.m_big);
+    }
+    TExact(TExact &&) noexcept = default;
+    TExact &operator=(const TExact &other)
+    {
+        if (this != &other)
+            *this = TExact(other);
+        return *this;
+    }
+    TExact &operator=(TExact &&) noexcept = default;
+    ~TExact() = default;
+
     static TExact Fraction(long numerator, long denominator);
     // The exact value of a text that ParseNumber accepts; throws as
     // ParseNumber does for any other text.
     static TExact Parse(const QString &text);
 
-    TExact operator+(const TExact &other) const { return TExact(m_value + other.m_value); }
-    TExact operator-(const TExact &other) const { return TExact(m_value - other.m_value); }
-    TExact operator*(const TExact &other) const { return TExact(m_value * other.m_value); }
+    TExact operator+(const TExact &other) const;
+    TExact operator-(const TExact &other) const;
+    TExact operator*(const TExact &other) const;
     // other is not zero.
-    TExact operator/(const TExact &other) const { return TExact(m_value / other.m_value); }
+    TExact operator/(const TExact &other) const;
     TExact &operator+=(const TExact &other)
     {
-        m_value += other.m_value;
+        *this = *this + other;
         return *this;
     }
-    bool operator==(const TExact &other) const { return m_value == other.m_value; }
-    bool operator!=(const TExact &other) const { return m_value != other.m_value; }
-    bool operator<(const TExact &other) const { return m_value < other.m_value; }
-    bool operator<=(const TExact &other) const { return m_value <= other.m_value; }
-    bool operator>(const TExact &other) const { return m_value > other.m_value; }
-    bool operator>=(const TExact &other) const { return m_value >= other.m_value; }
+    bool operator==(const TExact &other) const { return Compare(other) == 0; }
+    bool operator!=(const TExact &other) const { return Compare(other) != 0; }
+    bool operator<(const TExact &other) const { return Compare(other) < 0; }
+    bool operator<=(const TExact &other) const { return Compare(other) <= 0; }
+    bool operator>(const TExact &other) const { return Compare(other) > 0; }
+    bool operator>=(const TExact &other) const { return Compare(other) >= 0; }
 
-    int Sign() const { return sgn(m_value); }
+    int Sign() const { return m_big ? sgn(*m_big) : (m_num > 0) - (m_num < 0); }
     // Towards minus and plus infinity, to a multiple of 10^-places.
     TExact Down(int places) const;
     TExact Up(int places) const;
@@ -48,8 +79,26 @@ public:
     double ToDouble() const;
 
 private:
-    explicit TExact(mpq_class value) : m_value(std::move(value)) { m_value.canonicalize(); }
-    mpq_class m_value;
+    // The inline form never holds the most negative 64-bit integer, so every
+    // inline numerator can be negated.
+    static constexpr std::int64_t kMinInline = INT64_MIN;
+
+    static std::unique_ptr<mpq_class> Big(mpq_class value) { return std::make_unique<mpq_class>(std::move(value)); }
+    // num / den in lowest terms, den > 0, num not kMinInline.
+    static TExact Inline(std::int64_t num, std::int64_t den);
+    // num / den (den > 0) in lowest terms, inline when it fits.
+    __extension__ typedef __int128 Wide;
+    static TExact Reduced(Wide num, Wide den);
+    // GMP's canonical value, held inline when it fits.
+    static TExact FromMpq(const mpq_class &value);
+    mpq_class ToMpq() const;
+    int Compare(const TExact &other) const;
+    TExact Rounded(int places, bool up) const;
+
+    // Inline: m_num / m_den in lowest terms, m_den > 0; used when m_big is null.
+    std::int64_t m_num = 0;
+    std::int64_t m_den = 1;
+    std::unique_ptr<mpq_class> m_big;
 };
 
 inline TExact Min(const TExact &a, const TExact &b)

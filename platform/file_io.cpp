@@ -1,5 +1,6 @@
 #include "platform/file_io.h"
 
+#include "platform/numbered_backup.h"
 #include "platform/sorami_error.h"
 #include "platform/system_error_text.h"
 #include "platform/text_codec.h"
@@ -195,6 +196,43 @@ int SyncFolder(const QByteArray &folder)
     return code;
 }
 
+// The last part of a path.
+QByteArray BaseName(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Gives the file at `target` a second name, its next numbered backup
+// beside it; `backup` is that name. 0, or the errno.
+int LinkBackup(const QByteArray &target, QByteArray &backup)
+{
+    const QByteArray folder = DirName(target);
+    const QByteArray name = BaseName(target);
+    QByteArray number = NextBackupNumber(BackupNumbers(folder, name));
+    // A backup made meanwhile by another window takes the number; the next one is tried.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        backup = folder + '/' + BackupName(name, number);
+        if (::link(target.constData(), backup.constData()) == 0)
+            return 0;
+        if (errno != EEXIST)
+            break;
+        number = NextBackupNumber({number});
+    }
+    const int code = errno;
+    backup.clear();
+    return code;
+}
+
+void RefuseBrokenLines(const QString &path, const QStringList &lines)
+{
+    const qsizetype broken = FirstBrokenLine(lines);
+    if (broken >= 0) {
+        QString shown = InputExcerpt(lines.at(broken));
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("↵")).replace(u'\r', u'↵').replace(u'\n', u'↵');
+        ThrowCreateError(path, QStringLiteral("改行を含む欄は書き込めません: '%1'").arg(shown));
+    }
+}
+
 } // namespace
 
 QString FullPath(const QString &path)
@@ -244,7 +282,13 @@ QByteArray ReadFileBytes(const QByteArray &native, const QString &path)
     return data;
 }
 
-void WriteFileAtomically(const QString &path, const QByteArray &bytes)
+namespace {
+
+// The atomic write; with `keep` above 0 the old file, when there is one, is
+// first given a numbered backup name beside it (a hard link made right
+// before the rename, so the old content stays on disk and the name is never
+// missing), of which the newest `keep` stay. The backup's full path, or empty.
+QByteArray WriteAtomically(const QString &path, const QByteArray &bytes, int keep)
 {
     QByteArray targetName = Native(FullPath(path));
     if (const int code = ResolveLinks(targetName))
@@ -285,32 +329,59 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes)
     int code = 0;
     if (!WriteAll(fd, bytes) || ::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
         code = errno;
-    if (code == 0 && Hook() && !Hook()(path))
-        code = EIO;
     if (code == 0 && tempName.isEmpty())
         code = LinkTemporary(fd, folderName, tempName);
     if (::close(fd) != 0 && code == 0)
         code = errno;
+    QByteArray backup;
+    if (code == 0 && exists && keep > 0)
+        code = LinkBackup(targetName, backup);
+    if (code == 0 && Hook() && !Hook()(path))
+        code = EIO;
     if (code == 0 && ::rename(tempName.constData(), targetName.constData()) != 0)
         code = errno;
     if (code != 0) {
+        // The old file keeps its name; a second one would only mislead.
+        if (!backup.isEmpty())
+            ::unlink(backup.constData());
         if (!tempName.isEmpty())
             ::unlink(tempName.constData());
         ThrowCreateError(path, code);
     }
+    if (!backup.isEmpty())
+        PruneBackups(folderName, BaseName(targetName), keep);
     if (const int synced = SyncFolder(folderName))
         ThrowCreateError(path, synced);
+    return backup;
+}
+
+} // namespace
+
+void WriteFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    WriteAtomically(path, bytes, 0);
 }
 
 void WriteLinesAtomically(const QString &path, const QStringList &lines)
 {
-    const qsizetype broken = FirstBrokenLine(lines);
-    if (broken >= 0) {
-        QString shown = InputExcerpt(lines.at(broken));
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("↵")).replace(u'\r', u'↵').replace(u'\n', u'↵');
-        ThrowCreateError(path, QStringLiteral("改行を含む欄は書き込めません: '%1'").arg(shown));
-    }
+    RefuseBrokenLines(path, lines);
     WriteFileAtomically(path, EncodeLines(lines));
+}
+
+TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &lines, int keep)
+{
+    RefuseBrokenLines(path, lines);
+    const QByteArray bytes = EncodeLines(lines);
+    TKeptWrite result;
+    // A file that cannot be read is not known to hold the same bytes.
+    try {
+        if (ReadFileBytes(path) == bytes)
+            return result;
+    } catch (const SoramiError &) {
+    }
+    result.written = true;
+    result.backup = QFile::decodeName(WriteAtomically(path, bytes, keep));
+    return result;
 }
 
 void SetBeforeRenameHook(BeforeRenameHook hook)

@@ -38,8 +38,25 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes);
 // anything is touched.
 void WriteLinesAtomically(const QString &path, const QStringList &lines);
 
-// Test seam: called after the temporary file is written and before it is
-// renamed; returning false makes the write fail there.
+// What a write that keeps the old file did.
+struct TKeptWrite
+{
+    bool written = false; // false: the file held exactly these bytes already
+    QString backup;       // the old file's backup, full path; empty when there was no old file
+};
+
+// As WriteLinesAtomically, but a file that holds exactly these bytes is
+// left alone, and an old file that is replaced is kept first as a numbered
+// backup beside the file it replaces, as GNU `cp --backup=numbered` names
+// them (name.~1~, name.~2~, …, one more than the highest present); of those
+// the newest `keep` stay. The backup is a second name of the old file,
+// given right before the rename: nothing is copied and the name is never
+// missing. A file system that refuses the second name refuses the write.
+TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &lines, int keep);
+
+// Test seam: called after the temporary file is written (and the old file
+// given its backup name) and before it is renamed; returning false makes
+// the write fail there.
 using BeforeRenameHook = std::function<bool(const QString &targetPath)>;
 void SetBeforeRenameHook(BeforeRenameHook hook);
 

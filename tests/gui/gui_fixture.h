@@ -54,6 +54,7 @@ public:
     QList<bool> replaceAnswers;
     QStringList replaceQuestions;
     QStringList informations;
+    QList<bool> informationsOverShownParent; // for each: its parent window was on screen
     QStringList errors;
     int aboutBoxes = 0;
     QStringList helpPages;
@@ -78,7 +79,8 @@ public:
 };
 
 // One program run: a start-up folder of its own (never the test program's
-// folder), the window created there with a fake platform.
+// folder) and a settings folder of its own (XDG_CONFIG_HOME, never the
+// user's), the window created there with a fake platform.
 class WindowRun final
 {
 public:
@@ -94,6 +96,11 @@ public:
     FakePlatform &platform() const { return *m_platform; }
     QString folder() const { return m_folder.path(); }
     QString path(const QString &name) const { return m_folder.filePath(name); }
+    // The folder XDG_CONFIG_HOME names while the run lasts.
+    QString settingsHome() const { return m_settingsHome.path(); }
+    // The window gone without the close steps and a new one started in
+    // the same folders, with a new fake platform: the next program start.
+    void restartWindow();
     // The window gone without the close steps, as after Exit.
     void destroyWindow();
     // Tries to close the window; true when it closed.
@@ -101,8 +108,13 @@ public:
     QString failures() const;
 
 private:
+    void startWindow();
+
     QTemporaryDir m_folder;
+    QTemporaryDir m_settingsHome;
     QString m_previousFolder;
+    std::optional<QByteArray> m_previousSettingsHome;
+    TSystemVersion m_version;
     FakePlatform *m_platform = nullptr;
     std::unique_ptr<TForm1> m_window;
     // A real modal dialog or message box fails the test instead of hanging it.

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -83,9 +84,10 @@ bool FakePlatform::ConfirmReplace(QWidget *, const QString &path)
     return replaceAnswers.takeFirst();
 }
 
-void FakePlatform::InformationBox(QWidget *, const QString &text)
+void FakePlatform::InformationBox(QWidget *parent, const QString &text)
 {
     informations.append(text);
+    informationsOverShownParent.append(parent && parent->isVisible());
 }
 
 void FakePlatform::ErrorBox(QWidget *, const QString &text)
@@ -126,21 +128,38 @@ ReportUi &FakePlatform::reportUi()
 
 WindowRun::WindowRun(const std::optional<QByteArray> &catalogue, TSystemVersion version,
                      const std::function<void(QDir &)> &prepare)
-    : m_previousFolder(QDir::currentPath())
+    : m_previousFolder(QDir::currentPath()), m_version(version)
 {
-    if (!m_folder.isValid())
+    if (!m_folder.isValid() || !m_settingsHome.isValid())
         qFatal("no temporary folder");
+    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+        m_previousSettingsHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settingsHome.path()));
     if (catalogue)
         WriteBytes(m_folder.filePath(QStringLiteral("te.txt")), *catalogue);
     if (prepare) {
         QDir folder(m_folder.path());
         prepare(folder);
     }
+    startWindow();
+}
+
+void WindowRun::startWindow()
+{
     QDir::setCurrent(m_folder.path());
     auto platform = std::make_unique<FakePlatform>();
-    platform->version = version;
+    platform->version = m_version;
     m_platform = platform.get();
     m_window = std::make_unique<TForm1>(std::move(platform));
+}
+
+void WindowRun::restartWindow()
+{
+    const QString problems = failures();
+    if (!problems.isEmpty())
+        QTest::qFail(qPrintable(problems), __FILE__, __LINE__);
+    m_window.reset();
+    startWindow();
 }
 
 WindowRun::~WindowRun()
@@ -148,6 +167,10 @@ WindowRun::~WindowRun()
     const QString problems = failures();
     m_window.reset();
     QDir::setCurrent(m_previousFolder);
+    if (m_previousSettingsHome)
+        qputenv("XDG_CONFIG_HOME", *m_previousSettingsHome);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
     if (!problems.isEmpty())
         QTest::qFail(qPrintable(problems), __FILE__, __LINE__);
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace sorami;
@@ -46,20 +47,23 @@ void TestCatalogueClose::close_data()
     QTest::addColumn<QByteArray>("outside");   // written over te.txt after start-up unless empty
     QTest::addColumn<bool>("unclean");         // the start-up information
     QTest::addColumn<QByteArray>("afterClose");
+    QTest::addColumn<QByteArray>("kept");      // te.txt.~1~ after closing, empty: none
 
     QTest::newRow("UTF-8 without mark, unedited") << kUtf8WithoutMark << false << QByteArray() << true
-                                                  << kUtf8WithoutMark;
-    QTest::newRow("stray byte, unedited") << kStrayByte << false << QByteArray() << true << kStrayByte;
-    // An edited list is written as always; what could not be read is lost then.
+                                                  << kUtf8WithoutMark << QByteArray();
+    QTest::newRow("stray byte, unedited") << kStrayByte << false << QByteArray() << true << kStrayByte
+                                          << QByteArray();
+    // An edited list is written as always; what could not be read stays in the backup.
     QTest::newRow("stray byte, edited")
         << kStrayByte << true << QByteArray() << true
-        << QByteArrayLiteral("X9,1.8,1.69,1\r\nW?2,1,1,1\r\n") + kBlankRows;
-    QTest::newRow("changed outside, unedited") << SampleCatalogue() << false << kOutside << false << kOutside;
+        << QByteArrayLiteral("X9,1.8,1.69,1\r\nW?2,1,1,1\r\n") + kBlankRows << kStrayByte;
+    QTest::newRow("changed outside, unedited") << SampleCatalogue() << false << kOutside << false << kOutside
+                                               << QByteArray();
     QTest::newRow("changed outside, edited")
-        << SampleCatalogue() << true << kOutside << false << "X9" + SampleCatalogue().mid(2);
+        << SampleCatalogue() << true << kOutside << false << "X9" + SampleCatalogue().mid(2) << kOutside;
     QTest::newRow("clean and unchanged is written back")
         << QByteArrayLiteral("W1,1.8,1.69,1\r\n") << false << QByteArray() << false
-        << QByteArrayLiteral("W1,1.8,1.69,1\r\n,,,\r\n") + kBlankRows;
+        << QByteArrayLiteral("W1,1.8,1.69,1\r\n,,,\r\n") + kBlankRows << QByteArrayLiteral("W1,1.8,1.69,1\r\n");
 }
 
 void TestCatalogueClose::close()
@@ -69,6 +73,7 @@ void TestCatalogueClose::close()
     QFETCH(QByteArray, outside);
     QFETCH(bool, unclean);
     QFETCH(QByteArray, afterClose);
+    QFETCH(QByteArray, kept);
 
     WindowRun run(catalogue);
     QCOMPARE(run.platform().informations, unclean ? QStringList{kUnclean} : QStringList());
@@ -78,9 +83,16 @@ void TestCatalogueClose::close()
         EditGridCell(run.window(), 1, 1, QStringLiteral("X9"));
     QVERIFY(run.closeWindow());
     QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), afterClose);
+    QCOMPARE(QFileInfo::exists(run.path(QStringLiteral("te.txt.~1~"))), !kept.isEmpty());
+    if (!kept.isEmpty())
+        QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt.~1~"))), kept);
     QCOMPARE(run.platform().errors, QStringList());
-    // Said once, at start-up only.
-    QCOMPARE(run.platform().informations.size(), unclean ? 1 : 0);
+    // The start-up information said once, at start-up only; then where the old file went.
+    QStringList told = unclean ? QStringList{kUnclean} : QStringList();
+    if (!kept.isEmpty())
+        told << QStringLiteral("te.txt を書き換えました。前の建具リストは ")
+                    + QDir::toNativeSeparators(run.path(QStringLiteral("te.txt.~1~"))) + QStringLiteral(" に残してあります。");
+    QCOMPARE(run.platform().informations, told);
 }
 
 void TestCatalogueClose::twoWindowsInOneFolder()

@@ -4,16 +4,19 @@
 // Space presses the focused button.
 #include "gui_fixture.h"
 
+#include "app/control_names.h"
 #include "app/pick_box.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -164,8 +167,12 @@ private slots:
     void pasteBetweenKeepsTheCursorBehindIt();
     void wheelLeavesUnfocusedInputs_data();
     void wheelLeavesUnfocusedInputs();
+    void wheelLeavesUnfocusedTabRow_data();
+    void wheelLeavesUnfocusedTabRow();
     void typedSymbolLooksUnpicked_data();
     void typedSymbolLooksUnpicked();
+    void unpickedHintCoversNoInput_data();
+    void unpickedHintCoversNoInput();
     void keyPressesFocusedButton_data();
     void keyPressesFocusedButton();
     void heldEnterPressesOnce();
@@ -301,6 +308,41 @@ void TestInputsGui::wheelLeavesUnfocusedInputs()
     }
 }
 
+void TestInputsGui::wheelLeavesUnfocusedTabRow_data()
+{
+    QTest::addColumn<int>("page");    // shown first
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<int>("focused"); // the page the focused row turns to
+    QTest::newRow("first page, towards the user") << 0 << -1 << 1;
+    QTest::newRow("second page, away") << 1 << 1 << 0;
+    QTest::newRow("last page, two away") << 2 << 2 << 0;
+}
+
+// The wheel turned over the tab row to scroll past it leaves the page as
+// it is; with the focus on the row it turns the pages.
+void TestInputsGui::wheelLeavesUnfocusedTabRow()
+{
+    QFETCH(int, page);
+    QFETCH(int, notches);
+    QFETCH(int, focused);
+    WindowRun run(SampleCatalogue());
+    const QWidget &w = run.window();
+    ShowActive(run.window());
+    auto *pages = Control<QTabWidget>(w, QStringLiteral("PageControl1"));
+    ShowPage(w, page);
+    QLineEdit *edit = TextField(w, QStringLiteral("Edit1"));
+    edit->setFocus(Qt::MouseFocusReason);
+    QTabBar *row = pages->tabBar();
+    for (int tab = 0; tab < pages->count(); ++tab) {
+        TurnWheel(row, row->tabRect(tab).center(), notches);
+        QCOMPARE(pages->currentIndex(), page);
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+    row->setFocus(Qt::TabFocusReason);
+    TurnWheel(row, row->tabRect(page).center(), notches);
+    QCOMPARE(pages->currentIndex(), focused);
+}
+
 void TestInputsGui::typedSymbolLooksUnpicked_data()
 {
     QTest::addColumn<QString>("box");
@@ -366,6 +408,79 @@ void TestInputsGui::typedSymbolLooksUnpicked()
     QCOMPARE(control->toolTip(), unpicked ? QStringLiteral("一覧から選択してください") : QString());
     QCOMPARE(control->lineEdit()->palette().color(QPalette::Text) == QColor(255, 0, 0), unpicked);
     QCOMPARE(RedPixels(control) > 0, unpicked);
+}
+
+void TestInputsGui::unpickedHintCoversNoInput_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("neighbour"); // the symbol box clicked next
+    QTest::addColumn<QString>("focused");   // where the keyboard was before
+    // Every symbol box; the next row's box is clicked, the last row's the one above.
+    const auto add = [](const char *page, int k, const char *box, const char *neighbour, const char *focused) {
+        QTest::addRow("%s row %d", page, k + 1) << QString::fromLatin1(box) << QString::fromLatin1(neighbour)
+                                               << QString::fromLatin1(focused);
+    };
+    for (int k = 0; k < kTabRows; ++k) {
+        const auto at = static_cast<size_t>(k);
+        const auto other = static_cast<size_t>(k + 1 < kTabRows ? k + 1 : k - 1);
+        add("daylighting", k, kDaylightRowNames.at(at).symbol, kDaylightRowNames.at(other).symbol,
+            kDaylightRowNames.at(at).horizontal);
+        add("ventilation", k, kVentRowNames.at(at).symbol, kVentRowNames.at(other).symbol,
+            kVentRowNames.at(at).quantity);
+        add("smoke exhaust", k, kSmokeRowNames.at(at).symbol, kSmokeRowNames.at(other).symbol,
+            kSmokeRowNames.at(at).effectiveHeight);
+    }
+}
+
+// The hint of a typed symbol shows while the pointer rests on the box,
+// where it covers no input, and lets every click through: a click on the
+// next row's box goes to that box, and so does the next key.
+void TestInputsGui::unpickedHintCoversNoInput()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, neighbour);
+    QFETCH(QString, focused);
+    WindowRun run(SampleCatalogue());
+    TForm1 &w = run.window();
+    ShowActive(w);
+    auto *control = Control<TPickBox>(w, box);
+    ShowPageOf(w, control);
+    TypeInto(w, box, QStringLiteral("W9"));
+    TextField(w, focused)->setFocus(Qt::MouseFocusReason);
+
+    // The pointer comes to rest on the box's text; Qt asks the text field first.
+    const QPoint at = control->lineEdit()->rect().center();
+    QTest::mouseMove(w.windowHandle(), control->lineEdit()->mapTo(&w, at));
+    QHelpEvent rest(QEvent::ToolTip, at, control->lineEdit()->mapToGlobal(at));
+    QCoreApplication::sendEvent(control->lineEdit(), &rest);
+    const auto globalRect = [](const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    QWidget *hint = nullptr;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (label && label->isVisible() && label->text().remove(u'\n') == QStringLiteral("一覧から選択してください"))
+            hint = label;
+    }
+    QVERIFY2(hint, "no hint shown");
+    const QRect hintRect = globalRect(hint);
+    QVERIFY2(globalRect(&w).contains(hintRect), "the hint is not within the window");
+    // Every control that takes input (the page control stands for its tab row).
+    for (QWidget *input : w.findChildren<QWidget *>()) {
+        if (input->isVisible() && input->focusPolicy() != Qt::NoFocus && !input->focusProxy())
+            QVERIFY2(!globalRect(input).intersects(hintRect), qPrintable(input->objectName()));
+    }
+
+    auto *next = Control<TPickBox>(w, neighbour);
+    const QPoint nextCentre = next->mapTo(&w, next->rect().center());
+    QWidget *under = QApplication::widgetAt(w.mapToGlobal(nextCentre));
+    QVERIFY2(under == next || next->isAncestorOf(under), under ? qPrintable(under->objectName()) : "nothing");
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, nextCentre);
+    // The pointer has left the box.
+    QVERIFY(!hint->isVisible());
+    QVERIFY2(next->isAncestorOf(QApplication::focusWidget()) || next->hasFocus(),
+             qPrintable(QApplication::focusWidget()->objectName()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("W1"));
+    QCOMPARE(next->text(), QStringLiteral("W1"));
+    QCOMPARE(TextField(w, focused)->text(), QString());
 }
 
 void TestInputsGui::keyPressesFocusedButton_data()

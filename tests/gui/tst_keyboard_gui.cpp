@@ -2,11 +2,14 @@
 // the pages and menus switch by key, and the focus always shows.
 #include "gui_fixture.h"
 
+#include "app/control_names.h"
 #include "app/fitting_grid.h"
 #include "app/radio_group.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace sorami;
@@ -42,6 +46,22 @@ bool FocusInside(const QWidget *widget)
 {
     const QWidget *focus = QApplication::focusWidget();
     return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+// A Tab stop by the name of its control: a drop-down box for its text
+// field, a radio group's item as group/index.
+QString StopName(const QWidget *focus)
+{
+    if (!focus)
+        return QStringLiteral("(none)");
+    if (auto *box = qobject_cast<const QComboBox *>(focus->parentWidget()))
+        return box->objectName();
+    if (auto *group = qobject_cast<const TRadioGroup *>(focus->parentWidget())) {
+        const QList<QAbstractButton *> items = group->findChildren<QAbstractButton *>();
+        const auto at = std::find(items.begin(), items.end(), focus);
+        return group->objectName() + u'/' + QString::number(at - items.begin());
+    }
+    return focus->objectName().isEmpty() ? QLatin1String(focus->metaObject()->className()) : focus->objectName();
 }
 
 QAbstractButton *RadioItem(const QWidget &window, const QString &group, int index)
@@ -91,37 +111,71 @@ private slots:
 
 void TestKeyboardGui::tabGoesRoundTheWindow_data()
 {
+    QTest::addColumn<int>("page");
     QTest::addColumn<int>("key");
-    QTest::newRow("Tab") << int(Qt::Key_Tab);
-    QTest::newRow("Backtab") << int(Qt::Key_Backtab);
+    for (int page = 0; page < 3; ++page) {
+        QTest::addRow("page %d Tab", page + 1) << page << int(Qt::Key_Tab);
+        QTest::addRow("page %d Backtab", page + 1) << page << int(Qt::Key_Backtab);
+    }
 }
 
-// From any control the keys come back to where they started, past every
-// area of the window, each stop shown.
+// The keys go round the window as a user fills it: the menus, the header
+// and its Ａ　Ｃ, the tab row, the page's inputs row by row and then its
+// buttons, the fitting list and its buttons in reading order, the log and
+// its クリア; every control once, each stop shown, Backtab the reverse.
 void TestKeyboardGui::tabGoesRoundTheWindow()
 {
+    QFETCH(int, page);
     QFETCH(int, key);
     WindowRun run(SampleCatalogue());
     ShowActive(run.window());
-    QWidget *start = Control<QWidget>(run.window(), QStringLiteral("Edit1"));
+    ShowPage(run.window(), page);
+
+    QStringList expected = {QStringLiteral("ToolButton1"), QStringLiteral("ToolButton2"), QStringLiteral("ToolButton3"), QStringLiteral("Edit1"),
+                            QStringLiteral("Edit63"),      QStringLiteral("Edit2"),       QStringLiteral("CheckBox1"),
+                            QStringLiteral("CheckBox2"),   QStringLiteral("CheckBox3"),   QStringLiteral("Button10"),
+                            QStringLiteral("qt_tabwidget_tabbar")};
+    if (page == 0) {
+        // The radio groups are one stop each, on their choice.
+        expected << QStringLiteral("RadioGroup1/0") << QStringLiteral("RadioGroup2/1");
+        for (const TDaylightRowNames &row : kDaylightRowNames)
+            for (const char *name : {row.symbol, row.horizontal, row.vertical, row.spec, row.road, row.quantity})
+                expected << QLatin1String(name);
+        expected << QStringLiteral("Button8") << QStringLiteral("Button7") << QStringLiteral("Button16")
+                 << QStringLiteral("Button9");
+    } else if (page == 1) {
+        expected << QStringLiteral("CheckBox14");
+        for (const TVentRowNames &row : kVentRowNames)
+            expected << QLatin1String(row.symbol) << QLatin1String(row.quantity);
+        expected << QStringLiteral("Button12") << QStringLiteral("Button2") << QStringLiteral("Button11");
+    } else {
+        for (const TSmokeRowNames &row : kSmokeRowNames)
+            expected << QLatin1String(row.symbol) << QLatin1String(row.effectiveHeight) << QLatin1String(row.quantity);
+        expected << QStringLiteral("Button15") << QStringLiteral("Button13") << QStringLiteral("Button14");
+    }
+    expected << QStringLiteral("StringGrid1") << QStringLiteral("Button1") << QStringLiteral("Button5")
+             << QStringLiteral("Button3") << QStringLiteral("Button4") << QStringLiteral("Button17")
+             << QStringLiteral("Memo1") << QStringLiteral("Button6");
+    if (key == Qt::Key_Backtab)
+        std::reverse(expected.begin(), expected.end());
+
+    QWidget *start = Control<QWidget>(run.window(), expected.first());
     start->setFocus(Qt::TabFocusReason);
-    QStringList stops;
+    QStringList stops = {StopName(QApplication::focusWidget())};
     const QWidget *ring = Control<QWidget>(run.window(), QStringLiteral("FocusRing"));
     for (int presses = 0; presses < 400; ++presses) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                         key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
-        if (focus == start)
+        if (StopName(focus) == stops.first())
             break;
-        stops << (focus->objectName().isEmpty() ? QLatin1String(focus->metaObject()->className()) : focus->objectName());
+        stops << StopName(focus);
         QVERIFY2(ring->isVisible() && ring->geometry().contains(QRect(focus->mapTo(&run.window(), QPoint(0, 0)),
                                                                       focus->size())),
                  qPrintable(stops.last()));
     }
-    QCOMPARE(QApplication::focusWidget(), start);
-    for (const char *name : {"ToolButton1", "ToolButton2", "StringGrid1", "Memo1", "Button6", "qt_tabwidget_tabbar"})
-        QVERIFY2(stops.count(QLatin1String(name)) == 1, qPrintable(stops.join(QLatin1Char(' '))));
+    QCOMPARE(stops, expected);
 }
 
 void TestKeyboardGui::tabLeavesTheGrid_data()
@@ -240,9 +294,11 @@ void TestKeyboardGui::leftAndRightSwitchMenus_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("opened");
     QTest::newRow("file Right") << QStringLiteral("ToolButton1") << int(Qt::Key_Right) << QStringLiteral("PopupMenu2");
-    QTest::newRow("file Left") << QStringLiteral("ToolButton1") << int(Qt::Key_Left) << QStringLiteral("PopupMenu2");
+    QTest::newRow("file Left") << QStringLiteral("ToolButton1") << int(Qt::Key_Left) << QStringLiteral("PopupMenu3");
     QTest::newRow("help Left") << QStringLiteral("ToolButton2") << int(Qt::Key_Left) << QStringLiteral("PopupMenu1");
-    QTest::newRow("help Right") << QStringLiteral("ToolButton2") << int(Qt::Key_Right) << QStringLiteral("PopupMenu1");
+    QTest::newRow("help Right") << QStringLiteral("ToolButton2") << int(Qt::Key_Right) << QStringLiteral("PopupMenu3");
+    QTest::newRow("basis Left") << QStringLiteral("ToolButton3") << int(Qt::Key_Left) << QStringLiteral("PopupMenu2");
+    QTest::newRow("basis Right") << QStringLiteral("ToolButton3") << int(Qt::Key_Right) << QStringLiteral("PopupMenu1");
 }
 
 void TestKeyboardGui::leftAndRightSwitchMenus()
@@ -284,9 +340,11 @@ void TestKeyboardGui::leftAndRightSwitchMenus()
     tool->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tool, Qt::Key_Space);
     QTRY_VERIFY(!steps.isActive());
-    const QString first = opened == QStringLiteral("PopupMenu1") ? QStringLiteral("NewAction")
-                                                                 : QStringLiteral("HelpActiom");
-    QCOMPARE(seen, (QStringList{tool->menu()->objectName(), opened, first}));
+    const QHash<QString, QString> firstItems = {{QStringLiteral("PopupMenu1"), QStringLiteral("NewAction")},
+                                                {QStringLiteral("PopupMenu2"), QStringLiteral("HelpActiom")},
+                                                {QStringLiteral("PopupMenu3"), QStringLiteral("ClassicBasisAction")}};
+    QCOMPARE(seen, (QStringList{tool->menu()->objectName(), opened, firstItems.value(opened)}));
+    QCOMPARE(run.window().basis(), TBasis::Classic);
     QCOMPARE(run.platform().aboutBoxes, 0);
     QVERIFY(run.platform().helpPages.isEmpty());
 }

@@ -7,8 +7,12 @@
 #include "app/fitting_grid_model.h"
 #include "app/pick_box.h"
 #include "app/qt_platform.h"
+#include "app/status_line.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTest>
@@ -45,6 +49,8 @@ private slots:
     void sizeRule_data();
     void sizeRule();
     void realBoxesAndDialogs();
+    void boxesFitTheirTitles_data();
+    void boxesFitTheirTitles();
     void errorBoxTitle_data();
     void errorBoxTitle();
 };
@@ -221,10 +227,11 @@ void TestStartupClose::sizeRule()
     WindowRun run(SampleCatalogue(), TSystemVersion{major, minor});
     run.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&run.window()));
+    // The status line adds to the designed window, whatever its size.
     if (outer.isEmpty())
-        QCOMPARE(run.window().size(), QSize(815, 540));
+        QCOMPARE(run.window().size(), QSize(815, 540 + kStatusLineHeight));
     else
-        QCOMPARE(run.window().frameGeometry().size(), outer);
+        QCOMPARE(run.window().frameGeometry().size(), outer + QSize(0, kStatusLineHeight));
 }
 
 void TestStartupClose::realBoxesAndDialogs()
@@ -244,6 +251,48 @@ void TestStartupClose::realBoxesAndDialogs()
                           QStringLiteral("QMessageBox \"バージョン情報\" icon 1: Sorami　ver0.06"),
                           QStringLiteral("QFileDialog \"Save As\" filters Sorami(*.srm) suffix \"\" no overwrite question"),
                           QStringLiteral("QFileDialog \"Open\" filters All Files (*) suffix \"\" no overwrite question")}));
+}
+
+enum class Box { About, Information, Error };
+
+void TestStartupClose::boxesFitTheirTitles_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::newRow("バージョン情報") << int(Box::About);
+    QTest::newRow("情報 with a short text") << int(Box::Information);
+    QTest::newRow("error with a short text") << int(Box::Error);
+}
+
+// A title bar shows the window's icon and three buttons besides the
+// title; a box sized by its short text alone had its title cut (seen with
+// Openbox: "バージ…情報").
+void TestStartupClose::boxesFitTheirTitles()
+{
+    QFETCH(int, box);
+    constexpr int kIconAndButtons = 110;
+    int width = 0;
+    int needed = 0;
+    ModalWatch watch([&width, &needed](QWidget *modal) {
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        width = modal->width();
+        needed = QFontMetrics(bold).horizontalAdvance(modal->windowTitle()) + kIconAndButtons;
+        static_cast<QDialog *>(modal)->accept();
+    });
+    QtPlatform platform;
+    switch (static_cast<Box>(box)) {
+    case Box::About:
+        platform.AboutBox(nullptr);
+        break;
+    case Box::Information:
+        platform.InformationBox(nullptr, QStringLiteral("済"));
+        break;
+    case Box::Error:
+        platform.ErrorBox(nullptr, QStringLiteral("x."));
+        break;
+    }
+    QVERIFY(watch.handled());
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 void TestStartupClose::errorBoxTitle_data()

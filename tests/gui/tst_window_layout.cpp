@@ -5,6 +5,7 @@
 #include "app/control_kit.h"
 #include "app/pick_box.h"
 #include "app/radio_group.h"
+#include "app/status_line.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace sorami;
 using namespace sorami::test;
@@ -48,6 +50,8 @@ private slots:
     void captions();
     void menus();
     void titleAndClientArea();
+    void neverSmallerThanItsLayout_data();
+    void neverSmallerThanItsLayout();
     void captionsFitTheirControls();
     void radioGroupsDrawWhole_data();
     void radioGroupsDrawWhole();
@@ -93,8 +97,12 @@ void TestWindowLayout::designedGeometry_data()
         const char *name;
         int x, y, w, h;
     } rows[] = {
-        {"Panel5", 0, 0, 815, 29},      {"ToolBar1", 3, 4, 133, 22},     {"ToolButton1", 0, 0, 55, 21},
-        {"ToolButton2", 55, 0, 55, 21}, {"Edit1", 55, 42, 170, 21},      {"Edit63", 295, 42, 148, 21},
+        // The tool bar is one button wider for 計算基準; the first two stay.
+        {"Panel5", 0, 0, 815, 29},      {"ToolBar1", 3, 4, 188, 22},     {"ToolButton1", 0, 0, 55, 21},
+        {"ToolButton2", 55, 0, 55, 21}, {"ToolButton3", 110, 0, 55, 21},
+        // Below the designed client area.
+        {"StatusLine1", 0, 540, 815, kStatusLineHeight},
+        {"Edit1", 55, 42, 170, 21},      {"Edit63", 295, 42, 148, 21},
         {"Edit2", 170, 70, 55, 21},     {"CheckBox1", 310, 72, 60, 18},  {"CheckBox2", 360, 72, 54, 18},
         {"CheckBox3", 410, 72, 55, 18}, {"Button10", 450, 41, 60, 28},   {"PageControl1", 3, 100, 516, 438},
         {"StringGrid1", 535, 74, 257, 154}, {"Button5", 743, 41, 60, 28}, {"Button1", 673, 41, 60, 28},
@@ -149,7 +157,7 @@ void TestWindowLayout::captions_data()
         {"Button14", u"決　定"},    {"Button15", u"クリア"},      {"CheckBox1", u"採光"},
         {"CheckBox2", u"換気"},     {"CheckBox3", u"排煙"},
         {"CheckBox14", u"火気使用室（床面積×1/10、かつ、≧0.8㎡）"},
-        {"ToolButton1", u"ファイル(&F)"}, {"ToolButton2", u"ヘルプ(&H)"},
+        {"ToolButton1", u"ファイル(&F)"}, {"ToolButton2", u"ヘルプ(&H)"}, {"ToolButton3", u"計算基準(&K)"},
         {"Label38", u"建具リスト"}, {"Label12", u"計算確認"},
         {"Label1", u"建物名                                                                    部屋名"},
         {"Label5", u"床面積                    ㎡     計算選択"},
@@ -200,10 +208,15 @@ void TestWindowLayout::menus()
     QCOMPARE(items(QStringLiteral("PopupMenu2")),
              QStringList({QStringLiteral("HelpActiom Help(&H)"), QStringLiteral("—"),
                           QStringLiteral("AboutAction バージョン情報(&A)")}));
+    QCOMPARE(items(QStringLiteral("PopupMenu3")),
+             QStringList({QStringLiteral("ClassicBasisAction 従来の計算(&C)"),
+                          QStringLiteral("LawBasisAction 法令の規定どおり(&L)")}));
     QCOMPARE(Control<QToolButton>(w, QStringLiteral("ToolButton1"))->menu(),
              Control<QMenu>(w, QStringLiteral("PopupMenu1")));
     QCOMPARE(Control<QToolButton>(w, QStringLiteral("ToolButton2"))->menu(),
              Control<QMenu>(w, QStringLiteral("PopupMenu2")));
+    QCOMPARE(Control<QToolButton>(w, QStringLiteral("ToolButton3"))->menu(),
+             Control<QMenu>(w, QStringLiteral("PopupMenu3")));
     for (const QAction *action : w.findChildren<QAction *>())
         QVERIFY(action->isEnabled());
 }
@@ -212,8 +225,35 @@ void TestWindowLayout::titleAndClientArea()
 {
     WindowRun run(SampleCatalogue());
     QCOMPARE(run.window().windowTitle(), QStringLiteral("Sorami 0.06"));
-    QCOMPARE(run.window().size(), QSize(815, 540));
+    // The designed client area and the status line below it.
+    QCOMPARE(run.window().size(), QSize(815, 540 + kStatusLineHeight));
     QCOMPARE(QFontInfo(run.window().font()).family(), QStringLiteral("Noto Sans CJK JP"));
+}
+
+void TestWindowLayout::neverSmallerThanItsLayout_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("got");
+    // 540 designed and the status line's 34 below.
+    QTest::newRow("smaller both ways") << QSize(600, 400) << QSize(815, 574);
+    QTest::newRow("narrower") << QSize(700, 600) << QSize(815, 600);
+    QTest::newRow("lower") << QSize(900, 500) << QSize(900, 574);
+    QTest::newRow("larger") << QSize(1000, 700) << QSize(1000, 700);
+}
+
+// The controls stand at fixed places: a smaller window would cut the list
+// and the log off with nothing to scroll them back.
+void TestWindowLayout::neverSmallerThanItsLayout()
+{
+    QFETCH(QSize, asked);
+    QFETCH(QSize, got);
+    WindowRun run(SampleCatalogue());
+    run.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run.window()));
+    run.window().resize(asked);
+    QCOMPARE(run.window().size(), got);
+    // The window manager is told so too.
+    QCOMPARE(run.window().windowHandle()->minimumSize(), QSize(815, 574));
 }
 
 void TestWindowLayout::captionsFitTheirControls()
@@ -337,7 +377,7 @@ void TestWindowLayout::picture()
     run.window().show();
     QVERIFY(QTest::qWaitForWindowExposed(&run.window()));
     const QImage image = run.window().grab().toImage();
-    QCOMPARE(image.size() / image.devicePixelRatio(), QSize(815, 540));
+    QCOMPARE(image.size() / image.devicePixelRatio(), QSize(815, 540 + kStatusLineHeight));
     // The top bar's green and the verdict panel's yellow are where designed.
     QCOMPARE(image.pixelColor(400, 15), colours::kTopBar);
     if (target.isEmpty())

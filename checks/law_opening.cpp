@@ -1,0 +1,135 @@
+#include "checks/law_opening.h"
+
+#include "checks/law_inputs.h"
+#include "fittings/fitting_list.h"
+#include "platform/sorami_error.h"
+
+namespace sorami {
+namespace {
+
+// The picked fitting's タテ, ヨコ and 開口率, and the quantity, in the
+// classic reading's order.
+template <typename Input>
+void ReadFitting(const Input &input, const TFittingList &fittings, int k, TLawOpeningRow &row)
+{
+    row.counted = true;
+    row.symbol = input.symbol;
+    const TFittingTexts texts = PickedFittingTexts(fittings, input.fittingIndex);
+    row.height = ReadFittingNumber(texts.height, k, QStringLiteral("タテ"));
+    row.width = ReadFittingNumber(texts.width, k, QStringLiteral("ヨコ"));
+    row.openingRatio = ReadOpeningRatio(texts.openingRatio, k);
+}
+
+template <typename Law>
+void StopOnError(Law &law, const SoramiError &error)
+{
+    law = Law();
+    law.whyNot = error.message();
+}
+
+void ComputeVent(const TRoomProject &doc, TLawVentResult &law)
+{
+    law.floorArea = ReadLawFloorArea(doc.floorAreaText);
+    law.fireRoom = doc.fireRoom;
+    const long denominator = doc.fireRoom ? 10 : 20;
+    law.ratio = TExact::Fraction(1, denominator);
+    law.ratioText = QStringLiteral("1/") + QString::number(denominator);
+
+    for (int k = 0; k < kTabRows; ++k) {
+        const TVentInputRow &input = doc.ventRows[k];
+        if (input.fittingIndex < 0) {
+            CheckNumberText(input.quantityText);
+            continue;
+        }
+        TLawOpeningRow &row = law.rows[k];
+        ReadFitting(input, doc.fittings, k, row);
+        row.quantity = ReadLawQuantity(input.quantityText, k);
+        row.area = Down2(row.height * row.width * row.openingRatio * row.quantity);
+        law.total += row.area;
+    }
+
+    const TExact product = law.floorArea * law.ratio;
+    law.required = Up2(product);
+    law.requirementText = RequirementText(law.floorArea, law.ratioText, product);
+    if (law.fireRoom) {
+        static const TExact minimum = TExact::Fraction(8, 10);
+        if (law.required < minimum) {
+            law.fireMinimumApplies = true;
+            law.required = minimum;
+            law.requirementText += QStringLiteral(" → 0.8（0.8 ㎡ 以上）");
+        }
+    }
+    law.ng = law.required > law.total;
+    law.judged = true;
+}
+
+void ComputeSmoke(const TRoomProject &doc, TLawSmokeResult &law)
+{
+    static const TExact nearCeiling = TExact::Fraction(8, 10); // m below the ceiling that count
+    law.floorArea = ReadLawFloorArea(doc.floorAreaText);
+    law.ratio = TExact::Fraction(1, 50);
+    law.ratioText = QStringLiteral("1/50");
+
+    for (int k = 0; k < kTabRows; ++k) {
+        const TSmokeInputRow &input = doc.smokeRows[k];
+        if (input.fittingIndex < 0) {
+            CheckNumberText(input.effectiveHeightText);
+            CheckNumberText(input.quantityText);
+            continue;
+        }
+        TLawOpeningRow &row = law.rows[k];
+        ReadFitting(input, doc.fittings, k, row);
+        row.effectiveHeightGiven = !input.effectiveHeightText.isEmpty();
+        if (row.effectiveHeightGiven)
+            row.effectiveHeight = ReadGivenNonNegative(input.effectiveHeightText, k, QStringLiteral("有効高さ"));
+        row.quantity = ReadLawQuantity(input.quantityText, k);
+        // Without 有効高さ the whole opening is taken to lie within 80 cm of
+        // the ceiling; with it, no more than the opening itself counts.
+        row.countedHeight = Min(row.height, nearCeiling);
+        if (row.effectiveHeightGiven)
+            row.countedHeight = Min(row.effectiveHeight, row.countedHeight);
+        row.assumedNearCeiling = !row.effectiveHeightGiven;
+        row.area = Down2(row.countedHeight * row.width * row.openingRatio * row.quantity);
+        law.total += row.area;
+    }
+
+    const TExact product = law.floorArea * law.ratio;
+    law.required = Up2(product);
+    law.requirementText = RequirementText(law.floorArea, law.ratioText, product);
+    law.ng = law.required > law.total;
+    law.judged = true;
+}
+
+} // namespace
+
+TLawVentResult LawVent(const TRoomProject &doc)
+{
+    TLawVentResult law;
+    if (doc.floorAreaText.isEmpty()) {
+        law.whyNot = FloorAreaMissing();
+        return law;
+    }
+    try {
+        ComputeVent(doc, law);
+    } catch (const SoramiError &error) {
+        StopOnError(law, error);
+    }
+    return law;
+}
+
+TLawSmokeResult LawSmoke(const TRoomProject &doc)
+{
+    TLawSmokeResult law;
+    if (doc.floorAreaText.isEmpty()) {
+        law.whyNot = FloorAreaMissing();
+        return law;
+    }
+    try {
+        ComputeSmoke(doc, law);
+    } catch (const SoramiError &error) {
+        StopOnError(law, error);
+    }
+    return law;
+}
+
+} // namespace sorami

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+
+namespace sorami {
+
+// Numbered backups beside a file, named as GNU `cp --backup=numbered`
+// names them: name.~1~, name.~2~, …; the number has no leading zero and
+// may have any number of digits. Names are in the system's encoding.
+
+// The numbers of the backups of `fileName` in `folder`, lowest first.
+QByteArrayList BackupNumbers(const QByteArray &folder, const QByteArray &fileName);
+// One more than the highest of `numbers` (lowest first), "1" for none.
+QByteArray NextBackupNumber(const QByteArrayList &numbers);
+QByteArray BackupName(const QByteArray &fileName, const QByteArray &number);
+// Removes the lowest-numbered backups until at most `keep` are left.
+void PruneBackups(const QByteArray &folder, const QByteArray &fileName, int keep);
+
+} // namespace sorami

@@ -1,0 +1,198 @@
+// Writes that keep the replaced file: numbered backups beside it, named as
+// GNU cp --backup=numbered names them, made as a second name of the old
+// file (never a copy), at most nine kept, nothing written for the same
+// bytes, nothing left behind by a write that fails.
+#include "test_files.h"
+
+#include "platform/file_io.h"
+#include "platform/numbered_backup.h"
+#include "platform/sorami_error.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace sorami;
+using namespace sorami::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ino_t Inode(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_ino;
+}
+
+// The backups of te.txt in `folder`, by name, sorted as names.
+QStringList Backups(const QString &folder)
+{
+    return QDir(folder).entryList({u"te.txt"_s, u"te.txt.*"_s}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class TestNumberedBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetBeforeRenameHook({}); }
+
+    void nextNumber_data();
+    void nextNumber();
+    void keepsTheOldFileAsASecondName();
+    void sameBytesWriteNothing();
+    void nineStay();
+    void throughALinkBesideItsTarget();
+    void failedWriteLeavesNoBackup();
+    void noOldFileNoBackup();
+};
+
+void TestNumberedBackup::nextNumber_data()
+{
+    QTest::addColumn<QStringList>("present"); // names in the folder besides te.txt
+    QTest::addColumn<QString>("next");
+    QTest::newRow("none") << QStringList() << u"te.txt.~1~"_s;
+    QTest::newRow("one") << QStringList{u"te.txt.~1~"_s} << u"te.txt.~2~"_s;
+    QTest::newRow("one more than the highest, gaps stay") << QStringList{u"te.txt.~2~"_s, u"te.txt.~7~"_s}
+                                                           << u"te.txt.~8~"_s;
+    QTest::newRow("numbers, not names") << QStringList{u"te.txt.~9~"_s, u"te.txt.~10~"_s} << u"te.txt.~11~"_s;
+    QTest::newRow("carry") << QStringList{u"te.txt.~99~"_s} << u"te.txt.~100~"_s;
+    QTest::newRow("longer than any integer")
+        << QStringList{u"te.txt.~99999999999999999999999~"_s} << u"te.txt.~100000000000000000000000~"_s;
+    QTest::newRow("not backups") << QStringList{u"te.txt.~0~"_s,   u"te.txt.~05~"_s, u"te.txt.~5"_s,
+                                                u"te.txt.~5~x"_s,  u"te.txt.~x~"_s,  u"te.txt~"_s,
+                                                u"te.txt.~~"_s,    u"xte.txt.~5~"_s, u"te.txt.~-5~"_s,
+                                                u"te.txt.~ 5~"_s}
+                                 << u"te.txt.~1~"_s;
+    QTest::newRow("another file's") << QStringList{u"te.txt2.~4~"_s, u"room.srm.~6~"_s} << u"te.txt.~1~"_s;
+}
+
+// The name is the one GNU cp gives, where the machine has it to ask.
+void TestNumberedBackup::nextNumber()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QString, next);
+    QTemporaryDir dir;
+    for (const QString &name : present)
+        WriteBytes(dir.filePath(name), "x");
+    WriteBytes(dir.filePath(u"te.txt"_s), "old\r\n");
+    const QByteArray folder = QFile::encodeName(dir.path());
+    QCOMPARE(BackupName("te.txt", NextBackupNumber(BackupNumbers(folder, "te.txt"))), QFile::encodeName(next));
+
+    const TKeptWrite write = WriteLinesKeepingBackups(dir.filePath(u"te.txt"_s), {u"new"_s}, 100);
+    QCOMPARE(write.backup, dir.filePath(next));
+    QCOMPARE(ReadAll(dir.filePath(next)), QByteArray("old\r\n"));
+
+    const QString cp = QStandardPaths::findExecutable(u"cp"_s);
+    QProcess probe;
+    probe.start(cp, {u"--version"_s});
+    if (cp.isEmpty() || !probe.waitForFinished() || !probe.readAllStandardOutput().contains("GNU coreutils"))
+        return;
+    QTemporaryDir gnu;
+    for (const QString &name : present)
+        WriteBytes(gnu.filePath(name), "x");
+    WriteBytes(gnu.filePath(u"te.txt"_s), "old\r\n");
+    WriteBytes(gnu.filePath(u"source"_s), "new\r\n");
+    QCOMPARE(QProcess::execute(cp, {u"--backup=numbered"_s, gnu.filePath(u"source"_s), gnu.filePath(u"te.txt"_s)}),
+             0);
+    QCOMPARE(ReadAll(gnu.filePath(next)), QByteArray("old\r\n"));
+}
+
+void TestNumberedBackup::keepsTheOldFileAsASecondName()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"te.txt"_s);
+    WriteBytes(path, "W1,1.8,1.69,1\r\n");
+    const ino_t old = Inode(path);
+    const TKeptWrite write = WriteLinesKeepingBackups(path, {u"W2,1,1,1"_s}, 9);
+    QVERIFY(write.written);
+    QCOMPARE(write.backup, dir.filePath(u"te.txt.~1~"_s));
+    QCOMPARE(ReadAll(write.backup), QByteArray("W1,1.8,1.69,1\r\n"));
+    QCOMPARE(ReadAll(path), QByteArray("W2,1,1,1\r\n"));
+    // The old file itself, not a copy of it.
+    QCOMPARE(Inode(write.backup), old);
+    QVERIFY(Inode(path) != old);
+}
+
+void TestNumberedBackup::sameBytesWriteNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"te.txt"_s);
+    WriteBytes(path, "W1,1.8,1.69,1\r\n");
+    const ino_t old = Inode(path);
+    const TKeptWrite write = WriteLinesKeepingBackups(path, {u"W1,1.8,1.69,1"_s}, 9);
+    QVERIFY(!write.written);
+    QCOMPARE(write.backup, QString());
+    QCOMPARE(Inode(path), old);
+    QCOMPARE(Backups(dir.path()), QStringList{u"te.txt"_s});
+}
+
+void TestNumberedBackup::nineStay()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"te.txt"_s);
+    WriteBytes(path, "v0\r\n");
+    for (int k = 1; k <= 12; ++k) {
+        const TKeptWrite write = WriteLinesKeepingBackups(path, {u"v%1"_s.arg(k)}, 9);
+        QCOMPARE(write.backup, dir.filePath(u"te.txt.~%1~"_s.arg(k)));
+    }
+    QStringList expected{u"te.txt"_s};
+    for (int k = 4; k <= 12; ++k)
+        expected << u"te.txt.~%1~"_s.arg(k);
+    expected.sort();
+    QCOMPARE(Backups(dir.path()), expected);
+    for (int k = 4; k <= 12; ++k)
+        QCOMPARE(ReadAll(dir.filePath(u"te.txt.~%1~"_s.arg(k))), u"v%1\r\n"_s.arg(k - 1).toLatin1());
+    QCOMPARE(ReadAll(path), QByteArray("v12\r\n"));
+}
+
+void TestNumberedBackup::throughALinkBesideItsTarget()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"lists"_s));
+    const QString target = dir.filePath(u"lists/main.txt"_s);
+    WriteBytes(target, "old\r\n");
+    QVERIFY(QFile::link(target, dir.filePath(u"te.txt"_s)));
+    const TKeptWrite write = WriteLinesKeepingBackups(dir.filePath(u"te.txt"_s), {u"new"_s}, 9);
+    QCOMPARE(write.backup, dir.filePath(u"lists/main.txt.~1~"_s));
+    QCOMPARE(ReadAll(write.backup), QByteArray("old\r\n"));
+    QCOMPARE(ReadAll(target), QByteArray("new\r\n"));
+    QVERIFY(QFileInfo(dir.filePath(u"te.txt"_s)).isSymLink());
+}
+
+void TestNumberedBackup::failedWriteLeavesNoBackup()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"te.txt"_s);
+    WriteBytes(path, "old\r\n");
+    SetBeforeRenameHook([](const QString &) { return false; });
+    QVERIFY_THROWS_EXCEPTION(SoramiError, WriteLinesKeepingBackups(path, {u"new"_s}, 9));
+    SetBeforeRenameHook({});
+    QCOMPARE(ReadAll(path), QByteArray("old\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"te.txt"_s});
+    // A refused line is refused before anything is touched.
+    QVERIFY_THROWS_EXCEPTION(SoramiError, WriteLinesKeepingBackups(path, {u"a\nb"_s}, 9));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"te.txt"_s});
+}
+
+void TestNumberedBackup::noOldFileNoBackup()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"te.txt"_s);
+    const TKeptWrite write = WriteLinesKeepingBackups(path, {u",,,"_s}, 9);
+    QVERIFY(write.written);
+    QCOMPARE(write.backup, QString());
+    QCOMPARE(ReadAll(path), QByteArray(",,,\r\n"));
+    QCOMPARE(Backups(dir.path()), QStringList{u"te.txt"_s});
+}
+
+QTEST_GUILESS_MAIN(TestNumberedBackup)
+#include "tst_numbered_backup.moc"
