@@ -92,13 +92,6 @@ void ComputeRow(TDaylightRow &row, const QString &specText, const TZoning *zonin
 
 } // namespace
 
-double FactorLastCoefficient(const TDaylightRow &row, int zoningIndex)
-{
-    const TZoning *zoning = ZoningAt(zoningIndex);
-    const double limited = LimitCoefficient(row.rawCoefficient, row.horizontalDistance, zoning, row.roadFacing == 1);
-    return Round2(std::min(MulStored(limited, row.specFactor), 3.0));
-}
-
 bool IsNg(const TDaylightCalc &calc)
 {
     return FailsRequirement(calc.requiredArea, calc.totalArea);

@@ -53,11 +53,6 @@ struct TDaylightCalc
 // ＮＧ: the required area is greater than the sum.
 bool IsNg(const TDaylightCalc &calc);
 
-// A computed row's coefficient with its spec factor applied after the
-// distance and road limits instead of before them (then at most 3), for
-// showing how much the order matters; the check itself does not use it.
-double FactorLastCoefficient(const TDaylightRow &row, int zoningIndex);
-
 // 計　算: reads the floor area, zoning, ratio, rows and the picked fittings'
 // sizes, prompts through `prompter`, fills empty quantities with "1",
 // empties the spec boxes of the rows that take no part and writes the

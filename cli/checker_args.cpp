@@ -11,7 +11,7 @@ namespace sorami {
 QString CheckerUsage()
 {
     return QStringLiteral("使い方: sorami-check [--save OUT.srm] PROJECT.srm\n"
-                          "        sorami-check --summary [--format text|csv|json] [--sheet OUT.pdf] [--jobs N] [--advise] PATH...\n"
+                          "        sorami-check --summary [--format text|csv|json] [--sheet OUT.pdf] [--jobs N] [--advise] [--basis classic|law] PATH...\n"
                           "詳しくは sorami-check --help");
 }
 
@@ -19,7 +19,7 @@ QString CheckerHelp()
 {
     return QStringLiteral(
         "使い方: sorami-check [--save OUT.srm] PROJECT.srm\n"
-        "        sorami-check --summary [--format text|csv|json] [--sheet OUT.pdf] [--jobs N] [--advise] PATH...\n"
+        "        sorami-check --summary [--format text|csv|json] [--sheet OUT.pdf] [--jobs N] [--advise] [--basis classic|law] PATH...\n"
         "\n"
         "保存した部屋のプロジェクトファイルを読み、計算選択のある計算（採光、換気、排煙の順）を\n"
         "画面の「計　算」と「決　定」と同じように行います。\n"
@@ -31,15 +31,23 @@ QString CheckerHelp()
         "  --format text     端末向けの一覧表（既定）\n"
         "  --format csv      表計算向け（UTF-8、BOM 付き、CR LF）\n"
         "  --format json     スクリプト向けの JSON\n"
-        "  --sheet OUT.pdf   計算書を PDF で書き出す\n"
+        "  --sheet OUT.pdf   計算書を PDF で書き出す（--basis classic のみ）\n"
         "  --jobs N          同時に確認する部屋の数（既定: プロセッサの数）\n"
         "  --advise          判定を変えない注意（関係する条文つき）を加える\n"
+        "\n"
+        "計算基準（両方の形）:\n"
+        "  --basis classic   従来の計算（既定）。--summary は法令の規定どおりの計算も行い、判定が\n"
+        "                    異なるか判定できない計算に ※ を付けて、その必要面積・合計と理由を示す\n"
+        "  --basis law       法令の規定どおりの計算: 縁側・天窓の倍率は制限の後に乗じる、割合 1/7 は\n"
+        "                    端数なし、必要面積は 0.01 ㎡ 単位で切り上げ、有効面積は切り捨て（安全側）。\n"
+        "                    計算確認の見出しに［法令の規定どおり］が付く。判定できない計算（床面積が\n"
+        "                    未入力など）は「判定できません（…）」として誤りになり、ほかの計算は続ける\n"
         "\n"
         "  --help            この説明を表示する\n"
         "  --version         版を表示する\n"
         "\n"
         "終了状態: 0 すべてＯＫ（計算選択がないときも）、1 ＮＧがある、2 誤り（使い方、読めない\n"
-        "ファイル、計算の誤り、書き出せない出力）。");
+        "ファイル、計算の誤り、判定できない計算、書き出せない出力）。");
 }
 
 QString CheckerVersion()
@@ -77,6 +85,16 @@ void ApplySave(TCheckerArgs &parsed, const TValue &value)
     parsed.savePath = value.text;
 }
 
+void ApplyBasis(TCheckerArgs &parsed, const TValue &value)
+{
+    if (value.text == u"classic")
+        parsed.basis = TBasis::Classic;
+    else if (value.text == u"law")
+        parsed.basis = TBasis::Law;
+    else
+        throw SoramiError(QStringLiteral("--basis には classic か law を指定してください: ") + value.text);
+}
+
 void ApplyFormat(TCheckerArgs &parsed, const TValue &value)
 {
     if (value.text == u"text")
@@ -112,6 +130,7 @@ const TOption kOptions[] = {
     {"--version", nullptr, kOneRoom | kSummary, false, nullptr,
      [](TCheckerArgs &p, const TValue &) { p.version = true; }},
     {"--save", nullptr, kOneRoom, true, "--save には書き出すファイルの名前を指定してください", ApplySave},
+    {"--basis", nullptr, kOneRoom | kSummary, true, nullptr, ApplyBasis},
     {"--format", nullptr, kSummary, true, nullptr, ApplyFormat},
     {"--sheet", nullptr, kSummary, true, nullptr, ApplySheet},
     {"--jobs", nullptr, kSummary, true, nullptr, ApplyJobs},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "checks/law_result.h"
+
 #include <QByteArrayList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,7 @@ struct TCheckerArgs
 {
     bool help = false;
     bool version = false;
+    TBasis basis = TBasis::Classic; // both forms
 
     // sorami-check [--save OUT.srm] PROJECT.srm
     QString projectPath;

@@ -4,6 +4,7 @@
 #include "cli/sheet_loader.h"
 #include "cli/sheet_target.h"
 #include "cli/standard_streams.h"
+#include "checks/law_record.h"
 #include "platform/sorami_error.h"
 #include "summary/check_rooms.h"
 #include "summary/summary_csv.h"
@@ -37,6 +38,10 @@ int RunSummary(const QByteArrayList &args)
     }
     if (parsed.help || parsed.version)
         return PrintToStdout(parsed.help ? CheckerHelp() : CheckerVersion());
+    // The sheet prints the classic basis's records only: a sheet of the law
+    // basis would show figures the run did not compute.
+    if (!parsed.sheetPath.isEmpty() && parsed.basis == TBasis::Law)
+        return UsageError(QStringLiteral("--sheet は --basis law ではまだ使えません"));
     const QVector<TRoomPath> lines = ExpandRoomPaths(parsed.paths);
     // Before any room is checked, so a refused sheet leaves nothing written.
     if (!parsed.sheetPath.isEmpty()) {
@@ -44,7 +49,7 @@ int RunSummary(const QByteArrayList &args)
             return UsageError(refusal);
     }
     const int jobs = parsed.jobs > 0 ? parsed.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const QVector<TRoomResult> rooms = CheckRooms(lines, jobs);
+    const QVector<TRoomResult> rooms = CheckRooms(lines, jobs, parsed.basis);
 
     // Per room and in room order, so the lines never depend on the workers.
     QString diagnostics;
@@ -53,6 +58,11 @@ int RunSummary(const QByteArrayList &args)
             diagnostics += room.file + QStringLiteral(": ") + prompt + u'\n';
         if (!room.error.isEmpty())
             diagnostics += room.file + QStringLiteral(": ") + room.error + u'\n';
+        for (const TCheckResult &check : room.checks) {
+            if (check.cannotJudge)
+                diagnostics += room.file + QStringLiteral(": ") + CheckTitle(check.kind) + QStringLiteral(": ")
+                    + CannotJudgeLine(*LawResultOf(check)) + u'\n';
+        }
     }
     int status = SummaryExitStatus(rooms);
     if (!parsed.sheetPath.isEmpty()) {

@@ -1,6 +1,8 @@
 #include "summary/to_pass.h"
 
 #include "checks/check_inputs.h"
+#include "checks/law_daylight.h"
+#include "checks/law_opening.h"
 #include "checks/prompter.h"
 #include "numeric/number_rules.h"
 #include "platform/sorami_error.h"
@@ -59,14 +61,22 @@ std::optional<TRerun> RunAgain(const TRoomProject &doc, TCheckKind kind)
     return std::nullopt;
 }
 
-// A changed room that can be suggested: it passes, and a fire-use room
-// also reaches the 0.8 ㎡ it needs.
-bool PassesChanged(const TRoomProject &doc, TCheckKind kind)
+// A changed room that can be suggested. Classic: it passes, a fire-use
+// room also reaches the 0.8 ㎡ it needs, and the law basis gives no ＮＧ
+// (a room it cannot judge stays so whatever quantity or distance changes).
+// Law: the law basis passes it.
+bool PassesChanged(const TRoomProject &doc, TCheckKind kind, TBasis basis)
 {
+    if (basis == TBasis::Law) {
+        const std::optional<bool> lawNg = LawNgAgain(doc, kind);
+        return lawNg && !*lawNg;
+    }
     const std::optional<TRerun> rerun = RunAgain(doc, kind);
     if (!rerun || rerun->ng)
         return false;
-    return !(kind == TCheckKind::Ventilation && doc.fireRoom && BelowFireRoomMinimum(rerun->totalArea));
+    if (kind == TCheckKind::Ventilation && doc.fireRoom && BelowFireRoomMinimum(rerun->totalArea))
+        return false;
+    return !LawNgAgain(doc, kind).value_or(false);
 }
 
 // The smallest whole n in (low, high] for which `passes` holds, given that
@@ -96,33 +106,53 @@ QString *QuantityText(TRoomProject &doc, TCheckKind kind, int k)
     return nullptr;
 }
 
-int UsedRows(const TCheckResult &check)
+// A row a change may be offered for: one with a fitting that takes part.
+struct TCandidate
 {
-    return check.daylight ? check.daylight->usedRows : check.vent ? check.vent->usedRows : check.smoke->usedRows;
-}
-
-struct TRowFacts
-{
+    int k = 0;
     QString symbol;
     double quantity = 0;
-    bool fitted = false; // a fitting is picked
 };
 
-TRowFacts RowFacts(const TCheckResult &check, int k)
+QVector<TCandidate> Candidates(const TCheckResult &check, TBasis basis)
 {
-    const auto facts = [](const auto &row) { return TRowFacts{row.symbol, row.quantity, row.fittingIndex >= 0}; };
-    return check.daylight ? facts(check.daylight->rows[k])
-        : check.vent      ? facts(check.vent->rows[k])
-                          : facts(check.smoke->rows[k]);
+    QVector<TCandidate> out;
+    const auto classic = [&](const auto &calc) {
+        for (int k = 0; k < calc.usedRows; ++k) {
+            if (calc.rows[k].fittingIndex >= 0)
+                out.append({k, calc.rows[k].symbol, calc.rows[k].quantity});
+        }
+    };
+    const auto law = [&](const auto &result) {
+        for (int k = 0; k < kTabRows; ++k) {
+            if (result.rows[k].counted)
+                out.append({k, result.rows[k].symbol, result.rows[k].quantity.ToDouble()});
+        }
+    };
+    if (basis == TBasis::Law) {
+        if (check.lawDaylight)
+            law(*check.lawDaylight);
+        else if (check.lawVent)
+            law(*check.lawVent);
+        else if (check.lawSmoke)
+            law(*check.lawSmoke);
+    } else if (check.daylight) {
+        classic(*check.daylight);
+    } else if (check.vent) {
+        classic(*check.vent);
+    } else if (check.smoke) {
+        classic(*check.smoke);
+    }
+    return out;
 }
 
 // What to enter when no row with a fitting takes part: a fitting, and for
-// daylighting the distances that end the list at the first row.
-TSuggestion MissingInputs(const TCheckResult &check)
+// classic daylighting the distances that end the list at the first row.
+TSuggestion MissingInputs(const TCheckResult &check, TBasis basis)
 {
     TSuggestion suggestion;
     suggestion.change = TSuggestion::Change::MissingInput;
-    if (!check.daylight || check.daylight->usedRows > 0) {
+    if (basis == TBasis::Law || !check.daylight || check.daylight->usedRows > 0) {
         suggestion.missing = {TInput::Fitting};
         return suggestion;
     }
@@ -140,13 +170,13 @@ TSuggestion MissingInputs(const TCheckResult &check)
     return suggestion;
 }
 
-void QuantitySuggestion(const TRoomProject &doc, const TCheckResult &check, int k, const QString &symbol,
-                        double quantity, QVector<TSuggestion> &out)
+void QuantitySuggestion(const TRoomProject &doc, const TCheckResult &check, TBasis basis, int k,
+                        const QString &symbol, double quantity, QVector<TSuggestion> &out)
 {
     const auto passes = [&](qint64 n) {
         TRoomProject changed = doc;
         *QuantityText(changed, check.kind, k) = QString::number(n);
-        return PassesChanged(changed, check.kind);
+        return PassesChanged(changed, check.kind, basis);
     };
     TSuggestion suggestion;
     suggestion.change = TSuggestion::Change::Quantity;
@@ -174,26 +204,60 @@ void QuantitySuggestion(const TRoomProject &doc, const TCheckResult &check, int 
     out.append(suggestion);
 }
 
-void DistanceSuggestion(const TRoomProject &doc, const TDaylightCalc &calc, int k, QVector<TSuggestion> &out)
+// What the distance search needs of a daylighting row: the zone's a and b,
+// the row's h, quantity and spec factor. False for a row whose coefficient
+// no distance moves.
+struct TDistanceFacts
 {
-    const TDaylightRow &row = calc.rows[k];
-    if (calc.zoneFactor <= 0 || row.verticalDistance <= 0 || row.quantity <= 0)
+    double zoneFactor = 0;
+    double zoneOffset = 0;
+    double verticalDistance = 0;
+    double specFactor = 1;
+};
+
+bool DistanceFacts(const TCheckResult &check, TBasis basis, int k, TDistanceFacts &facts)
+{
+    if (basis == TBasis::Law) {
+        const TLawDaylightResult &law = *check.lawDaylight;
+        const TLawDaylightRow &row = law.rows[k];
+        if (row.nothingAbove || row.quantity.Sign() <= 0)
+            return false;
+        facts = {law.zoneFactor.ToDouble(), law.zoneOffset.ToDouble(), row.verticalDistance.ToDouble(),
+                 LawSpecFactor(row.spec).ToDouble()};
+    } else {
+        const TDaylightCalc &calc = *check.daylight;
+        const TDaylightRow &row = calc.rows[k];
+        if (row.quantity <= 0)
+            return false;
+        facts = {calc.zoneFactor, calc.zoneOffset, row.verticalDistance, row.specFactor};
+    }
+    return facts.zoneFactor > 0 && facts.verticalDistance > 0;
+}
+
+void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBasis basis, const TCandidate &row,
+                        QVector<TSuggestion> &out)
+{
+    TDistanceFacts facts;
+    if (!DistanceFacts(check, basis, row.k, facts))
         return;
+    const int k = row.k;
     const auto passes = [&](qint64 cm) {
         TRoomProject changed = doc;
         changed.daylightRows[k].horizontalDistanceText = ShortestNumberText(cm / 100.0);
-        return PassesChanged(changed, TCheckKind::Daylight);
+        return PassesChanged(changed, TCheckKind::Daylight, basis);
     };
     // Past the distance where the coefficient reaches its cap of 3 (or the
-    // zoning's threshold) nothing changes any more.
-    const double capped = (3 / row.specFactor + calc.zoneOffset) * row.verticalDistance / calc.zoneFactor;
+    // zoning's threshold) nothing changes any more, in either order of the
+    // spec factor and the limits.
+    const double capped = (3 / facts.specFactor + facts.zoneOffset) * facts.verticalDistance / facts.zoneFactor;
     const double farthest = std::max(capped, 7.0) + 0.02;
     if (!std::isfinite(farthest) || farthest > kQuantityLimit)
         return;
     const qint64 high = static_cast<qint64>(std::ceil(farthest * 100));
     if (!passes(high))
         return;
-    // A distance of 0 ends the list of rows, so the search starts above it.
+    // A distance of 0 ends the classic list of rows, so the search starts
+    // above it (in the law basis 0 gives the row no more than 0.01 m does).
     const qint64 cm = passes(1) ? 1 : SmallestPassing(1, high, passes);
     TSuggestion suggestion;
     suggestion.change = TSuggestion::Change::HorizontalDistance;
@@ -206,10 +270,18 @@ void DistanceSuggestion(const TRoomProject &doc, const TDaylightCalc &calc, int 
 
 } // namespace
 
-bool FailsAgain(const TRoomProject &doc, TCheckKind kind)
+std::optional<bool> LawNgAgain(const TRoomProject &doc, TCheckKind kind)
 {
-    const std::optional<TRerun> rerun = RunAgain(doc, kind);
-    return !rerun || rerun->ng;
+    const auto verdict = [](const TLawCheck &law) { return law.judged ? std::optional<bool>(law.ng) : std::nullopt; };
+    switch (kind) {
+    case TCheckKind::Daylight:
+        return verdict(LawDaylight(doc));
+    case TCheckKind::Ventilation:
+        return verdict(LawVent(doc));
+    case TCheckKind::Smoke:
+        return verdict(LawSmoke(doc));
+    }
+    return std::nullopt;
 }
 
 bool BelowFireRoomMinimum(double totalArea)
@@ -241,28 +313,21 @@ QString SuggestionText(const TSuggestion &suggestion)
     return row + QStringLiteral(" 数量 ") + FormatNumber(suggestion.value) + impractical;
 }
 
-QVector<TSuggestion> SuggestionsToPass(const TRoomProject &doc, const TCheckResult &check)
+QVector<TSuggestion> SuggestionsToPass(const TRoomProject &doc, const TCheckResult &check, TBasis basis)
 {
     QVector<TSuggestion> out;
     if (!check.ng)
         return out;
     // A row without a fitting has no quantity or distance that could count.
-    const int used = UsedRows(check);
-    bool fitted = false;
-    for (int k = 0; k < used; ++k) {
-        const TRowFacts facts = RowFacts(check, k);
-        fitted = fitted || facts.fitted;
-        if (facts.fitted)
-            QuantitySuggestion(doc, check, k, facts.symbol, facts.quantity, out);
+    const QVector<TCandidate> rows = Candidates(check, basis);
+    for (const TCandidate &row : rows)
+        QuantitySuggestion(doc, check, basis, row.k, row.symbol, row.quantity, out);
+    if (check.kind == TCheckKind::Daylight) {
+        for (const TCandidate &row : rows)
+            DistanceSuggestion(doc, check, basis, row, out);
     }
-    if (check.daylight) {
-        for (int k = 0; k < used; ++k) {
-            if (RowFacts(check, k).fitted)
-                DistanceSuggestion(doc, *check.daylight, k, out);
-        }
-    }
-    if (!fitted)
-        out.append(MissingInputs(check));
+    if (rows.isEmpty())
+        out.append(MissingInputs(check, basis));
     return out;
 }
 

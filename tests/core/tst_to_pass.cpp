@@ -1,9 +1,11 @@
 // Margins and the changes that would make a failing check pass: every
 // suggestion, applied to the room and checked again with the check itself,
-// passes, and one step less still fails; a fire-use room's change also
-// reaches 0.8 ㎡.
+// passes and leaves no law ＮＧ, and one step less does not; a fire-use
+// room's change also reaches 0.8 ㎡.
 #include "check_fixture.h"
 
+#include "checks/law_daylight.h"
+#include "checks/law_opening.h"
 #include "numeric/number_rules.h"
 #include "summary/room_check.h"
 #include "summary/to_pass.h"
@@ -21,8 +23,8 @@ namespace {
 
 const QString kCases = QStringLiteral(SORAMI_ACCEPTANCE_DIR) + u"/cases"_s;
 
-// The check run again by the test itself on a changed room.
-bool Passes(TRoomProject doc, TCheckKind kind)
+// The check run again by the test itself on a changed room, classic basis.
+bool PassesClassic(TRoomProject doc, TCheckKind kind)
 {
     RecordingPrompter prompter;
     switch (kind) {
@@ -44,6 +46,22 @@ bool Passes(TRoomProject doc, TCheckKind kind)
     }
     }
     return false;
+}
+
+// The law basis's verdict of a changed room: no ＮＧ (a room it cannot judge
+// gives none).
+bool NoLawNg(const TRoomProject &doc, TCheckKind kind)
+{
+    const auto fine = [](const TLawCheck &law) { return !law.judged || !law.ng; };
+    return kind == TCheckKind::Daylight ? fine(LawDaylight(doc))
+        : kind == TCheckKind::Ventilation ? fine(LawVent(doc))
+                                          : fine(LawSmoke(doc));
+}
+
+// A suggestion of the classic basis must pass it and leave no law ＮＧ.
+bool Passes(const TRoomProject &doc, TCheckKind kind)
+{
+    return PassesClassic(doc, kind) && NoLawNg(doc, kind);
 }
 
 // Whether a row with a fitting takes part in the check.
@@ -196,10 +214,10 @@ private slots:
             << u"day"_s << u"30"_s << QList<int>{kW2} << QStringList{u"1"_s} << QStringList{u"①W2 数量 3"_s};
         QTest::newRow("daylighting: quantity and distance")
             << u"day"_s << u"15"_s << QList<int>{kW2} << QStringList{u"1"_s}
-            << QStringList{u"①W2 数量 2"_s, u"①W2 水平距離 0.56 m"_s};
+            << QStringList{u"①W2 数量 2"_s, u"①W2 水平距離 0.57 m"_s};
         QTest::newRow("daylighting: a row without a fitting is left out")
             << u"day"_s << u"15"_s << QList<int>{-1, kW2} << QStringList{u"1"_s, u"1"_s}
-            << QStringList{u"②W2 数量 2"_s, u"②W2 水平距離 0.56 m"_s};
+            << QStringList{u"②W2 数量 2"_s, u"②W2 水平距離 0.57 m"_s};
         QTest::newRow("daylighting: rows without a fitting only")
             << u"day"_s << u"15"_s << QList<int>{-1} << QStringList{u"1"_s} << QStringList{u"建具を入力してください"_s};
     }
