@@ -1,6 +1,7 @@
 #include "summary/room_check.h"
 
-#include "checks/law_checks.h"
+#include "checks/law_daylight.h"
+#include "checks/law_opening.h"
 #include "checks/law_record.h"
 #include "checks/prompter.h"
 #include "platform/file_io.h"
@@ -26,8 +27,8 @@ private:
 
 template <typename Calc, typename Law, typename Calculate, typename Commit>
 bool RunOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, Prompter &prompter, QVector<TCheckResult> *results,
-            Calculate calculate, Commit commit, std::optional<Calc> TCheckResult::*slot, std::optional<Law> &law,
-            std::optional<Law> TCheckResult::*lawSlot)
+            Calculate calculate, Commit commit, std::optional<Calc> TCheckResult::*slot,
+            std::shared_ptr<const Law> law, std::shared_ptr<const Law> TCheckResult::*lawSlot)
 {
     Calc calc;
     calculate(doc, calc, prompter);
@@ -52,10 +53,20 @@ bool RunOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, Prompter &prompte
     return ng;
 }
 
+// The law result of `doc` when it is wanted.
 template <typename Law>
-bool RunLawOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, QVector<TCheckResult> *results, Law &law,
-               void (*commit)(const Law &, const TRoomProject &, TCalcLog &), std::optional<Law> TCheckResult::*slot)
+std::shared_ptr<const Law> LawOf(bool wanted, Law (*compute)(const TRoomProject &), const TRoomProject &doc)
 {
+    return wanted ? std::make_shared<const Law>(compute(doc)) : nullptr;
+}
+
+template <typename Law>
+bool RunLawOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, QVector<TCheckResult> *results,
+               const std::shared_ptr<const Law> &computed,
+               void (*commit)(const Law &, const TRoomProject &, TCalcLog &),
+               std::shared_ptr<const Law> TCheckResult::*slot)
+{
+    const Law &law = *computed;
     // 計　算 shows the panels, 決　定 records the verdict panel as shown.
     ShowLawPanels(law, doc);
     const qsizetype before = log.Lines().size();
@@ -72,7 +83,7 @@ bool RunLawOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, QVector<TCheck
             result.margin = law.total - law.required;
         }
         result.logLines = log.Lines().mid(before);
-        result.*slot = std::move(law);
+        result.*slot = computed;
         results->append(std::move(result));
     }
     return ng;
@@ -84,38 +95,41 @@ bool RunTickedChecks(TRoomProject &doc, TCalcLog &log, Prompter &prompter, QVect
 {
     // The law basis reads the inputs before the classic 計　算 fills in a "1"
     // or empties a spec box; only a caller that keeps results wants it.
-    TLawChecks law;
-    if (results)
-        law = ComputeLawChecks(doc, true);
+    const auto lawDaylight = LawOf(results && doc.selectDaylight, &LawDaylight, doc);
+    const auto lawVent = LawOf(results && doc.selectVentilation, &LawVent, doc);
+    const auto lawSmoke = LawOf(results && doc.selectSmoke, &LawSmoke, doc);
     bool ng = false;
     if (doc.selectDaylight)
         ng = RunOne<TDaylightCalc>(TCheckKind::Daylight, doc, log, prompter, results, CalculateDaylight,
-                                   CommitDaylight, &TCheckResult::daylight, law.daylight, &TCheckResult::lawDaylight)
+                                   CommitDaylight, &TCheckResult::daylight, lawDaylight, &TCheckResult::lawDaylight)
             || ng;
     if (doc.selectVentilation)
         ng = RunOne<TVentCalc>(TCheckKind::Ventilation, doc, log, prompter, results, CalculateVent, CommitVent,
-                               &TCheckResult::vent, law.vent, &TCheckResult::lawVent)
+                               &TCheckResult::vent, lawVent, &TCheckResult::lawVent)
             || ng;
     if (doc.selectSmoke)
         ng = RunOne<TSmokeCalc>(TCheckKind::Smoke, doc, log, prompter, results, CalculateSmoke, CommitSmoke,
-                                &TCheckResult::smoke, law.smoke, &TCheckResult::lawSmoke)
+                                &TCheckResult::smoke, lawSmoke, &TCheckResult::lawSmoke)
             || ng;
     return ng;
 }
 
 bool RunTickedLawChecks(TRoomProject &doc, TCalcLog &log, QVector<TCheckResult> *results)
 {
-    TLawChecks law = ComputeLawChecks(doc, true);
+    // Every result from the document as it is, before any panel is written.
+    const auto lawDaylight = LawOf(doc.selectDaylight, &LawDaylight, doc);
+    const auto lawVent = LawOf(doc.selectVentilation, &LawVent, doc);
+    const auto lawSmoke = LawOf(doc.selectSmoke, &LawSmoke, doc);
     bool ng = false;
-    if (law.daylight)
-        ng = RunLawOne(TCheckKind::Daylight, doc, log, results, *law.daylight, &CommitLawDaylight,
+    if (lawDaylight)
+        ng = RunLawOne(TCheckKind::Daylight, doc, log, results, lawDaylight, &CommitLawDaylight,
                        &TCheckResult::lawDaylight)
             || ng;
-    if (law.vent)
-        ng = RunLawOne(TCheckKind::Ventilation, doc, log, results, *law.vent, &CommitLawVent, &TCheckResult::lawVent)
+    if (lawVent)
+        ng = RunLawOne(TCheckKind::Ventilation, doc, log, results, lawVent, &CommitLawVent, &TCheckResult::lawVent)
             || ng;
-    if (law.smoke)
-        ng = RunLawOne(TCheckKind::Smoke, doc, log, results, *law.smoke, &CommitLawSmoke, &TCheckResult::lawSmoke)
+    if (lawSmoke)
+        ng = RunLawOne(TCheckKind::Smoke, doc, log, results, lawSmoke, &CommitLawSmoke, &TCheckResult::lawSmoke)
             || ng;
     return ng;
 }
@@ -186,11 +200,11 @@ TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file, TBasis 
 const TLawCheck *LawResultOf(const TCheckResult &check)
 {
     if (check.lawDaylight)
-        return &*check.lawDaylight;
+        return check.lawDaylight.get();
     if (check.lawVent)
-        return &*check.lawVent;
+        return check.lawVent.get();
     if (check.lawSmoke)
-        return &*check.lawSmoke;
+        return check.lawSmoke.get();
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 namespace sorami {
@@ -55,9 +56,11 @@ struct TCheckResult
     std::optional<TDaylightCalc> daylight; // the classic record of the kind that ran (classic basis)
     std::optional<TVentCalc> vent;
     std::optional<TSmokeCalc> smoke;
-    std::optional<TLawDaylightResult> lawDaylight; // the law result of the kind (both bases)
-    std::optional<TLawVentResult> lawVent;
-    std::optional<TLawSmokeResult> lawSmoke;
+    // The law result of the kind (both bases); held apart, since an empty
+    // slot of that size would cost a clear of all its bytes for every check.
+    std::shared_ptr<const TLawDaylightResult> lawDaylight;
+    std::shared_ptr<const TLawVentResult> lawVent;
+    std::shared_ptr<const TLawSmokeResult> lawSmoke;
     TLawDifference lawDifference;     // classic basis: how the law result stands against the classic one
     QStringList logLines;
 };

@@ -148,7 +148,7 @@ QStringList LawRowObjects(const TCheckResult &check)
         }
         return rows;
     }
-    const bool smoke = check.lawSmoke.has_value();
+    const bool smoke = check.lawSmoke != nullptr;
     const auto &all = smoke ? check.lawSmoke->rows : check.lawVent->rows;
     static const TExact nearCeiling = TExact::Fraction(8, 10);
     for (const TLawOpeningRow &r : all) {

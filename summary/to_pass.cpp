@@ -61,11 +61,14 @@ std::optional<TRerun> RunAgain(const TRoomProject &doc, TCheckKind kind)
     return std::nullopt;
 }
 
-// A changed room that can be suggested. Classic: it passes, a fire-use
-// room also reaches the 0.8 ㎡ it needs, and the law basis gives no ＮＧ
-// (a room it cannot judge stays so whatever quantity or distance changes).
-// Law: the law basis passes it.
-bool PassesChanged(const TRoomProject &doc, TCheckKind kind, TBasis basis)
+// What a changed room must pass to be suggested: the basis's own check (in
+// the classic basis a fire-use room also reaches the 0.8 ㎡ it needs) and,
+// in the classic basis, no ＮＧ of the law basis (a room it cannot judge
+// stays so whatever quantity or distance changes). Both are monotone in a
+// row's quantity and distance, so the smallest value that passes both is
+// the basis's own smallest when the law basis gives no ＮＧ there, else the
+// law basis's smallest above it: the law basis runs once where it agrees.
+bool PassesOwn(const TRoomProject &doc, TCheckKind kind, TBasis basis)
 {
     if (basis == TBasis::Law) {
         const std::optional<bool> lawNg = LawNgAgain(doc, kind);
@@ -74,9 +77,12 @@ bool PassesChanged(const TRoomProject &doc, TCheckKind kind, TBasis basis)
     const std::optional<TRerun> rerun = RunAgain(doc, kind);
     if (!rerun || rerun->ng)
         return false;
-    if (kind == TCheckKind::Ventilation && doc.fireRoom && BelowFireRoomMinimum(rerun->totalArea))
-        return false;
-    return !LawNgAgain(doc, kind).value_or(false);
+    return !(kind == TCheckKind::Ventilation && doc.fireRoom && BelowFireRoomMinimum(rerun->totalArea));
+}
+
+bool NoLawNg(const TRoomProject &doc, TCheckKind kind, TBasis basis)
+{
+    return basis == TBasis::Law || !LawNgAgain(doc, kind).value_or(false);
 }
 
 // The smallest whole n in (low, high] for which `passes` holds, given that
@@ -91,6 +97,21 @@ qint64 SmallestPassing(qint64 low, qint64 high, const std::function<bool(qint64)
             low = middle;
     }
     return high;
+}
+
+// The smallest whole n ≥ first up to kQuantityLimit for which `passes`
+// holds, given that it never again fails above a pass; nothing when none.
+std::optional<qint64> SmallestFrom(qint64 first, const std::function<bool(qint64)> &passes)
+{
+    qint64 low = first - 1;
+    qint64 high = first;
+    while (high <= kQuantityLimit && !passes(high)) {
+        low = high;
+        high = first + (high - first + 1) * 2;
+    }
+    if (high > kQuantityLimit)
+        return std::nullopt;
+    return high == first ? first : SmallestPassing(low, high, passes);
 }
 
 QString *QuantityText(TRoomProject &doc, TCheckKind kind, int k)
@@ -173,10 +194,10 @@ TSuggestion MissingInputs(const TCheckResult &check, TBasis basis)
 void QuantitySuggestion(const TRoomProject &doc, const TCheckResult &check, TBasis basis, int k,
                         const QString &symbol, double quantity, QVector<TSuggestion> &out)
 {
-    const auto passes = [&](qint64 n) {
-        TRoomProject changed = doc;
-        *QuantityText(changed, check.kind, k) = QString::number(n);
-        return PassesChanged(changed, check.kind, basis);
+    const auto changed = [&](qint64 n) {
+        TRoomProject room = doc;
+        *QuantityText(room, check.kind, k) = QString::number(n);
+        return room;
     };
     TSuggestion suggestion;
     suggestion.change = TSuggestion::Change::Quantity;
@@ -190,16 +211,14 @@ void QuantitySuggestion(const TRoomProject &doc, const TCheckResult &check, TBas
         return;
     }
     const qint64 first = static_cast<qint64>(std::max(std::floor(quantity), 0.0)) + 1;
-    qint64 low = first - 1;
-    qint64 high = first;
-    while (high <= kQuantityLimit && !passes(high)) {
-        low = high;
-        high = first + (high - first + 1) * 2;
-    }
-    if (high > kQuantityLimit)
-        suggestion.none = true;
+    std::optional<qint64> n =
+        SmallestFrom(first, [&](qint64 m) { return PassesOwn(changed(m), check.kind, basis); });
+    if (n && !NoLawNg(changed(*n), check.kind, basis))
+        n = SmallestFrom(*n + 1, [&](qint64 m) { return NoLawNg(changed(m), check.kind, basis); });
+    if (n)
+        suggestion.value = static_cast<double>(*n);
     else
-        suggestion.value = static_cast<double>(high == first ? first : SmallestPassing(low, high, passes));
+        suggestion.none = true;
     suggestion.impractical = !suggestion.none && suggestion.value > kPracticalQuantity;
     out.append(suggestion);
 }
@@ -241,11 +260,13 @@ void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBas
     if (!DistanceFacts(check, basis, row.k, facts))
         return;
     const int k = row.k;
-    const auto passes = [&](qint64 cm) {
-        TRoomProject changed = doc;
-        changed.daylightRows[k].horizontalDistanceText = ShortestNumberText(cm / 100.0);
-        return PassesChanged(changed, TCheckKind::Daylight, basis);
+    const auto changed = [&](qint64 cm) {
+        TRoomProject room = doc;
+        room.daylightRows[k].horizontalDistanceText = ShortestNumberText(cm / 100.0);
+        return room;
     };
+    const auto own = [&](qint64 cm) { return PassesOwn(changed(cm), TCheckKind::Daylight, basis); };
+    const auto noLawNg = [&](qint64 cm) { return NoLawNg(changed(cm), TCheckKind::Daylight, basis); };
     // Past the distance where the coefficient reaches its cap of 3 (or the
     // zoning's threshold) nothing changes any more, in either order of the
     // spec factor and the limits.
@@ -254,11 +275,16 @@ void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBas
     if (!std::isfinite(farthest) || farthest > kQuantityLimit)
         return;
     const qint64 high = static_cast<qint64>(std::ceil(farthest * 100));
-    if (!passes(high))
+    if (!own(high))
         return;
     // A distance of 0 ends the classic list of rows, so the search starts
     // above it (in the law basis 0 gives the row no more than 0.01 m does).
-    const qint64 cm = passes(1) ? 1 : SmallestPassing(1, high, passes);
+    qint64 cm = own(1) ? 1 : SmallestPassing(1, high, own);
+    if (!noLawNg(cm)) {
+        if (!noLawNg(high))
+            return;
+        cm = SmallestPassing(cm, high, noLawNg);
+    }
     TSuggestion suggestion;
     suggestion.change = TSuggestion::Change::HorizontalDistance;
     suggestion.row = k + 1;
@@ -275,11 +301,11 @@ std::optional<bool> LawNgAgain(const TRoomProject &doc, TCheckKind kind)
     const auto verdict = [](const TLawCheck &law) { return law.judged ? std::optional<bool>(law.ng) : std::nullopt; };
     switch (kind) {
     case TCheckKind::Daylight:
-        return verdict(LawDaylight(doc));
+        return verdict(LawDaylightFigures(doc));
     case TCheckKind::Ventilation:
-        return verdict(LawVent(doc));
+        return verdict(LawVentFigures(doc));
     case TCheckKind::Smoke:
-        return verdict(LawSmoke(doc));
+        return verdict(LawSmokeFigures(doc));
     }
     return std::nullopt;
 }
