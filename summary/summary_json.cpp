@@ -123,7 +123,9 @@ QString OpeningRowObject(const Row &r)
 }
 
 // The law basis's rows: every row it counts, with its own figures; smoke
-// heights as it counts them (effectiveHeight 0 when none is typed).
+// heights as it counts them, as the classic rows give them: the counted
+// height in effectiveHeight, or 0 when none is typed and then height at
+// most 0.8.
 QStringList LawRowObjects(const TCheckResult &check)
 {
     QStringList rows;
@@ -157,7 +159,7 @@ QStringList LawRowObjects(const TCheckResult &check)
         JsonObject object;
         object.Text("symbol", r.symbol)
             .Exact("area", r.area)
-            .Exact("height", smoke ? Min(r.height, nearCeiling) : r.height)
+            .Exact("height", smoke && !r.effectiveHeightGiven ? Min(r.height, nearCeiling) : r.height)
             .Exact("width", r.width)
             .Exact("openingRatio", r.openingRatio);
         if (smoke)

@@ -168,6 +168,22 @@ private slots:
         QTest::newRow("the first fault is named")
             << QStringList{u"--summary"_s, u"--jobs=0"_s, u"--frobnicate"_s, u"x"_s} << 2
             << u"--jobs には 1 から 1024 までの整数を指定してください: 0"_s.toUtf8() + usage;
+        QTest::newRow("an unknown basis") << QStringList{u"--basis"_s, u"legal"_s, u"no-checks.srm"_s} << 2
+                                          << u"--basis には classic か law を指定してください: legal"_s.toUtf8() + usage;
+        QTest::newRow("basis without a value") << QStringList{u"no-checks.srm"_s, u"--basis"_s} << 2
+                                               << u"--basis の値がありません"_s.toUtf8() + usage;
+        QTest::newRow("basis twice")
+            << QStringList{u"--basis=law"_s, u"--basis"_s, u"law"_s, u"no-checks.srm"_s} << 2
+            << u"--basis が二度以上指定されています"_s.toUtf8() + usage;
+        QTest::newRow("basis twice, summary")
+            << QStringList{u"--summary"_s, u"--basis=classic"_s, u"x"_s, u"--basis=law"_s} << 2
+            << u"--basis が二度以上指定されています"_s.toUtf8() + usage;
+        QTest::newRow("either basis of a room with no check") << QStringList{u"--basis=law"_s, u"no-checks.srm"_s}
+                                                              << 0 << QByteArray();
+        // The sheet prints the classic records only.
+        QTest::newRow("a sheet in the law basis")
+            << QStringList{u"--summary"_s, u"--basis=law"_s, u"--sheet=law.pdf"_s, u"no-checks.srm"_s} << 2
+            << u"--sheet は --basis law ではまだ使えません"_s.toUtf8() + usage;
         QTest::newRow("a fault after --help") << QStringList{u"--help"_s, u"--frobnicate"_s} << 2
                                               << u"不明なオプションです: --frobnicate"_s.toUtf8() + usage;
     }
@@ -217,6 +233,7 @@ private slots:
         const QString help = QString::fromUtf8(run.out);
         for (const QString &part : {u"sorami-check [--save OUT.srm] PROJECT.srm"_s, u"--summary"_s, u"--format"_s,
                                     u"--sheet OUT.pdf"_s, u"--jobs N"_s, u"--save OUT.srm"_s, u"--version"_s,
+                                    u"--basis classic"_s, u"--basis law"_s,
                                     u"終了状態: 0"_s, u"1 ＮＧ"_s, u"2 誤り"_s})
             QVERIFY2(help.contains(part), qPrintable(part));
     }
