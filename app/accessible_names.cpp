@@ -2,6 +2,7 @@
 
 #include "app/control_names.h"
 #include "checks/check_inputs.h"
+#include "project/document_fields.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -9,9 +10,9 @@
 namespace sorami {
 namespace {
 
-void Name(const TControlIndex &controls, const char *objectName, const QString &name, const QString &description = {})
+void Name(const TControlIndex &controls, QLatin1String objectName, const QString &name, const QString &description = {})
 {
-    auto *widget = qobject_cast<QWidget *>(controls.value(QLatin1String(objectName)));
+    auto *widget = qobject_cast<QWidget *>(controls.value(objectName));
     if (!widget)
         return;
     widget->setAccessibleName(name);
@@ -19,10 +20,10 @@ void Name(const TControlIndex &controls, const char *objectName, const QString &
         widget->setAccessibleDescription(description);
 }
 
-void Buddy(const TControlIndex &controls, const char *labelName, const char *fieldName)
+void Buddy(const TControlIndex &controls, QLatin1String labelName, QLatin1String fieldName)
 {
-    auto *label = qobject_cast<QLabel *>(controls.value(QLatin1String(labelName)));
-    auto *field = qobject_cast<QWidget *>(controls.value(QLatin1String(fieldName)));
+    auto *label = qobject_cast<QLabel *>(controls.value(labelName));
+    auto *field = qobject_cast<QWidget *>(controls.value(fieldName));
     if (label && field)
         label->setBuddy(field);
 }
@@ -32,48 +33,46 @@ void Buddy(const TControlIndex &controls, const char *labelName, const char *fie
 void NameControlsForAssistiveTechnology(const TControlIndex &controls)
 {
 
-    Name(controls, "Edit1", QStringLiteral("建物名"));
-    Name(controls, "Edit63", QStringLiteral("部屋名"));
-    Name(controls, "Edit2", QStringLiteral("床面積(㎡)"));
-    Buddy(controls, "Label1", "Edit1");
-    Buddy(controls, "Label5", "Edit2");
-    Buddy(controls, "Label38", "StringGrid1");
-    Buddy(controls, "Label12", "Memo1");
-    Name(controls, "StringGrid1", QStringLiteral("建具リスト"));
-    Name(controls, "Memo1", QStringLiteral("計算確認"));
+    Name(controls, names::kBuildingNameEdit, QStringLiteral("建物名"));
+    Name(controls, names::kRoomNameEdit, QStringLiteral("部屋名"));
+    Name(controls, names::kFloorAreaEdit, QStringLiteral("床面積(㎡)"));
+    Buddy(controls, names::kNamesLabel, names::kBuildingNameEdit);
+    Buddy(controls, names::kFloorAreaLabel, names::kFloorAreaEdit);
+    Buddy(controls, names::kFittingLabel, names::kFittingGrid);
+    Buddy(controls, names::kLogLabel, names::kLog);
+    Name(controls, names::kFittingGrid, QStringLiteral("建具リスト"));
+    Name(controls, names::kLog, QStringLiteral("計算確認"));
 
     for (int k = 0; k < kTabRows; ++k) {
         const QString row = CircledRowMark(k) + u'の';
-        const TDaylightRowNames &d = kDaylightRowNames[static_cast<size_t>(k)];
-        Name(controls, d.symbol, row + QStringLiteral("建具記号（採光）"));
-        Name(controls, d.horizontal, row + QStringLiteral("水平距離(m)"));
-        Name(controls, d.vertical, row + QStringLiteral("垂直距離(m)"));
-        Name(controls, d.spec, row + QStringLiteral("仕様"));
-        Name(controls, d.road, row + QStringLiteral("道 他"));
-        Name(controls, d.quantity, row + QStringLiteral("数量（採光）"));
-        Name(controls, d.result, QStringLiteral("採光 ") + row + QStringLiteral("採光面積(㎡)"));
-        const TVentRowNames &v = kVentRowNames[static_cast<size_t>(k)];
-        Name(controls, v.symbol, row + QStringLiteral("建具記号（換気）"));
-        Name(controls, v.quantity, row + QStringLiteral("数量（換気）"));
-        Name(controls, v.result, QStringLiteral("換気 ") + row + QStringLiteral("換気面積(㎡)"));
-        const TSmokeRowNames &s = kSmokeRowNames[static_cast<size_t>(k)];
-        Name(controls, s.symbol, row + QStringLiteral("建具記号（排煙）"));
-        Name(controls, s.effectiveHeight, row + QStringLiteral("有効高さ(m)"));
-        Name(controls, s.quantity, row + QStringLiteral("数量（排煙）"));
-        Name(controls, s.result, QStringLiteral("排煙 ") + row + QStringLiteral("排煙面積(㎡)"));
+        const auto r = static_cast<size_t>(k);
+        Name(controls, names::kDaylightSymbolBoxes[r], row + QStringLiteral("建具記号（採光）"));
+        Name(controls, names::kHorizontalDistanceEdits[r], row + QStringLiteral("水平距離(m)"));
+        Name(controls, names::kVerticalDistanceEdits[r], row + QStringLiteral("垂直距離(m)"));
+        Name(controls, names::kSpecBoxes[r], row + QStringLiteral("仕様"));
+        Name(controls, names::kRoadBoxes[r], row + QStringLiteral("道 他"));
+        Name(controls, names::kDaylightQuantityEdits[r], row + QStringLiteral("数量（採光）"));
+        Name(controls, names::kDaylightResultPanels[r], QStringLiteral("採光 ") + row + QStringLiteral("採光面積(㎡)"));
+        Name(controls, names::kVentSymbolBoxes[r], row + QStringLiteral("建具記号（換気）"));
+        Name(controls, names::kVentQuantityEdits[r], row + QStringLiteral("数量（換気）"));
+        Name(controls, names::kVentResultPanels[r], QStringLiteral("換気 ") + row + QStringLiteral("換気面積(㎡)"));
+        Name(controls, names::kSmokeSymbolBoxes[r], row + QStringLiteral("建具記号（排煙）"));
+        Name(controls, names::kEffectiveHeightEdits[r], row + QStringLiteral("有効高さ(m)"));
+        Name(controls, names::kSmokeQuantityEdits[r], row + QStringLiteral("数量（排煙）"));
+        Name(controls, names::kSmokeResultPanels[r], QStringLiteral("排煙 ") + row + QStringLiteral("排煙面積(㎡)"));
     }
-    Name(controls, "Panel15", QStringLiteral("採光 採光面積∑(㎡)"));
-    Name(controls, "Panel26", QStringLiteral("換気 換気面積∑(㎡)"));
-    Name(controls, "Panel37", QStringLiteral("排煙 排煙面積∑(㎡)"));
-    Name(controls, "Panel1", QStringLiteral("採光の判定"));
-    Name(controls, "Panel2", QStringLiteral("換気の判定"));
-    Name(controls, "Panel3", QStringLiteral("排煙の判定"));
+    Name(controls, names::kDaylightSumPanel, QStringLiteral("採光 採光面積∑(㎡)"));
+    Name(controls, names::kVentSumPanel, QStringLiteral("換気 換気面積∑(㎡)"));
+    Name(controls, names::kSmokeSumPanel, QStringLiteral("排煙 排煙面積∑(㎡)"));
+    Name(controls, names::kDaylightVerdictPanel, QStringLiteral("採光の判定"));
+    Name(controls, names::kVentVerdictPanel, QStringLiteral("換気の判定"));
+    Name(controls, names::kSmokeVerdictPanel, QStringLiteral("排煙の判定"));
 
-    Name(controls, "Button8", QStringLiteral("クリア"), QStringLiteral("採光算定の入力と結果を消します"));
-    Name(controls, "Button12", QStringLiteral("クリア"), QStringLiteral("換気算定の入力と結果を消します"));
-    Name(controls, "Button15", QStringLiteral("クリア"), QStringLiteral("排煙算定の入力と結果を消します"));
-    Name(controls, "Button5", QStringLiteral("クリア"), QStringLiteral("建具リストのすべての欄を消します"));
-    Name(controls, "Button6", QStringLiteral("クリア"), QStringLiteral("計算確認の内容を消します"));
+    Name(controls, names::kDaylightClearButton, QStringLiteral("クリア"), QStringLiteral("採光算定の入力と結果を消します"));
+    Name(controls, names::kVentClearButton, QStringLiteral("クリア"), QStringLiteral("換気算定の入力と結果を消します"));
+    Name(controls, names::kSmokeClearButton, QStringLiteral("クリア"), QStringLiteral("排煙算定の入力と結果を消します"));
+    Name(controls, names::kFittingClearButton, QStringLiteral("クリア"), QStringLiteral("建具リストのすべての欄を消します"));
+    Name(controls, names::kLogClearButton, QStringLiteral("クリア"), QStringLiteral("計算確認の内容を消します"));
 }
 
 } // namespace sorami

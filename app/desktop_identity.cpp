@@ -9,7 +9,8 @@ namespace sorami {
 
 void SetDesktopIdentity(QGuiApplication &app)
 {
-    app.setDesktopFileName(QStringLiteral("sorami"));
+    // Also the AppStream component's identifier.
+    app.setDesktopFileName(QStringLiteral("invalid.sorami.sorami"));
     // The rendered sizes of the installed icon, built in: the program finds
     // them whether it runs installed or from the build folder.
     QIcon icon;

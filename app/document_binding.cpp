@@ -1,8 +1,5 @@
 #include "app/document_binding.h"
 
-#include "app/control_index.h"
-
-#include "app/control_names.h"
 #include "app/fitting_grid.h"
 #include "app/fitting_grid_model.h"
 #include "app/pick_box.h"
@@ -16,129 +13,69 @@
 namespace sorami {
 namespace {
 
+// Whether `control` is the widget a field of `kind` is shown in.
+bool FitsKind(TFieldKind kind, QObject *control)
+{
+    switch (kind) {
+    case TFieldKind::FittingRows:
+        return qobject_cast<TFittingGrid *>(control);
+    case TFieldKind::EditText:
+        return qobject_cast<QLineEdit *>(control);
+    case TFieldKind::PanelText:
+        return qobject_cast<QLabel *>(control);
+    case TFieldKind::Tick:
+        return qobject_cast<QCheckBox *>(control);
+    case TFieldKind::Radio:
+        return qobject_cast<TRadioGroup *>(control);
+    case TFieldKind::SymbolBox:
+    case TFieldKind::ItemBox:
+        return qobject_cast<TPickBox *>(control);
+    }
+    return false;
+}
+
+// The widget behind a bound control, whose type FitsKind has checked.
 template <typename T>
-T *Find(const TControlIndex &index, const char *name)
+T *As(QObject *control)
 {
-    T *control = qobject_cast<T *>(index.value(QLatin1String(name)));
-    if (!control)
-        qFatal("The window has no control %s", name);
-    return control;
+    return static_cast<T *>(control);
 }
 
-void SetText(QLineEdit *edit, const QString &text)
+template <typename T>
+void SetText(T *control, const QString &text)
 {
-    if (edit->text() != text)
-        edit->setText(text);
-}
-
-void SetText(QLabel *panel, const QString &text)
-{
-    if (panel->text() != text)
-        panel->setText(text);
-}
-
-void SetBox(TPickBox *box, const QStringList &entries, int index, const QString &text)
-{
-    if (box->entries() != entries)
-        box->setEntries(entries);
-    box->setState(index, text);
+    if (control->text() != text)
+        control->setText(text);
 }
 
 } // namespace
 
 TDocumentBinding::TDocumentBinding(const TControlIndex &controls)
-    : m_buildingName(Find<QLineEdit>(controls, "Edit1")),
-      m_roomName(Find<QLineEdit>(controls, "Edit63")),
-      m_floorArea(Find<QLineEdit>(controls, "Edit2")),
-      m_selectDaylight(Find<QCheckBox>(controls, "CheckBox1")),
-      m_selectVentilation(Find<QCheckBox>(controls, "CheckBox2")),
-      m_selectSmoke(Find<QCheckBox>(controls, "CheckBox3")),
-      m_zoning(Find<TRadioGroup>(controls, "RadioGroup1")),
-      m_ratio(Find<TRadioGroup>(controls, "RadioGroup2")),
-      m_daylight(),
-      m_daylightVerdict(Find<QLabel>(controls, "Panel1")),
-      m_daylightSum(Find<QLabel>(controls, "Panel15")),
-      m_fireRoom(Find<QCheckBox>(controls, "CheckBox14")),
-      m_vent(),
-      m_ventVerdict(Find<QLabel>(controls, "Panel2")),
-      m_ventSum(Find<QLabel>(controls, "Panel26")),
-      m_smoke(),
-      m_smokeVerdict(Find<QLabel>(controls, "Panel3")),
-      m_smokeSum(Find<QLabel>(controls, "Panel37")),
-      m_fittings(Find<TFittingGrid>(controls, "StringGrid1")->gridModel())
 {
-    for (size_t k = 0; k < kTabRows; ++k) {
-        const TDaylightRowNames &d = kDaylightRowNames.at(k);
-        m_daylight[k] = {Find<TPickBox>(controls, d.symbol),    Find<QLineEdit>(controls, d.horizontal),
-                         Find<QLineEdit>(controls, d.vertical), Find<TPickBox>(controls, d.spec),
-                         Find<QCheckBox>(controls, d.road),     Find<QLineEdit>(controls, d.quantity),
-                         Find<QLabel>(controls, d.result)};
-        const TVentRowNames &v = kVentRowNames.at(k);
-        m_vent[k] = {Find<TPickBox>(controls, v.symbol), Find<QLineEdit>(controls, v.quantity),
-                     Find<QLabel>(controls, v.result)};
-        const TSmokeRowNames &s = kSmokeRowNames.at(k);
-        m_smoke[k] = {Find<TPickBox>(controls, s.symbol), Find<QLineEdit>(controls, s.effectiveHeight),
-                      Find<QLineEdit>(controls, s.quantity), Find<QLabel>(controls, s.result)};
+    for (const TDocumentField &field : DocumentFields()) {
+        for (size_t r = 0; r < field.rows(); ++r) {
+            const QLatin1String name = field.control(r);
+            QObject *control = controls.value(name);
+            if (!FitsKind(field.kind, control))
+                qFatal("The window has no control %s of the kind its field needs", name.data());
+            m_controls.push_back({&field, r, control});
+        }
     }
     // The thirty symbol boxes offer one list: one model, replaced once
     // when the pick list changes, instead of thirty copies rebuilt and
     // compared on every write.
-    m_pickModel = new QStringListModel(m_buildingName->window());
-    for (size_t k = 0; k < kTabRows; ++k) {
-        for (TPickBox *box : {m_daylight[k].symbol, m_vent[k].symbol, m_smoke[k].symbol})
-            box->shareEntries(m_pickModel);
+    m_pickModel = new QStringListModel(As<QWidget>(m_controls.front().control)->window());
+    for (const TBoundControl &bound : m_controls) {
+        if (bound.field->kind == TFieldKind::SymbolBox)
+            As<TPickBox>(bound.control)->shareEntries(m_pickModel);
     }
 }
 
 TRoomProject TDocumentBinding::Read() const
 {
     TRoomProject doc;
-    doc.buildingName = m_buildingName->text();
-    doc.roomName = m_roomName->text();
-    doc.floorAreaText = m_floorArea->text();
-    doc.selectDaylight = m_selectDaylight->isChecked();
-    doc.selectVentilation = m_selectVentilation->isChecked();
-    doc.selectSmoke = m_selectSmoke->isChecked();
-    doc.zoningIndex = m_zoning->itemIndex();
-    doc.ratioIndex = m_ratio->itemIndex();
-    for (size_t k = 0; k < kTabRows; ++k) {
-        const DaylightRow &c = m_daylight[k];
-        TDaylightInputRow &row = doc.daylightRows[k];
-        row.fittingIndex = c.symbol->selection();
-        row.symbol = c.symbol->text();
-        row.horizontalDistanceText = c.horizontal->text();
-        row.verticalDistanceText = c.vertical->text();
-        row.specIndex = c.spec->selection();
-        row.specText = c.spec->text();
-        row.roadFacing = c.road->isChecked();
-        row.quantityText = c.quantity->text();
-        row.resultText = c.result->text();
-    }
-    doc.daylightVerdictText = m_daylightVerdict->text();
-    doc.daylightSumText = m_daylightSum->text();
-    doc.fireRoom = m_fireRoom->isChecked();
-    for (size_t k = 0; k < kTabRows; ++k) {
-        const VentRow &c = m_vent[k];
-        TVentInputRow &row = doc.ventRows[k];
-        row.fittingIndex = c.symbol->selection();
-        row.symbol = c.symbol->text();
-        row.quantityText = c.quantity->text();
-        row.resultText = c.result->text();
-    }
-    doc.ventVerdictText = m_ventVerdict->text();
-    doc.ventSumText = m_ventSum->text();
-    for (size_t k = 0; k < kTabRows; ++k) {
-        const SmokeRow &c = m_smoke[k];
-        TSmokeInputRow &row = doc.smokeRows[k];
-        row.fittingIndex = c.symbol->selection();
-        row.symbol = c.symbol->text();
-        row.effectiveHeightText = c.effectiveHeight->text();
-        row.quantityText = c.quantity->text();
-        row.resultText = c.result->text();
-    }
-    doc.smokeVerdictText = m_smokeVerdict->text();
-    doc.smokeSumText = m_smokeSum->text();
-    doc.fittings = m_fittings->list();
+    for (const TBoundControl &bound : m_controls)
+        ReadControl(bound, doc);
     return doc;
 }
 
@@ -146,53 +83,84 @@ void TDocumentBinding::Write(const TRoomProject &doc)
 {
     // The grid and the pick entries first: a box's selection is a position
     // among its entries.
-    m_fittings->setList(doc.fittings);
-    const QStringList &picks = doc.fittings.pickList;
-    if (m_pickModel->stringList() != picks)
-        m_pickModel->setStringList(picks);
-    const QStringList specs = SpecItems();
+    const auto isGrid = [](const TBoundControl &bound) { return bound.field->kind == TFieldKind::FittingRows; };
+    for (const TBoundControl &bound : m_controls) {
+        if (isGrid(bound))
+            WriteControl(bound, doc);
+    }
+    for (const TBoundControl &bound : m_controls) {
+        if (!isGrid(bound))
+            WriteControl(bound, doc);
+    }
+}
 
-    SetText(m_buildingName, doc.buildingName);
-    SetText(m_roomName, doc.roomName);
-    SetText(m_floorArea, doc.floorAreaText);
-    m_selectDaylight->setChecked(doc.selectDaylight);
-    m_selectVentilation->setChecked(doc.selectVentilation);
-    m_selectSmoke->setChecked(doc.selectSmoke);
-    m_zoning->setItemIndex(doc.zoningIndex);
-    m_ratio->setItemIndex(doc.ratioIndex);
-    for (size_t k = 0; k < kTabRows; ++k) {
-        const DaylightRow &c = m_daylight[k];
-        const TDaylightInputRow &row = doc.daylightRows[k];
-        c.symbol->setState(row.fittingIndex, row.symbol);
-        SetText(c.horizontal, row.horizontalDistanceText);
-        SetText(c.vertical, row.verticalDistanceText);
-        SetBox(c.spec, specs, row.specIndex, row.specText);
-        c.road->setChecked(row.roadFacing);
-        SetText(c.quantity, row.quantityText);
-        SetText(c.result, row.resultText);
+void TDocumentBinding::ReadControl(const TBoundControl &bound, TRoomProject &doc) const
+{
+    const TDocumentField &field = *bound.field;
+    const size_t row = bound.row;
+    switch (field.kind) {
+    case TFieldKind::FittingRows:
+        field.list.at(doc, row) = As<TFittingGrid>(bound.control)->gridModel()->list();
+        break;
+    case TFieldKind::EditText:
+        field.text.at(doc, row) = As<QLineEdit>(bound.control)->text();
+        break;
+    case TFieldKind::PanelText:
+        field.text.at(doc, row) = As<QLabel>(bound.control)->text();
+        break;
+    case TFieldKind::Tick:
+        field.tick.at(doc, row) = As<QCheckBox>(bound.control)->isChecked();
+        break;
+    case TFieldKind::Radio:
+        field.index.at(doc, row) = As<TRadioGroup>(bound.control)->itemIndex();
+        break;
+    case TFieldKind::SymbolBox:
+    case TFieldKind::ItemBox: {
+        const TPickBox *box = As<TPickBox>(bound.control);
+        field.index.at(doc, row) = box->selection();
+        field.text.at(doc, row) = box->text();
+        break;
     }
-    SetText(m_daylightVerdict, doc.daylightVerdictText);
-    SetText(m_daylightSum, doc.daylightSumText);
-    m_fireRoom->setChecked(doc.fireRoom);
-    for (size_t k = 0; k < kTabRows; ++k) {
-        const VentRow &c = m_vent[k];
-        const TVentInputRow &row = doc.ventRows[k];
-        c.symbol->setState(row.fittingIndex, row.symbol);
-        SetText(c.quantity, row.quantityText);
-        SetText(c.result, row.resultText);
     }
-    SetText(m_ventVerdict, doc.ventVerdictText);
-    SetText(m_ventSum, doc.ventSumText);
-    for (size_t k = 0; k < kTabRows; ++k) {
-        const SmokeRow &c = m_smoke[k];
-        const TSmokeInputRow &row = doc.smokeRows[k];
-        c.symbol->setState(row.fittingIndex, row.symbol);
-        SetText(c.effectiveHeight, row.effectiveHeightText);
-        SetText(c.quantity, row.quantityText);
-        SetText(c.result, row.resultText);
+}
+
+void TDocumentBinding::WriteControl(const TBoundControl &bound, const TRoomProject &doc)
+{
+    const TDocumentField &field = *bound.field;
+    const size_t row = bound.row;
+    switch (field.kind) {
+    case TFieldKind::FittingRows: {
+        const TFittingList &list = field.list.of(doc, row);
+        As<TFittingGrid>(bound.control)->gridModel()->setList(list);
+        if (m_pickModel->stringList() != list.pickList)
+            m_pickModel->setStringList(list.pickList);
+        break;
     }
-    SetText(m_smokeVerdict, doc.smokeVerdictText);
-    SetText(m_smokeSum, doc.smokeSumText);
+    case TFieldKind::EditText:
+        SetText(As<QLineEdit>(bound.control), field.text.of(doc, row));
+        break;
+    case TFieldKind::PanelText:
+        SetText(As<QLabel>(bound.control), field.text.of(doc, row));
+        break;
+    case TFieldKind::Tick:
+        As<QCheckBox>(bound.control)->setChecked(field.tick.of(doc, row));
+        break;
+    case TFieldKind::Radio:
+        As<TRadioGroup>(bound.control)->setItemIndex(field.index.of(doc, row));
+        break;
+    case TFieldKind::SymbolBox:
+        // Its entries are the shared pick model.
+        As<TPickBox>(bound.control)->setState(field.index.of(doc, row), field.text.of(doc, row));
+        break;
+    case TFieldKind::ItemBox: {
+        TPickBox *box = As<TPickBox>(bound.control);
+        const QStringList items = field.boxItems(doc);
+        if (box->entries() != items)
+            box->setEntries(items);
+        box->setState(field.index.of(doc, row), field.text.of(doc, row));
+        break;
+    }
+    }
 }
 
 } // namespace sorami

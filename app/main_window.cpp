@@ -4,6 +4,7 @@
 #include "app/basis_notices.h"
 #include "app/basis_setting.h"
 #include "app/control_kit.h"
+#include "app/control_names.h"
 #include "app/fitting_grid.h"
 #include "app/focus_ring.h"
 #include "app/header_area.h"
@@ -47,7 +48,7 @@ constexpr QSize kDesignedClientArea(815, kDesignedClientHeight + kStatusLineHeig
 TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     : QWidget(parent), m_platform(std::move(platform))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(names::kWindow);
     setWindowTitle(QStringLiteral("Sorami"));
     setFont(WindowFont());
     resize(kDesignedClientArea);
@@ -79,7 +80,7 @@ void TForm1::BuildWindow()
     BuildHeaderArea(this);
 
     m_pages = new TPageControl(this);
-    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setObjectName(names::kPages);
     m_pages->setGeometry(3, 100, 516, 438);
     const std::pair<void (*)(QWidget *), QString> pages[] = {
         {&BuildDaylightTab, QStringLiteral("採光算定")},
@@ -138,28 +139,28 @@ void TForm1::ConnectCommands(const TWindowActions &actions)
         });
     }
 
-    ConnectButton("Button7", &TForm1::Button7Click);
-    ConnectButton("Button9", &TForm1::Button9Click);
-    ConnectButton("Button8", &TForm1::Button8Click);
-    ConnectButton("Button16", &TForm1::Button16Click);
-    ConnectButton("Button2", &TForm1::Button2Click);
-    ConnectButton("Button11", &TForm1::Button11Click);
-    ConnectButton("Button12", &TForm1::Button12Click);
-    ConnectButton("Button13", &TForm1::Button13Click);
-    ConnectButton("Button14", &TForm1::Button14Click);
-    ConnectButton("Button15", &TForm1::Button15Click);
-    ConnectButton("Button1", &TForm1::Button1Click);
-    ConnectButton("Button3", &TForm1::Button3Click);
-    ConnectButton("Button4", &TForm1::Button4Click);
-    ConnectButton("Button5", &TForm1::Button5Click);
-    ConnectButton("Button6", &TForm1::Button6Click);
-    ConnectButton("Button10", &TForm1::Button10Click);
-    ConnectButton("Button17", &TForm1::Button17Click);
+    ConnectButton(names::kDaylightCalculateButton, &TForm1::Button7Click);
+    ConnectButton(names::kDaylightCommitButton, &TForm1::Button9Click);
+    ConnectButton(names::kDaylightClearButton, &TForm1::Button8Click);
+    ConnectButton(names::kHandOverButton, &TForm1::Button16Click);
+    ConnectButton(names::kVentCalculateButton, &TForm1::Button2Click);
+    ConnectButton(names::kVentCommitButton, &TForm1::Button11Click);
+    ConnectButton(names::kVentClearButton, &TForm1::Button12Click);
+    ConnectButton(names::kSmokeCalculateButton, &TForm1::Button13Click);
+    ConnectButton(names::kSmokeCommitButton, &TForm1::Button14Click);
+    ConnectButton(names::kSmokeClearButton, &TForm1::Button15Click);
+    ConnectButton(names::kFittingUndoButton, &TForm1::Button1Click);
+    ConnectButton(names::kInsertRowButton, &TForm1::Button3Click);
+    ConnectButton(names::kDeleteRowButton, &TForm1::Button4Click);
+    ConnectButton(names::kFittingClearButton, &TForm1::Button5Click);
+    ConnectButton(names::kLogClearButton, &TForm1::Button6Click);
+    ConnectButton(names::kClearAllButton, &TForm1::Button10Click);
+    ConnectButton(names::kFittingCommitButton, &TForm1::Button17Click);
 }
 
-void TForm1::ConnectButton(const char *name, void (TForm1::*handler)())
+void TForm1::ConnectButton(QLatin1String name, void (TForm1::*handler)())
 {
-    auto *button = findChild<QPushButton *>(QLatin1String(name));
+    auto *button = findChild<QPushButton *>(name);
     Q_ASSERT(button);
     connect(button, &QPushButton::clicked, this, [this, handler] { RunCommand(handler); });
 }
@@ -299,7 +300,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The top bar is aligned to the top edge.
-    if (auto *topBar = findChild<QWidget *>(QStringLiteral("Panel5"), Qt::FindDirectChildrenOnly))
+    if (auto *topBar = findChild<QWidget *>(names::kTopBar, Qt::FindDirectChildrenOnly))
         topBar->resize(width(), topBar->height());
     if (m_statusLine)
         m_statusLine->resize(width(), kStatusLineHeight);

@@ -62,7 +62,7 @@ protected:
 private:
     void BuildWindow();
     void ConnectCommands(const TWindowActions &actions);
-    void ConnectButton(const char *name, void (TForm1::*handler)());
+    void ConnectButton(QLatin1String name, void (TForm1::*handler)());
 
     // The one place a command's error is caught and shown; false when the
     // command stopped on an error.

@@ -19,6 +19,7 @@
 #include "project/project_reset.h"
 #include "report/report_print.h"
 #include "sheet/calc_sheet.h"
+#include "sheet/screen_room.h"
 #include "summary/room_check.h"
 
 #include <QDateTime>
@@ -228,9 +229,19 @@ void TForm1::HelpActiomExecute()
 {
     GoBackToFolder(m_startupFolder);
     const QString page = QStringLiteral("help") + QDir::separator() + QStringLiteral("help.htm");
+    if (!QFileInfo::exists(page))
+        return;
+    // A text editor as the default for HTML shows the page's source; the
+    // user learns why, and how to mend it, before it opens.
+    const THtmlViewer viewer = m_platform->HtmlViewer();
+    if (viewer.kind == THtmlViewer::Kind::NotBrowser)
+        m_platform->InformationBox(this, QStringLiteral("HTML ファイルを開く既定のアプリケーション（") + viewer.name
+                                             + QStringLiteral("）はウェブブラウザではないため、ヘルプ（") + page
+                                             + QStringLiteral("）は HTML のまま表示されます。ウェブブラウザをインストールし、"
+                                                              "HTML ファイルを開く既定のアプリケーションにしてください。"));
     // A page that is there but that nothing opens must not look like a
     // command that did nothing.
-    if (QFileInfo::exists(page) && !m_platform->OpenHelpPage(QDir::current().absoluteFilePath(page)))
+    if (!m_platform->OpenHelpPage(QDir::current().absoluteFilePath(page)))
         throw SoramiError(QStringLiteral("ヘルプ（") + page
                           + QStringLiteral("）を開けませんでした。HTML ファイルを表示するアプリケーションが見つかりません"));
 }
@@ -310,10 +321,25 @@ void TForm1::SheetActionExecute()
             return;
     }
     // The room as sorami-check sees it in the file 名前を付けて保存 would write;
-    // the window itself, its records and the log stay as they are.
+    // the window itself, its records and the log stay as they are. The
+    // sheet says where that differs from the file and from the panels.
     const QString file = m_projectFileName == kProjectPlaceholder ? QString() : m_projectFileName;
-    const TRoomResult room = CheckRoomBytes(ProjectFileBytes(ReadDocument()), file);
-    WriteFileAtomically(path, CalculationSheetPdf({room}, QDateTime::currentDateTime(), true));
+    const TRoomProject onScreen = ReadDocument();
+    const QByteArray asSaved = ProjectFileBytes(onScreen);
+    std::optional<QByteArray> saved;
+    if (!file.isEmpty()) {
+        try {
+            saved = ReadFileBytes(file);
+        } catch (const SoramiError &) {
+            // A file that is gone or unreadable is not what the sheet shows.
+        }
+    }
+    const TRoomResult room = CheckRoomBytes(asSaved, file);
+    TSheetOptions options;
+    options.moment = QDateTime::currentDateTime();
+    options.advise = true;
+    options.screen = CompareWithScreen(onScreen, asSaved, saved, room);
+    WriteFileAtomically(path, CalculationSheetPdf({room}, options));
 }
 
 } // namespace sorami

@@ -28,6 +28,16 @@ struct TSystemVersion
     int minor = 0;
 };
 
+// The desktop's default application for HTML files, as far as it can be
+// told: a web browser, something else (a text editor shows the page's
+// source), or not known.
+struct THtmlViewer
+{
+    enum class Kind { Browser, NotBrowser, Unknown };
+    Kind kind = Kind::Unknown;
+    QString name; // the application's name as the desktop shows it
+};
+
 // The window's stand-ins for the system: dialogs, message boxes, the help
 // viewer, the clipboard, the version query and the report engine's dialogs.
 // Tests replace it with a scripted fake so no modal dialog ever blocks.
@@ -53,6 +63,8 @@ public:
     // Opens a local HTML file in the desktop's viewer; does not wait. False
     // when the desktop has no viewer that would open it.
     virtual bool OpenHelpPage(const QString &path) = 0;
+    // What OpenHelpPage would open an HTML file with.
+    virtual THtmlViewer HtmlViewer() = 0;
     virtual void ClearClipboard() = 0;
     virtual TSystemVersion SystemVersion() = 0;
     // Ends the program at once, without the window-close steps.

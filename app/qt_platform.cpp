@@ -1,5 +1,6 @@
 #include "app/qt_platform.h"
 
+#include "app/html_viewer.h"
 #include "app/report_widget_ui.h"
 #include "platform/file_io.h"
 #include "sorami_version.h"
@@ -55,10 +56,12 @@ std::optional<QString> RunFileDialog(QWidget *parent, const TFileDialogState &st
 // icon, its three buttons and the space between them.
 constexpr int kTitleBarRoom = 150;
 
-// A message box as wide as its title needs: a short text would make the
-// box so narrow that the title bar cuts the title.
-void FitTitle(QMessageBox &box)
+// A message box shows its text as it is (a path or a name with "<b>" in it
+// is no markup), and is as wide as its title needs: a short text would make
+// the box so narrow that the title bar cuts the title.
+void PrepareBox(QMessageBox &box)
 {
+    box.setTextFormat(Qt::PlainText);
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     if (!grid)
         return;
@@ -95,17 +98,19 @@ std::optional<QString> QtPlatform::SaveFileDialog(QWidget *parent, const TFileDi
 
 bool QtPlatform::ConfirmReplace(QWidget *parent, const QString &path)
 {
-    return QMessageBox::question(parent, QString(),
-                                 QStringLiteral("%1 は既に存在します。\n置き換えますか?").arg(QDir::toNativeSeparators(FullPath(path))),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QString(),
+                    QStringLiteral("%1 は既に存在します。\n置き換えますか?").arg(QDir::toNativeSeparators(FullPath(path))),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void QtPlatform::InformationBox(QWidget *, const QString &text)
 {
     // Centred on the screen rather than on the window.
     QMessageBox box(QMessageBox::Information, QStringLiteral("情報"), text, QMessageBox::Ok);
-    FitTitle(box);
+    PrepareBox(box);
     box.exec();
 }
 
@@ -113,7 +118,7 @@ void QtPlatform::ErrorBox(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, ErrorBoxTitle(QCoreApplication::applicationFilePath()), text,
                     QMessageBox::Ok, parent);
-    FitTitle(box);
+    PrepareBox(box);
     box.exec();
 }
 
@@ -121,13 +126,18 @@ void QtPlatform::AboutBox(QWidget *parent)
 {
     QMessageBox box(QMessageBox::Information, QStringLiteral("バージョン情報"), QStringLiteral("Sorami　ver") + QLatin1String(kVersionText),
                     QMessageBox::Ok, parent);
-    FitTitle(box);
+    PrepareBox(box);
     box.exec();
 }
 
 bool QtPlatform::OpenHelpPage(const QString &path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+THtmlViewer QtPlatform::HtmlViewer()
+{
+    return QueryHtmlViewer();
 }
 
 void QtPlatform::ClearClipboard()

@@ -25,6 +25,7 @@ public:
     void ErrorBox(QWidget *parent, const QString &text) override;
     void AboutBox(QWidget *parent) override;
     bool OpenHelpPage(const QString &path) override;
+    THtmlViewer HtmlViewer() override;
     void ClearClipboard() override;
     TSystemVersion SystemVersion() override;
     void Quit() override;

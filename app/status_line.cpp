@@ -1,6 +1,7 @@
 #include "app/status_line.h"
 
 #include "app/control_kit.h"
+#include "app/control_names.h"
 
 #include <QFontMetrics>
 
@@ -14,7 +15,7 @@ const QColor kNoticeRed(192, 0, 0);
 
 TStatusLine::TStatusLine(QWidget *window) : QLabel(window)
 {
-    setObjectName(QStringLiteral("StatusLine1"));
+    setObjectName(names::kStatusLine);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

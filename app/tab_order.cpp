@@ -1,6 +1,7 @@
 #include "app/tab_order.h"
 
 #include "app/control_names.h"
+#include "project/document_fields.h"
 #include "app/radio_group.h"
 
 #include <QAbstractButton>
@@ -30,11 +31,11 @@ public:
     // `widget` already stands where the chain has got to.
     void ContinueAfter(QWidget *widget) { m_last = widget; }
 
-    void Add(const char *name) { Add(m_window->findChild<QWidget *>(QLatin1String(name))); }
+    void Add(QLatin1String name) { Add(m_window->findChild<QWidget *>(name)); }
 
     // Every item of a radio group, so that whichever is the group's one
     // stop stands in the group's place.
-    void AddGroup(const char *name)
+    void AddGroup(QLatin1String name)
     {
         if (auto *group = m_window->findChild<TRadioGroup *>(QLatin1String(name)))
             for (QAbstractButton *item : group->findChildren<QAbstractButton *>())
@@ -52,16 +53,18 @@ void OrderTabStops(QWidget *window)
 {
     TTabChain chain(window);
     // The tool bar's buttons left to right, however many it has.
-    if (auto *bar = window->findChild<QWidget *>(QStringLiteral("ToolBar1"))) {
+    if (auto *bar = window->findChild<QWidget *>(names::kToolBar)) {
         QList<QToolButton *> buttons = bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly);
         std::stable_sort(buttons.begin(), buttons.end(),
                          [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
         for (QToolButton *button : buttons)
             chain.Add(button);
     }
-    for (const char *name : {"Edit1", "Edit63", "Edit2", "CheckBox1", "CheckBox2", "CheckBox3", "Button10"})
+    for (QLatin1String name : {names::kBuildingNameEdit, names::kRoomNameEdit, names::kFloorAreaEdit,
+                               names::kSelectDaylightBox, names::kSelectVentilationBox, names::kSelectSmokeBox,
+                               names::kClearAllButton})
         chain.Add(name);
-    if (auto *pages = window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))) {
+    if (auto *pages = window->findChild<QTabWidget *>(names::kPages)) {
         // The page control hands its focus to its tab row, so it counts as a
         // stop wherever it stands: it goes right before the row, which Qt
         // moves along with it, and the pages' controls follow the row.
@@ -69,31 +72,36 @@ void OrderTabStops(QWidget *window)
         chain.ContinueAfter(pages->tabBar());
     }
 
-    chain.AddGroup("RadioGroup1");
-    chain.AddGroup("RadioGroup2");
-    for (const TDaylightRowNames &row : kDaylightRowNames)
-        for (const char *name : {row.symbol, row.horizontal, row.vertical, row.spec, row.road, row.quantity})
+    chain.AddGroup(names::kZoningGroup);
+    chain.AddGroup(names::kRatioGroup);
+    for (size_t k = 0; k < kTabRows; ++k)
+        for (QLatin1String name : {names::kDaylightSymbolBoxes[k], names::kHorizontalDistanceEdits[k],
+                                   names::kVerticalDistanceEdits[k], names::kSpecBoxes[k], names::kRoadBoxes[k],
+                                   names::kDaylightQuantityEdits[k]})
             chain.Add(name);
-    for (const char *name : {"Button8", "Button7", "Button16", "Button9"})
+    for (QLatin1String name : {names::kDaylightClearButton, names::kDaylightCalculateButton, names::kHandOverButton,
+                               names::kDaylightCommitButton})
         chain.Add(name);
 
-    chain.Add("CheckBox14");
-    for (const TVentRowNames &row : kVentRowNames) {
-        chain.Add(row.symbol);
-        chain.Add(row.quantity);
+    chain.Add(names::kFireRoomBox);
+    for (size_t k = 0; k < kTabRows; ++k) {
+        chain.Add(names::kVentSymbolBoxes[k]);
+        chain.Add(names::kVentQuantityEdits[k]);
     }
-    for (const char *name : {"Button12", "Button2", "Button11"})
+    for (QLatin1String name : {names::kVentClearButton, names::kVentCalculateButton, names::kVentCommitButton})
         chain.Add(name);
 
-    for (const TSmokeRowNames &row : kSmokeRowNames) {
-        chain.Add(row.symbol);
-        chain.Add(row.effectiveHeight);
-        chain.Add(row.quantity);
+    for (size_t k = 0; k < kTabRows; ++k) {
+        chain.Add(names::kSmokeSymbolBoxes[k]);
+        chain.Add(names::kEffectiveHeightEdits[k]);
+        chain.Add(names::kSmokeQuantityEdits[k]);
     }
-    for (const char *name : {"Button15", "Button13", "Button14"})
+    for (QLatin1String name : {names::kSmokeClearButton, names::kSmokeCalculateButton, names::kSmokeCommitButton})
         chain.Add(name);
 
-    for (const char *name : {"StringGrid1", "Button1", "Button5", "Button3", "Button4", "Button17", "Memo1", "Button6"})
+    for (QLatin1String name : {names::kFittingGrid, names::kFittingUndoButton, names::kFittingClearButton,
+                               names::kInsertRowButton, names::kDeleteRowButton, names::kFittingCommitButton,
+                               names::kLog, names::kLogClearButton})
         chain.Add(name);
 }
 

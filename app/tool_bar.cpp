@@ -1,6 +1,7 @@
 #include "app/tool_bar.h"
 
 #include "app/control_kit.h"
+#include "app/control_names.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -109,7 +110,7 @@ TWindowActions BuildToolBar(QWidget *window)
     actions.lawBasisAction = MakeAction(window, "LawBasisAction", QStringLiteral("法令の規定どおり(&L)"));
 
     auto *fileMenu = new QMenu(window);
-    fileMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    fileMenu->setObjectName(names::kFileMenu);
     fileMenu->addAction(actions.newAction);
     fileMenu->addSeparator();
     fileMenu->addAction(actions.openAction);
@@ -125,13 +126,13 @@ TWindowActions BuildToolBar(QWidget *window)
     fileMenu->addAction(actions.exitAction);
 
     auto *helpMenu = new QMenu(window);
-    helpMenu->setObjectName(QStringLiteral("PopupMenu2"));
+    helpMenu->setObjectName(names::kHelpMenu);
     helpMenu->addAction(actions.helpActiom);
     helpMenu->addSeparator();
     helpMenu->addAction(actions.aboutAction);
 
     auto *basisMenu = new QMenu(window);
-    basisMenu->setObjectName(QStringLiteral("PopupMenu3"));
+    basisMenu->setObjectName(names::kBasisMenu);
     auto *basisGroup = new QActionGroup(basisMenu);
     basisGroup->setExclusive(true);
     for (QAction *action : {actions.classicBasisAction, actions.lawBasisAction}) {
@@ -141,16 +142,16 @@ TWindowActions BuildToolBar(QWidget *window)
     }
     actions.classicBasisAction->setChecked(true);
 
-    QFrame *topBar = MakeShape(window, QStringLiteral("Panel5"), 0, 0, 815, 29, colours::kTopBar);
+    QFrame *topBar = MakeShape(window, names::kTopBar, 0, 0, 815, 29, colours::kTopBar);
     auto *toolBar = new QWidget(topBar);
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setObjectName(names::kToolBar);
     toolBar->setGeometry(3, 4, 188, 22);
     QToolButton *fileButton =
-        MakeToolButton(toolBar, QStringLiteral("ToolButton1"), QStringLiteral("ファイル(&F)"), 0, fileMenu);
+        MakeToolButton(toolBar, names::kFileButton, QStringLiteral("ファイル(&F)"), 0, fileMenu);
     QToolButton *helpButton =
-        MakeToolButton(toolBar, QStringLiteral("ToolButton2"), QStringLiteral("ヘルプ(&H)"), 55, helpMenu);
+        MakeToolButton(toolBar, names::kHelpButton, QStringLiteral("ヘルプ(&H)"), 55, helpMenu);
     QToolButton *basisButton =
-        MakeToolButton(toolBar, QStringLiteral("ToolButton3"), QStringLiteral("計算基準(&K)"), 110, basisMenu);
+        MakeToolButton(toolBar, names::kBasisButton, QStringLiteral("計算基準(&K)"), 110, basisMenu);
     new TMenuStepper({fileButton, helpButton, basisButton}, toolBar);
     return actions;
 }

@@ -4,6 +4,7 @@
 #include "app/tab_pages.h"
 
 #include "checks/check_inputs.h"
+#include "project/document_fields.h"
 #include "project/room_project.h"
 
 #include <QCheckBox>
@@ -13,39 +14,38 @@ namespace {
 
 TTabFrameNames VentFrameNames()
 {
-    TTabFrameNames names;
-    names.verdictPanel = QStringLiteral("Panel2");
-    names.verdictCaption = VentVerdictCaption();
-    names.sumPanel = QStringLiteral("Panel26");
-    names.sumLabel = QStringLiteral("Label39");
-    names.calculateButton = QStringLiteral("Button2");
-    names.commitButton = QStringLiteral("Button11");
-    names.clearButton = QStringLiteral("Button12");
-    names.headingLabel = QStringLiteral("Label26");
-    names.headingText = SpacedLine({{3, QStringLiteral("建具記号")}, {79, QStringLiteral("数量")}});
+    TTabFrameNames frame;
+    frame.verdictPanel = names::kVentVerdictPanel;
+    frame.verdictCaption = VentVerdictCaption();
+    frame.sumPanel = names::kVentSumPanel;
+    frame.sumLabel = names::kVentSumLabel;
+    frame.calculateButton = names::kVentCalculateButton;
+    frame.commitButton = names::kVentCommitButton;
+    frame.clearButton = names::kVentClearButton;
+    frame.headingLabel = names::kVentHeading;
+    frame.headingText = SpacedLine({{3, QStringLiteral("建具記号")}, {79, QStringLiteral("数量")}});
     for (int k = 0; k < kTabRows; ++k) {
-        names.rowLabels.append(QLatin1String(kVentRowNames.at(static_cast<size_t>(k)).label));
-        names.rowLabelTexts.append(SpacedLine({{0, CircledRowMark(k)}, {79, QStringLiteral("×")}}));
+        frame.rowLabels.append(QLatin1String(kVentRowLabels.at(static_cast<size_t>(k))));
+        frame.rowLabelTexts.append(SpacedLine({{0, CircledRowMark(k)}, {79, QStringLiteral("×")}}));
     }
-    return names;
+    return frame;
 }
 
 } // namespace
 
 void BuildVentTab(QWidget *page)
 {
-    page->setObjectName(QStringLiteral("TabSheet2"));
+    page->setObjectName(names::kVentPage);
     BuildTabFrame(page, VentFrameNames());
-    QCheckBox *fireRoom = MakeCheckBox(page, QStringLiteral("CheckBox14"),
+    QCheckBox *fireRoom = MakeCheckBox(page, names::kFireRoomBox,
                                        QStringLiteral("火気使用室（床面積×1/10、かつ、≧0.8㎡）"), 47, 48, 242);
     // The long caption only fits its designed width at the compact size.
     fireRoom->setFont(CompactFont());
     for (size_t k = 0; k < kTabRows; ++k) {
-        const TVentRowNames &row = kVentRowNames.at(k);
         const int top = kRowTops.at(k);
-        MakeSymbolBox(page, QLatin1String(row.symbol), 40, top, 55);
-        MakeEdit(page, QLatin1String(row.quantity), 110, top, 40);
-        MakePanel(page, QLatin1String(row.result), 430, top, 50, 20, colours::kWhite, Bevel::None);
+        MakeSymbolBox(page, names::kVentSymbolBoxes[k], 40, top, 55);
+        MakeEdit(page, names::kVentQuantityEdits[k], 110, top, 40);
+        MakePanel(page, names::kVentResultPanels[k], 430, top, 50, 20, colours::kWhite, Bevel::None);
     }
 }
 

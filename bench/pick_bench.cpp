@@ -36,7 +36,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     sorami::TForm1 window(std::make_unique<sorami::QtPlatform>());
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "pick_bench: the window was never shown\n");
+        return 2;
+    }
     auto *confirm = window.findChild<QPushButton *>(QStringLiteral("Button17"));
     auto *restore = window.findChild<QPushButton *>(QStringLiteral("Button1"));
     auto *box = window.findChild<QComboBox *>(QStringLiteral("ComboBox1"));

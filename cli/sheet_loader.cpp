@@ -25,6 +25,14 @@ QStringList ModuleCandidates()
 void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const QDateTime &moment, bool advise,
                              const QString &path)
 {
+    TSheetOptions options;
+    options.moment = moment;
+    options.advise = advise;
+    WriteSheetThroughModule(rooms, options, path);
+}
+
+void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const TSheetOptions &options, const QString &path)
+{
     for (const QString &candidate : ModuleCandidates()) {
         if (!QFileInfo::exists(candidate + QStringLiteral(".so")))
             continue;
@@ -33,7 +41,7 @@ void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const QDateTime 
         if (!write)
             throw SoramiError(QStringLiteral("計算書のモジュールを読み込めません: ") + module.errorString());
         QString error;
-        if (write(&rooms, &moment, advise, &path, &error) != 0)
+        if (write(&rooms, &options, &path, &error) != 0)
             throw SoramiError(error);
         return;
     }

@@ -34,7 +34,11 @@ if(TARGET tst_launcher)
         SORAMI_STAGED_LAUNCHER="${CMAKE_INSTALL_BINDIR}/sorami"
         SORAMI_STAGED_PROGRAM="${SORAMI_PROGRAM_DIR}/sorami"
         SORAMI_STAGED_SAMPLES="${SORAMI_DATA_DIR}"
-        SORAMI_SAMPLE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sample")
+        SORAMI_SAMPLE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/sample"
+        SORAMI_DESKTOP_ENTRY="${SORAMI_PACKAGING}/invalid.sorami.sorami.desktop"
+        SORAMI_BUILD_LAUNCHER="${CMAKE_CURRENT_BINARY_DIR}/sorami-launcher"
+        SORAMI_PROGRAM="$<TARGET_FILE:sorami>")
+    add_dependencies(tst_launcher sorami)
 endif()
 
 # Manual pages and the Debian change log, compressed as the distribution
@@ -56,9 +60,11 @@ install(PROGRAMS ${SORAMI_PACKAGING_OUT}/sorami DESTINATION ${CMAKE_INSTALL_BIND
 install(TARGETS sorami-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS sorami-sheet LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/sorami)
 
-install(FILES ${SORAMI_PACKAGING}/sorami.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${SORAMI_PACKAGING}/invalid.sorami.Sorami.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The desktop entry and the AppStream component share one identifier, which
+# the program also gives the desktop (app/desktop_identity.cpp).
+set(SORAMI_DESKTOP_ID invalid.sorami.sorami)
+install(FILES ${SORAMI_PACKAGING}/${SORAMI_DESKTOP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${SORAMI_PACKAGING}/${SORAMI_DESKTOP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${SORAMI_PACKAGING}/sorami-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME sorami.xml)
 install(FILES ${SORAMI_PACKAGING}/sorami.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -98,9 +104,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # The Qt 6 libraries, the C and C++ runtime are found from the binaries
 # (dpkg-shlibdeps); the platform plugins, Qt's Japanese translations of the
 # standard dialogs and the Japanese font are loaded at run time and so named
-# here. xdg-open shows the help page.
+# here. xdg-open shows the help page, in a web browser: without one the
+# desktop may open the page's source in a text editor.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, firefox-esr | www-browser")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)

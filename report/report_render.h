@@ -24,7 +24,9 @@ void DrawReportPage(QPainter &painter, const ReportPage &page);
 // A page drawn on white at `dotsPerInch`, for previews and pictures.
 QImage ReportPageImage(const ReportPage &page, const QSizeF &pageSizeMm, double dotsPerInch);
 
-// A PDF document of the pages, each page of `pageSizeMm` without margins.
+// A PDF document of the pages, each page of `pageSizeMm` without margins,
+// titled as the report's print job or with `title`.
 QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm);
+QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm, const QString &title);
 
 } // namespace sorami

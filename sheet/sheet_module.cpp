@@ -27,7 +27,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 } // namespace
 
 extern "C" Q_DECL_EXPORT int SoramiWriteCalculationSheet(const QVector<sorami::TRoomResult> *rooms,
-                                                          const QDateTime *moment, bool advise,
+                                                          const sorami::TSheetOptions *options,
                                                           const QString *path, QString *error)
 {
     const QtMessageHandler previous = qInstallMessageHandler(QuietMessages);
@@ -43,7 +43,7 @@ extern "C" Q_DECL_EXPORT int SoramiWriteCalculationSheet(const QVector<sorami::T
     }
     int status = 0;
     try {
-        sorami::WriteFileAtomically(*path, sorami::CalculationSheetPdf(*rooms, *moment, advise));
+        sorami::WriteFileAtomically(*path, sorami::CalculationSheetPdf(*rooms, *options));
     } catch (const sorami::SoramiError &e) {
         *error = e.message();
         status = 1;

@@ -59,6 +59,8 @@ public:
     int aboutBoxes = 0;
     QStringList helpPages;
     bool helpOpens = true; // whether the desktop has a viewer for the page
+    THtmlViewer htmlViewer{THtmlViewer::Kind::Browser, QStringLiteral("Firefox ESR")};
+    int htmlViewerQueries = 0;
     int clipboardClears = 0;
     int quits = 0;
     TSystemVersion version{10, 0};
@@ -72,6 +74,7 @@ public:
     void ErrorBox(QWidget *parent, const QString &text) override;
     void AboutBox(QWidget *parent) override;
     bool OpenHelpPage(const QString &path) override;
+    THtmlViewer HtmlViewer() override;
     void ClearClipboard() override;
     TSystemVersion SystemVersion() override;
     void Quit() override;

@@ -1,9 +1,9 @@
 #include "gui_fixture.h"
 
-#include "app/control_names.h"
 #include "app/fitting_grid.h"
 #include "app/fitting_grid_model.h"
 #include "app/pick_box.h"
+#include "project/document_fields.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -104,6 +104,12 @@ bool FakePlatform::OpenHelpPage(const QString &path)
 {
     helpPages.append(path);
     return helpOpens;
+}
+
+THtmlViewer FakePlatform::HtmlViewer()
+{
+    ++htmlViewerQueries;
+    return htmlViewer;
 }
 
 void FakePlatform::ClearClipboard()
@@ -225,12 +231,10 @@ void TypeText(QWidget *target, const QString &text)
 QList<TPickBox *> SymbolBoxes(const QWidget &window)
 {
     QList<TPickBox *> boxes;
-    for (const TDaylightRowNames &row : kDaylightRowNames)
-        boxes.append(Control<TPickBox>(window, QLatin1String(row.symbol)));
-    for (const TVentRowNames &row : kVentRowNames)
-        boxes.append(Control<TPickBox>(window, QLatin1String(row.symbol)));
-    for (const TSmokeRowNames &row : kSmokeRowNames)
-        boxes.append(Control<TPickBox>(window, QLatin1String(row.symbol)));
+    for (const TRowControlNames *tab : {&names::kDaylightSymbolBoxes, &names::kVentSymbolBoxes, &names::kSmokeSymbolBoxes}) {
+        for (size_t k = 0; k < kTabRows; ++k)
+            boxes.append(Control<TPickBox>(window, (*tab)[k]));
+    }
     return boxes;
 }
 

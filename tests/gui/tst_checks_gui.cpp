@@ -2,8 +2,8 @@
 // entered into the rows, 計　算, 決　定, 換気排煙, クリア and the text export.
 #include "gui_fixture.h"
 
-#include "app/control_names.h"
 #include "app/pick_box.h"
+#include "project/document_fields.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -121,7 +121,7 @@ void TestChecksGui::daylightThenHandOverThenTheOtherTabsThenExport()
     // Rows 4 to 10 took no part: their spec boxes are emptied.
     QCOMPARE(Control<TPickBox>(w, QStringLiteral("ComboBox6"))->text(), QStringLiteral("天窓"));
     for (size_t k = 3; k < kTabRows; ++k) {
-        const TPickBox *spec = Control<TPickBox>(w, QLatin1String(kDaylightRowNames.at(k).spec));
+        const TPickBox *spec = Control<TPickBox>(w, names::kSpecBoxes[k]);
         QCOMPARE(spec->text(), QString());
         QCOMPARE(spec->selection(), -1);
     }
@@ -135,12 +135,10 @@ void TestChecksGui::daylightThenHandOverThenTheOtherTabsThenExport()
     const int picks[] = {kW1, kW2, kT1, -1};
     const char *quantities[] = {"1", "2", "1", ""};
     for (size_t k = 0; k < 4; ++k) {
-        const TVentRowNames &vent = kVentRowNames.at(k);
-        const TSmokeRowNames &smoke = kSmokeRowNames.at(k);
-        for (const char *box : {vent.symbol, smoke.symbol})
-            QCOMPARE(Control<TPickBox>(w, QLatin1String(box))->selection(), picks[k]);
-        QCOMPARE(Control<QLineEdit>(w, QLatin1String(vent.quantity))->text(), QLatin1String(quantities[k]));
-        QCOMPARE(Control<QLineEdit>(w, QLatin1String(smoke.quantity))->text(), QLatin1String(quantities[k]));
+        for (const QLatin1String box : {names::kVentSymbolBoxes[k], names::kSmokeSymbolBoxes[k]})
+            QCOMPARE(Control<TPickBox>(w, box)->selection(), picks[k]);
+        QCOMPARE(Control<QLineEdit>(w, names::kVentQuantityEdits[k])->text(), QLatin1String(quantities[k]));
+        QCOMPARE(Control<QLineEdit>(w, names::kSmokeQuantityEdits[k])->text(), QLatin1String(quantities[k]));
     }
 
     ShowPage(w, 1);
