@@ -94,13 +94,6 @@ const TZoning *ZoningAt(int index)
     return index >= 0 && index < 3 ? &kZonings[index] : nullptr;
 }
 
-double FactorLastCoefficient(const TDaylightRow &row, int zoningIndex)
-{
-    const TZoning *zoning = ZoningAt(zoningIndex);
-    const double limited = LimitCoefficient(row.rawCoefficient, row.horizontalDistance, zoning, row.roadFacing == 1);
-    return Round2(std::min(MulStored(limited, row.specFactor), 3.0));
-}
-
 TCoefficientSteps CoefficientSteps(const TDaylightRow &row, int zoningIndex)
 {
     TCoefficientSteps steps;

@@ -62,11 +62,6 @@ struct TZoning
 };
 const TZoning *ZoningAt(int index);
 
-// A computed row's coefficient with its spec factor applied after the
-// distance and road limits instead of before them (then at most 3), for
-// showing how much the order matters; the check itself does not use it.
-double FactorLastCoefficient(const TDaylightRow &row, int zoningIndex);
-
 // A computed row's coefficient after each step, in the order the check
 // takes them: the zoning formula's value, times the spec factor, after the
 // distance and road limits, after the upper limit 3. The row's

@@ -1,5 +1,6 @@
 #include "summary/summary_csv.h"
 
+#include "checks/law_record.h"
 #include "numeric/exact_decimal.h"
 #include "numeric/number_rules.h"
 #include "platform/sorami_error.h"
@@ -62,21 +63,33 @@ QString StatusText(TRoomStatus status)
 const char16_t *const kCheckColumns[] = {u"判定",         u"必要面積",     u"面積合計", u"余裕", u"法令判定",
                                          u"法令必要面積", u"法令面積合計", u"法令理由", u"提案"};
 
-// The law basis's cells of a ticked check: 法令判定, 法令必要面積,
-// 法令面積合計 and 法令理由. The law basis is not computed beside the
-// classic one yet, so they stay empty.
-QStringList LawCells(const TCheckResult &)
+QString VerdictText(const TLawCheck &law)
 {
-    return {QString(), QString(), QString(), QString()};
+    if (!law.judged)
+        return QStringLiteral("判定不可");
+    return law.ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ");
+}
+
+// The law basis's cells of a ticked check in the classic basis: 法令判定,
+// 法令必要面積, 法令面積合計 and, where the bases differ, 法令理由. In the
+// law basis the figures are the check's own and these stay empty.
+QStringList LawCells(const TCheckResult &check, TBasis basis)
+{
+    const TLawCheck *law = LawResultOf(check);
+    if (basis == TBasis::Law || !law)
+        return {QString(), QString(), QString(), QString()};
+    return {TextCell(VerdictText(*law)), law->judged ? law->required.Text() : QString(),
+            law->judged ? law->total.Text() : QString(),
+            TextCell(check.lawDifference.differs ? check.lawDifference.reasons : QString())};
 }
 
 // 計算基準: the basis the figures were computed on.
-QString BasisCell()
+QString BasisCell(TBasis basis)
 {
-    return QStringLiteral("従来の計算");
+    return BasisName(basis);
 }
 
-QStringList CheckCells(const TCheckResult *check)
+QStringList CheckCells(const TCheckResult *check, TBasis basis)
 {
     // The program's own mark for a check that is not ticked: a lone "-"
     // is no formula, and an apostrophe would only show in the cell.
@@ -85,10 +98,32 @@ QStringList CheckCells(const TCheckResult *check)
     QStringList changes;
     for (const TSuggestion &suggestion : check->toPass)
         changes.append(SuggestionText(suggestion));
-    return QStringList{TextCell(check->ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ")),
-                       ShortestNumberText(check->requiredArea), ShortestNumberText(check->totalArea),
-                       check->margin.Text()}
-        + LawCells(*check) + QStringList{TextCell(changes.join(QStringLiteral("、")))};
+    QStringList figures;
+    if (basis == TBasis::Law) {
+        const TLawCheck &law = *LawResultOf(*check);
+        figures = law.judged ? QStringList{TextCell(VerdictText(law)), law.required.Text(), law.total.Text(),
+                                           check->margin.Text()}
+                             : QStringList{TextCell(VerdictText(law)), QString(), QString(), QString()};
+    } else {
+        figures = QStringList{TextCell(check->ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ")),
+                              ShortestNumberText(check->requiredArea), ShortestNumberText(check->totalArea),
+                              check->margin.Text()};
+    }
+    return figures + LawCells(*check, basis) + QStringList{TextCell(changes.join(QStringLiteral("、")))};
+}
+
+// エラー: the room's error; in the law basis, else the checks it cannot
+// judge, one per line ("採光: 判定できません（床面積が未入力）").
+QString ErrorCell(const TRoomResult &room)
+{
+    if (!room.error.isEmpty())
+        return TextCell(room.error);
+    QStringList lines;
+    for (const TCheckResult &check : room.checks) {
+        if (check.cannotJudge)
+            lines.append(CheckTitle(check.kind) + QStringLiteral(": ") + CannotJudgeLine(*LawResultOf(check)));
+    }
+    return TextCell(lines.join(QStringLiteral("\r\n")));
 }
 
 QString NotesCell(const TRoomResult &room)
@@ -125,9 +160,9 @@ QByteArray SummaryCsv(const QVector<TRoomResult> &rooms, bool advise)
         QStringList fields{TextCell(room.file), TextCell(room.building), TextCell(room.room),
                            FloorAreaCell(room.floorAreaText)};
         for (const TCheckKind kind : kCheckKinds)
-            fields << CheckCells(FindCheck(room, kind));
-        fields << TextCell(StatusText(room.status)) << TextCell(room.error)
-               << (advise ? NotesCell(room) : QString()) << TextCell(BasisCell());
+            fields << CheckCells(FindCheck(room, kind), room.basis);
+        fields << TextCell(StatusText(room.status)) << ErrorCell(room) << (advise ? NotesCell(room) : QString())
+               << TextCell(BasisCell(room.basis));
         text += Row(fields);
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();

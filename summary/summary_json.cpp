@@ -1,5 +1,7 @@
 #include "summary/summary_json.h"
 
+#include "checks/law_daylight.h"
+#include "checks/law_record.h"
 #include "numeric/number_rules.h"
 #include "project/room_project.h"
 #include "sorami_version.h"
@@ -39,6 +41,8 @@ class JsonObject final
 public:
     JsonObject &Text(const char *key, const QString &value) { return Raw(key, JsonString(value)); }
     JsonObject &Number(const char *key, double value) { return Raw(key, ShortestNumberText(value)); }
+    // An exact value of the law basis: its decimals, as a JSON number.
+    JsonObject &Exact(const char *key, const TExact &value) { return Raw(key, value.Text()); }
     JsonObject &Integer(const char *key, int value) { return Raw(key, QString::number(value)); }
     JsonObject &Boolean(const char *key, bool value)
     {
@@ -118,6 +122,53 @@ QString OpeningRowObject(const Row &r)
     return object.Number("quantity", r.quantity).ToJson();
 }
 
+// The law basis's rows: every row it counts, with its own figures; smoke
+// heights as it counts them, as the classic rows give them: the counted
+// height in effectiveHeight, or 0 when none is typed and then height at
+// most 0.8.
+QStringList LawRowObjects(const TCheckResult &check)
+{
+    QStringList rows;
+    if (check.lawDaylight) {
+        for (const TLawDaylightRow &r : check.lawDaylight->rows) {
+            if (!r.counted)
+                continue;
+            rows.append(JsonObject()
+                            .Text("symbol", r.symbol)
+                            .Exact("area", r.area)
+                            .Exact("height", r.height)
+                            .Exact("width", r.width)
+                            .Exact("horizontalDistance", r.horizontalDistance)
+                            .Exact("verticalDistance", r.verticalDistance)
+                            .Text("spec", SpecItems().at(r.spec))
+                            .Exact("specFactor", LawSpecFactor(r.spec))
+                            .Boolean("roadFacing", r.roadFacing)
+                            .Exact("quantity", r.quantity)
+                            .Exact("openingArea", r.openingArea)
+                            .Exact("coefficient", r.coefficient)
+                            .ToJson());
+        }
+        return rows;
+    }
+    const bool smoke = check.lawSmoke != nullptr;
+    const auto &all = smoke ? check.lawSmoke->rows : check.lawVent->rows;
+    static const TExact nearCeiling = TExact::Fraction(8, 10);
+    for (const TLawOpeningRow &r : all) {
+        if (!r.counted)
+            continue;
+        JsonObject object;
+        object.Text("symbol", r.symbol)
+            .Exact("area", r.area)
+            .Exact("height", smoke && !r.effectiveHeightGiven ? Min(r.height, nearCeiling) : r.height)
+            .Exact("width", r.width)
+            .Exact("openingRatio", r.openingRatio);
+        if (smoke)
+            object.Exact("effectiveHeight", r.effectiveHeightGiven ? r.countedHeight : TExact());
+        rows.append(object.Exact("quantity", r.quantity).ToJson());
+    }
+    return rows;
+}
+
 QStringList RowObjects(const TCheckResult &check)
 {
     QStringList rows;
@@ -182,19 +233,53 @@ QStringList SuggestionObjects(const TCheckResult &check)
     return items;
 }
 
-QString CheckObject(const TCheckResult &check, const QString &indent)
+QString VerdictKey(const TLawCheck &law)
+{
+    if (!law.judged)
+        return QStringLiteral("error");
+    return law.ng ? QStringLiteral("ng") : QStringLiteral("ok");
+}
+
+// Classic basis: the law basis's verdict, and where it differs its figures
+// (none when it cannot judge) and reason.
+void AddLawVerdict(JsonObject &object, const TCheckResult &check)
+{
+    const TLawCheck *law = LawResultOf(check);
+    if (!law)
+        return;
+    object.Text("lawVerdict", VerdictKey(*law));
+    if (!check.lawDifference.differs)
+        return;
+    JsonObject difference;
+    if (law->judged)
+        difference.Exact("required", law->required).Exact("total", law->total);
+    object.Raw("law", difference.Text("reason", check.lawDifference.reasons).ToJson());
+}
+
+QString CheckObject(const TCheckResult &check, TBasis basis, const QString &indent)
 {
     QStringList log;
     for (const QString &line : check.logLines)
         log.append(JsonString(line));
-    return JsonObject()
-        .Text("check", QLatin1String(CheckKey(check.kind)))
-        .Text("verdict", check.ng ? QStringLiteral("ng") : QStringLiteral("ok"))
-        .Number("required", check.requiredArea)
-        .Number("total", check.totalArea)
-        .Raw("margin", check.margin.Text())
-        .Raw("rows", JsonArray(RowObjects(check), indent))
-        .Raw("log", JsonArray(log, indent))
+    JsonObject object;
+    object.Text("check", QLatin1String(CheckKey(check.kind)));
+    if (basis == TBasis::Law) {
+        const TLawCheck &law = *LawResultOf(check);
+        object.Text("verdict", VerdictKey(law));
+        if (law.judged)
+            object.Exact("required", law.required).Exact("total", law.total).Exact("margin", check.margin);
+        else
+            object.Text("error", CannotJudgeLine(law));
+        object.Raw("rows", JsonArray(law.judged ? LawRowObjects(check) : QStringList(), indent));
+    } else {
+        object.Text("verdict", check.ng ? QStringLiteral("ng") : QStringLiteral("ok"))
+            .Number("required", check.requiredArea)
+            .Number("total", check.totalArea)
+            .Raw("margin", check.margin.Text());
+        AddLawVerdict(object, check);
+        object.Raw("rows", JsonArray(RowObjects(check), indent));
+    }
+    return object.Raw("log", JsonArray(log, indent))
         .Raw("toPass", JsonArray(SuggestionObjects(check), indent))
         .ToJson();
 }
@@ -207,11 +292,12 @@ QString RoomObject(const TRoomResult &room, const QString &indent, bool advise)
         .Text("room", room.room)
         .Text("floorArea", room.floorAreaText)
         .Text("status", QLatin1String(StatusKey(room.status)));
-    if (room.status == TRoomStatus::Error)
+    // A check the law basis cannot judge has its own "error".
+    if (!room.error.isEmpty())
         object.Text("error", room.error);
     QStringList checks;
     for (const TCheckResult &check : room.checks)
-        checks.append(CheckObject(check, indent + QStringLiteral("    ")));
+        checks.append(CheckObject(check, room.basis, indent + QStringLiteral("    ")));
     object.Raw("checks", JsonArray(checks, indent + QStringLiteral("  ")));
     if (advise) {
         QStringList notes;
@@ -237,12 +323,15 @@ QByteArray SummaryJson(const QVector<TRoomResult> &rooms, bool advise)
     const QString json = JsonObject()
                              .Text("program", QStringLiteral("sorami-check"))
                              .Text("version", QLatin1String(kVersionText))
+                             .Text("basis", BasisOf(rooms) == TBasis::Law ? QStringLiteral("law")
+                                                                          : QStringLiteral("classic"))
                              .Raw("rooms", JsonArray(roomObjects, QString()))
                              .Raw("totals", JsonObject()
                                                 .Integer("rooms", totals.rooms)
                                                 .Integer("ok", totals.ok)
                                                 .Integer("ng", totals.ng)
                                                 .Integer("error", totals.error)
+                                                .Integer("lawDiffers", totals.lawDiffers)
                                                 .ToJson())
                              .ToJson();
     return json.toUtf8() + '\n';

@@ -1,5 +1,6 @@
 #include "summary/summary_table.h"
 
+#include "checks/law_record.h"
 #include "numeric/number_rules.h"
 #include "summary/advice.h"
 #include "summary/to_pass.h"
@@ -26,8 +27,37 @@ QString CheckCell(const TRoomResult &room, TCheckKind kind)
     const TCheckResult *check = FindCheck(room, kind);
     if (!check)
         return QStringLiteral("-");
-    return (check->ng ? QStringLiteral("ＮＧ ") : QStringLiteral("ＯＫ ")) + FormatNumber(check->requiredArea)
-        + u'/' + FormatNumber(check->totalArea) + QStringLiteral(" (") + MarginText(check->margin) + u')';
+    const QString verdict = check->ng ? QStringLiteral("ＮＧ ") : QStringLiteral("ＯＫ ");
+    const QString margin = QStringLiteral(" (") + MarginText(check->margin) + u')';
+    if (room.basis == TBasis::Law) {
+        const TLawCheck &law = *LawResultOf(*check);
+        if (!law.judged)
+            return CannotJudgeLine(law);
+        return verdict + law.required.Text() + u'/' + law.total.Text() + margin;
+    }
+    // A verdict the law basis reverses or cannot judge is marked.
+    return verdict + FormatNumber(check->requiredArea) + u'/' + FormatNumber(check->totalArea) + margin
+        + (check->lawDifference.differs ? QStringLiteral("※") : QString());
+}
+
+// Classic basis: what the law basis finds where it differs, one line per
+// check: "    ※ 法令の規定どおりでは 採光 ＮＧ 3/2.1（<reasons>）".
+QStringList LawLines(const TRoomResult &room)
+{
+    QStringList lines;
+    for (const TCheckResult &check : room.checks) {
+        const TLawCheck *law = LawResultOf(check);
+        if (!check.lawDifference.differs || !law)
+            continue;
+        QString line = QStringLiteral("    ※ 法令の規定どおりでは ") + CheckTitle(check.kind) + u' ';
+        if (law->judged)
+            line += LawVerdictWord(*law) + u' ' + law->required.Text() + u'/' + law->total.Text() + u'（'
+                + check.lawDifference.reasons + u'）';
+        else
+            line += CannotJudgeLine(*law);
+        lines.append(line);
+    }
+    return lines;
 }
 
 // What would make the room pass, all failing checks on one line.
@@ -66,7 +96,7 @@ QStringList RoomCells(const TRoomResult &room)
 {
     QStringList cells{TableFileName(room.file), room.building, room.room, room.floorAreaText};
     for (const TCheckKind kind : kCheckKinds) {
-        if (room.status == TRoomStatus::Error && !FindCheck(room, kind)) {
+        if (!room.error.isEmpty() && !FindCheck(room, kind)) {
             // The error ends the line where the checks stopped.
             cells.append(QStringLiteral("エラー: ") + room.error);
             return cells;
@@ -117,6 +147,10 @@ QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise)
                 line += QString(widths.at(i) - DisplayWidth(cells.at(i)) + 2, u' ');
         }
         out += line + u'\n';
+        if (n > 0) {
+            for (const QString &lawLine : LawLines(rooms.at(n - 1)))
+                out += lawLine + u'\n';
+        }
         const QString toPass = n > 0 ? ToPassLine(rooms.at(n - 1)) : QString();
         if (!toPass.isEmpty())
             out += toPass + u'\n';
@@ -127,11 +161,12 @@ QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise)
         }
     }
     const TSummaryTotals totals = Totals(rooms);
-    out += QStringLiteral("計 %1 室: ＯＫ %2, ＮＧ %3, エラー %4\n")
+    out += QStringLiteral("計 %1 室: ＯＫ %2, ＮＧ %3, エラー %4 （%5）\n")
                .arg(totals.rooms)
                .arg(totals.ok)
                .arg(totals.ng)
-               .arg(totals.error);
+               .arg(totals.error)
+               .arg(BasisName(BasisOf(rooms)));
     return out;
 }
 

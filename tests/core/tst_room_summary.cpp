@@ -4,6 +4,8 @@
 #include "checker_run.h"
 #include "test_files.h"
 
+#include "project/project_file.h"
+#include "project/room_project.h"
 #include "summary/check_rooms.h"
 #include "summary/room_paths.h"
 #include "summary/summary_csv.h"
@@ -155,7 +157,7 @@ private slots:
         QCOMPARE(lines.at(2), u"fail.srm                    30      ＮＧ 6/0.22 (-5.78)       -                       -"_s);
         QCOMPARE(lines.at(3), u"    採光をＯＫにするには: ①W2 数量 56（現実的ではありません）、①W2 水平距離 2.79 m"_s);
         QVERIFY2(lines.at(4).startsWith(u"broken.srm                          エラー: "_s), qPrintable(lines.at(4)));
-        QCOMPARE(lines.at(5), u"計 3 室: ＯＫ 1, ＮＧ 1, エラー 1"_s);
+        QCOMPARE(lines.at(5), u"計 3 室: ＯＫ 1, ＮＧ 1, エラー 1 （従来の計算）"_s);
         // Every column starts at the same terminal column on every line.
         const qsizetype roomColumn = DisplayWidth(lines.at(1).left(lines.at(1).indexOf(u"見本邸"_s)));
         QCOMPARE(DisplayWidth(lines.at(0).left(lines.at(0).indexOf(u"建物名"_s))), roomColumn);
@@ -192,8 +194,8 @@ private slots:
         QCOMPARE(lines.last(), QString());
         QVERIFY(lines.at(0).startsWith(u"ファイル,建物名,部屋名,床面積,採光判定,採光必要面積,採光面積合計,採光余裕,"_s));
         QVERIFY(lines.at(0).endsWith(u",排煙提案,状態,エラー,注意,計算基準"_s));
-        QCOMPARE(lines.at(1), u"\"a,\"\"b\"\".srm\",,居間,24.5,-,,,,,,,,,ＯＫ,1.23,2.3200000000000003,1.09,,,,,,-,,,,,,,,,ＯＫ,,,"
-                              u"従来の計算"_s);
+        QCOMPARE(lines.at(1), u"\"a,\"\"b\"\".srm\",,居間,24.5,-,,,,,,,,,ＯＫ,1.23,2.3200000000000003,1.09,ＯＫ,1.23,2.32,,,"
+                              u"-,,,,,,,,,ＯＫ,,,従来の計算"_s);
         QVERIFY2(lines.at(2).contains(u",エラー,"_s), qPrintable(lines.at(2)));
         QVERIFY(!bytes.contains("\n\n") && bytes.count('\n') == bytes.count("\r\n"));
     }
@@ -209,7 +211,7 @@ private slots:
         QCOMPARE(top.value(u"program"_s).toString(), u"sorami-check"_s);
         QCOMPARE(top.value(u"version"_s).toString(), u"0.06"_s);
         QCOMPARE(top.value(u"totals"_s).toObject(),
-                 QJsonObject({{u"rooms"_s, 3}, {u"ok"_s, 1}, {u"ng"_s, 1}, {u"error"_s, 1}}));
+                 QJsonObject({{u"rooms"_s, 3}, {u"ok"_s, 1}, {u"ng"_s, 1}, {u"error"_s, 1}, {u"lawDiffers"_s, 0}}));
         const QJsonArray list = top.value(u"rooms"_s).toArray();
         QCOMPARE(list.size(), 3);
 
@@ -495,7 +497,12 @@ private slots:
     // Notes only when asked for, and never a different verdict or status.
     void adviseAddsNotesOnly()
     {
-        const QString room = kCases + u"/ex_smoke_no_fitting/project.srm"_s;
+        // The worked smoke exhaust in a room of 100 ㎡: short in both bases.
+        TRoomProject doc = StartupProject();
+        ReadProjectFile(doc, kCases + u"/ex_smoke_worked/project.srm"_s);
+        doc.floorAreaText = u"100"_s;
+        const QString room = Path(u"smoke-short.srm"_s);
+        QVERIFY(WriteAll(room, ProjectFileBytes(doc)));
         const TRun plain = RunChecker({u"--summary"_s, room}, m_dir.path());
         const TRun advised = RunChecker({u"--summary"_s, u"--advise"_s, room}, m_dir.path());
         QCOMPARE(advised.exit, plain.exit);
