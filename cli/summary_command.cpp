@@ -38,10 +38,6 @@ int RunSummary(const QByteArrayList &args)
     }
     if (parsed.help || parsed.version)
         return PrintToStdout(parsed.help ? CheckerHelp() : CheckerVersion());
-    // The sheet prints the classic basis's records only: a sheet of the law
-    // basis would show figures the run did not compute.
-    if (!parsed.sheetPath.isEmpty() && parsed.basis == TBasis::Law)
-        return UsageError(QStringLiteral("--sheet は --basis law ではまだ使えません"));
     const QVector<TRoomPath> lines = ExpandRoomPaths(parsed.paths);
     // Before any room is checked, so a refused sheet leaves nothing written.
     if (!parsed.sheetPath.isEmpty()) {
@@ -67,7 +63,11 @@ int RunSummary(const QByteArrayList &args)
     int status = SummaryExitStatus(rooms);
     if (!parsed.sheetPath.isEmpty()) {
         try {
-            WriteSheetThroughModule(rooms, QDateTime::currentDateTime(), parsed.advise, parsed.sheetPath);
+            TSheetOptions options;
+            options.moment = QDateTime::currentDateTime();
+            options.advise = parsed.advise;
+            options.basis = SheetBasisKindOf(parsed.basis);
+            WriteSheetThroughModule(rooms, options, parsed.sheetPath);
         } catch (const SoramiError &error) {
             diagnostics += ErrorBoxText(error.message()) + u'\n';
             status = kFailed;

@@ -5,6 +5,8 @@
 #include "platform/date_time_form.h"
 #include "project/room_project.h"
 #include "report/report_render.h"
+#include "checks/law_record.h"
+#include "sheet/screen_room.h"
 #include "sheet/sheet_basis.h"
 #include "sheet/sheet_writer.h"
 #include "sorami_version.h"
@@ -166,17 +168,26 @@ TCheckBasisText BasisTextOf(const TRoomResult &room, const TCheckResult &check)
     return {};
 }
 
-QString SummaryCell(const TRoomResult &room, TCheckKind kind, const TScreenRoom *screen)
+QString SummaryCell(const TRoomResult &room, TCheckKind kind, const TScreenRoom *screen, bool law)
 {
     if (const TCheckResult *check = FindCheck(room, kind)) {
+        const QString onScreen = DiffersOnScreen(screen, kind) ? QStringLiteral("【画面と異なる】") : QString();
+        if (law) {
+            const TLawCheck &result = *LawResultOf(*check);
+            if (!result.judged)
+                return CannotJudgeLine(result) + onScreen;
+            return LawVerdictWord(result) + onScreen + u' ' + result.required.Text() + u'/' + result.total.Text();
+        }
         QString cell = Verdict(check->ng);
         if (!Warnings(room, *check).isEmpty())
             cell += QStringLiteral("【要確認】");
-        if (DiffersOnScreen(screen, kind))
-            cell += QStringLiteral("【画面と異なる】");
+        cell += onScreen;
+        // A verdict the law basis reverses or cannot judge.
+        if (check->lawDifference.differs)
+            cell += QStringLiteral("※");
         return cell + u' ' + Number(check->requiredArea) + u'/' + Number(check->totalArea);
     }
-    if (room.status == TRoomStatus::Error)
+    if (!room.error.isEmpty())
         return QStringLiteral("エラー");
     return QStringLiteral("-");
 }
@@ -191,18 +202,6 @@ TFittingNumbers FittingNumbersOf(const TRoomResult &room, int fittingIndex, Fitt
     }
 }
 
-TSheetColumn Column(const QString &heading, const QString &unit, double width, ReportAlign align = ReportAlign::Left,
-                    const QString &group = QString())
-{
-    TSheetColumn column;
-    column.heading = heading;
-    column.unit = unit;
-    column.width = width;
-    column.align = align;
-    column.group = group;
-    return column;
-}
-
 QString SizeText(double height, double width)
 {
     return Number(height) + u'×' + Number(width);
@@ -212,7 +211,7 @@ class TSheetComposer
 {
 public:
     TSheetComposer(const QVector<TRoomResult> &rooms, const TSheetOptions &options)
-        : m_rooms(rooms), m_options(options), m_basis(SheetBasis(options.basis)),
+        : m_rooms(rooms), m_options(options), m_kind(KindOf(rooms, options)), m_basis(SheetBasis(m_kind)),
           m_out(m_basis.Name(), GeneralDateTimeText(options.moment),
                 QStringLiteral("Sorami ") + QLatin1String(kVersionText) + QStringLiteral(" ／ ") + kSheetName),
           m_buildings(BuildingsOf(rooms))
@@ -233,6 +232,14 @@ public:
     }
 
 private:
+    // Rooms checked in the law basis hold no classic records to print.
+    static TSheetBasisKind KindOf(const QVector<TRoomResult> &rooms, const TSheetOptions &options)
+    {
+        return BasisOf(rooms) == TBasis::Law ? TSheetBasisKind::Law : options.basis;
+    }
+
+    bool Law() const { return m_kind == TSheetBasisKind::Law; }
+
     bool SeveralBuildings() const { return m_buildings.size() > 1; }
 
     // The building at the head of a page: whole when two lines hold it,
@@ -263,6 +270,8 @@ private:
                        SeveralBuildings() ? QStringLiteral("（複数の建物）") : OrNotEntered(m_buildings.value(0)),
                        kLabelWidth, points);
         m_out.Labelled(QStringLiteral("計算基準"), m_basis.Name(), kLabelWidth, points);
+        if (!m_basis.RoundingNote().isEmpty())
+            m_out.Labelled(QStringLiteral("端数処理"), m_basis.RoundingNote(), kLabelWidth, points);
         m_out.Labelled(QStringLiteral("作成日時"), GeneralDateTimeText(m_options.moment), kLabelWidth, points);
         m_out.Labelled(QStringLiteral("作成"), QStringLiteral("Sorami ") + QLatin1String(kVersionText), kLabelWidth,
                        points);
@@ -279,14 +288,14 @@ private:
         m_out.SetContinuation({QStringLiteral("部屋の一覧（続き）")});
         TSheetTable table;
         table.points = 8;
-        table.columns << Column(QStringLiteral("頁"), QString(), 9, ReportAlign::Right)
-                      << Column(QStringLiteral("ファイル"), QString(), SeveralBuildings() ? 37.0 : 49.0);
+        table.columns << SheetColumn(QStringLiteral("頁"), QString(), 9, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("ファイル"), QString(), SeveralBuildings() ? 37.0 : 49.0);
         if (SeveralBuildings())
-            table.columns << Column(QStringLiteral("建物名"), QString(), 24);
-        table.columns << Column(QStringLiteral("部屋名"), QString(), SeveralBuildings() ? 24.0 : 36.0)
-                      << Column(QStringLiteral("床面積"), QStringLiteral("(㎡)"), 14, ReportAlign::Right);
+            table.columns << SheetColumn(QStringLiteral("建物名"), QString(), 24);
+        table.columns << SheetColumn(QStringLiteral("部屋名"), QString(), SeveralBuildings() ? 24.0 : 36.0)
+                      << SheetColumn(QStringLiteral("床面積"), QStringLiteral("(㎡)"), 14, ReportAlign::Right);
         for (const TCheckKind kind : kCheckKinds)
-            table.columns << Column(CheckTitle(kind) + QStringLiteral(" 判定"), QStringLiteral("必要/合計(㎡)"),
+            table.columns << SheetColumn(CheckTitle(kind) + QStringLiteral(" 判定"), QStringLiteral("必要/合計(㎡)"),
                                           24);
         for (qsizetype i = 0; i < m_rooms.size(); ++i) {
             const TRoomResult &room = m_rooms.at(i);
@@ -297,14 +306,24 @@ private:
                   << (DocumentRead(room) ? (room.floorAreaText.isEmpty() ? QStringLiteral("未入力") : room.floorAreaText)
                                          : QStringLiteral("-"));
             for (const TCheckKind kind : kCheckKinds)
-                cells << SummaryCell(room, kind, ScreenOf(m_options, m_rooms, i));
+                cells << SummaryCell(room, kind, ScreenOf(m_options, m_rooms, i), Law());
             table.rows << cells;
         }
         const QVector<TSheetItemRef> refs = m_out.Table(table, 0);
         m_out.Space(1.5);
+        if (Law()) {
+            m_out.Paragraph(QStringLiteral("判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、"
+                                           "「判定できません」は入力が欠けているか誤っていて判定できない計算"),
+                            kNotePoints);
+            return refs;
+        }
         m_out.Paragraph(QStringLiteral("判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、"
                                        "【要確認】は入力が欠けたまま判定した計算（各部屋のページに理由）"),
                         kNotePoints);
+        if (totals.lawDiffers > 0)
+            m_out.Paragraph(QStringLiteral("※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算"
+                                           "（各部屋のページに法令の規定どおりの数値と理由）"),
+                            kNotePoints);
         return refs;
     }
 
@@ -365,12 +384,14 @@ private:
                 ticked << CheckTitle(TCheckKind::Smoke);
             m_out.Labelled(QStringLiteral("計算選択"), ticked.isEmpty() ? QStringLiteral("なし") : ticked.join(u'、'),
                            kLabelWidth);
+            if (!m_basis.RoundingNote().isEmpty() && !room.checks.isEmpty())
+                m_out.Labelled(QStringLiteral("端数処理"), m_basis.RoundingNote(), kLabelWidth);
         }
         m_out.Space(2);
         for (const TCheckResult &check : room.checks)
             CheckSection(room, check, firstPage, DiffersOnScreen(screen, check.kind));
         m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));
-        if (room.status == TRoomStatus::Error) {
+        if (!room.error.isEmpty()) {
             ErrorSection(room, read);
         } else if (room.checks.isEmpty()) {
             m_out.Paragraph(QStringLiteral("計算選択のある計算はありません"));
@@ -410,20 +431,20 @@ private:
     {
         TSheetTable table;
         const QString group = QStringLiteral("採光補正係数");
-        table.columns << Column(QString(), QString(), 5)
-                      << Column(QStringLiteral("記号"), QString(), 18)
-                      << Column(QStringLiteral("タテ×ヨコ"), QStringLiteral("(m)"), 18, ReportAlign::Right)
-                      << Column(QStringLiteral("開口面積"), QStringLiteral("(㎡)"), 13, ReportAlign::Right)
-                      << Column(QStringLiteral("d"), QStringLiteral("(m)"), 10, ReportAlign::Right)
-                      << Column(QStringLiteral("h"), QStringLiteral("(m)"), 10, ReportAlign::Right)
-                      << Column(QStringLiteral("D/H"), QString(), 10, ReportAlign::Right);
+        table.columns << SheetColumn(QString(), QString(), 5)
+                      << SheetColumn(QStringLiteral("記号"), QString(), 18)
+                      << SheetColumn(QStringLiteral("タテ×ヨコ"), QStringLiteral("(m)"), 18, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("開口面積"), QStringLiteral("(㎡)"), 13, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("d"), QStringLiteral("(m)"), 10, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("h"), QStringLiteral("(m)"), 10, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("D/H"), QString(), 10, ReportAlign::Right);
         for (const QString &step : m_basis.CoefficientStepNames())
-            table.columns << Column(step, QString(), 11, ReportAlign::Right, group);
-        table.columns << Column(QStringLiteral("採用"), QString(), 11, ReportAlign::Right, group)
-                      << Column(QStringLiteral("仕様"), QString(), 9)
-                      << Column(QStringLiteral("道"), QString(), 6, ReportAlign::Centre)
-                      << Column(QStringLiteral("数量"), QString(), 9, ReportAlign::Right)
-                      << Column(QStringLiteral("採光面積"), QStringLiteral("(㎡)"), 15, ReportAlign::Right);
+            table.columns << SheetColumn(step, QString(), 11, ReportAlign::Right, group);
+        table.columns << SheetColumn(QStringLiteral("採用"), QString(), 11, ReportAlign::Right, group)
+                      << SheetColumn(QStringLiteral("仕様"), QString(), 9)
+                      << SheetColumn(QStringLiteral("道"), QString(), 6, ReportAlign::Centre)
+                      << SheetColumn(QStringLiteral("数量"), QString(), 9, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("採光面積"), QStringLiteral("(㎡)"), 15, ReportAlign::Right);
         for (int k = 0; k < calc.usedRows; ++k) {
             const TDaylightRow &r = calc.rows[k];
             QStringList cells{CircledRowMark(k),
@@ -433,7 +454,7 @@ private:
                               Number(r.horizontalDistance),
                               Number(r.verticalDistance),
                               DistanceRatioText(r.horizontalDistance, r.verticalDistance)};
-            cells << m_basis.CoefficientStepTexts(r, room.document.zoningIndex);
+            cells << ClassicCoefficientStepTexts(r, room.document.zoningIndex);
             cells << TwoDecimals(r.coefficient) << (r.specName.isEmpty() ? SpecItems().at(0) : r.specName)
                   << (r.roadFacing == 1 ? QStringLiteral("○") : QString()) << Number(r.quantity) << Number(r.area);
             table.rows << cells;
@@ -446,15 +467,15 @@ private:
                              const QString &areaHeading) const
     {
         TSheetTable table;
-        table.columns << Column(QString(), QString(), 5)
-                      << Column(QStringLiteral("記号"), QString(), smoke ? 40.0 : 50.0)
-                      << Column(QStringLiteral("タテ×ヨコ"), QStringLiteral("(m)"), 24, ReportAlign::Right);
+        table.columns << SheetColumn(QString(), QString(), 5)
+                      << SheetColumn(QStringLiteral("記号"), QString(), smoke ? 40.0 : 50.0)
+                      << SheetColumn(QStringLiteral("タテ×ヨコ"), QStringLiteral("(m)"), 24, ReportAlign::Right);
         if (smoke)
-            table.columns << Column(QStringLiteral("有効高さ"), QStringLiteral("(m)"), 16, ReportAlign::Right)
-                          << Column(QStringLiteral("算入高さ"), QStringLiteral("(m)"), 16, ReportAlign::Right);
-        table.columns << Column(QStringLiteral("開口率"), QString(), 14, ReportAlign::Right)
-                      << Column(QStringLiteral("数量"), QString(), 12, ReportAlign::Right)
-                      << Column(areaHeading, QStringLiteral("(㎡)"), 18, ReportAlign::Right);
+            table.columns << SheetColumn(QStringLiteral("有効高さ"), QStringLiteral("(m)"), 16, ReportAlign::Right)
+                          << SheetColumn(QStringLiteral("算入高さ"), QStringLiteral("(m)"), 16, ReportAlign::Right);
+        table.columns << SheetColumn(QStringLiteral("開口率"), QString(), 14, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("数量"), QString(), 12, ReportAlign::Right)
+                      << SheetColumn(areaHeading, QStringLiteral("(㎡)"), 18, ReportAlign::Right);
         for (int k = 0; k < usedRows; ++k) {
             const Row &r = rows[k];
             const TFittingNumbers fitting = FittingNumbersOf(room, r.fittingIndex, FittingColumns::Size);
@@ -492,14 +513,53 @@ private:
         return mark + QStringLiteral(" に建具がないため、") + mark + QStringLiteral(" 以降の行は算入していません");
     }
 
+    // The section as the classic records give it.
+    TSectionFigures ClassicFigures(const TRoomResult &room, const TCheckResult &check) const
+    {
+        TSectionFigures figures;
+        const int usedRows = check.daylight ? check.daylight->usedRows
+            : check.vent                    ? check.vent->usedRows
+                                            : check.smoke->usedRows;
+        if (check.daylight)
+            figures.table = DaylightTable(room, *check.daylight);
+        else if (check.vent)
+            figures.table = OpeningTable(room, check.vent->rows.data(), check.vent->usedRows, false,
+                                         QStringLiteral("換気面積"));
+        else
+            figures.table = OpeningTable(room, check.smoke->rows.data(), check.smoke->usedRows, true,
+                                         QStringLiteral("排煙面積"));
+        const QString end = EndOfRows(room, check, usedRows);
+        if (!end.isEmpty())
+            figures.notes << end;
+        else if (usedRows == 0)
+            figures.notes << QStringLiteral("算入する開口部はありません");
+        figures.total = Number(check.totalArea);
+        figures.required = Number(check.requiredArea);
+        figures.formula = ClassicRequiredAreaFormula(room, check);
+        figures.ng = check.ng;
+        figures.margin = check.margin;
+        return figures;
+    }
+
+    // The section as the law results give it (a classic room holds them too).
+    static TSectionFigures LawFigures(const TCheckResult &check)
+    {
+        if (check.lawDaylight)
+            return LawSectionFigures(*check.lawDaylight);
+        if (check.lawVent)
+            return LawSectionFigures(*check.lawVent);
+        return LawSectionFigures(*check.lawSmoke);
+    }
+
     void CheckSection(const TRoomResult &room, const TCheckResult &check, int firstPage, bool differsOnScreen)
     {
         const QString title = CheckTitle(check.kind);
         const TCheckBasisText basis = BasisTextOf(room, check);
-        const int usedRows = check.daylight ? check.daylight->usedRows
-            : check.vent                    ? check.vent->usedRows
-                                            : check.smoke->usedRows;
-        const QStringList warnings = Warnings(room, check);
+        const TSectionFigures figures = Law() ? LawFigures(check) : ClassicFigures(room, check);
+        // The law basis stops where the classic one goes on without an input.
+        const QStringList warnings = Law() ? QStringList() : Warnings(room, check);
+        // Under a classic verdict the law basis reverses or cannot judge.
+        const QString lawNotice = Law() ? QString() : check.lawDifference.notice;
         int notes = 0;
         if (m_options.advise) {
             for (const TAdvisory &advisory : room.advisories)
@@ -507,56 +567,68 @@ private:
         }
         // A section stays on one page when a page can hold it.
         const double line = m_out.LineHeight(kSheetBodyPoints);
-        const double height = line * (9 + warnings.size() + (check.toPass.isEmpty() ? 0 : 1 + check.toPass.size())
-                                      + notes + (differsOnScreen ? 2 : 0))
-            + m_out.LineHeight(8) * (3 + usedRows);
+        const double height = line
+                * static_cast<double>(9 + warnings.size() + figures.notes.size()
+                                      + (check.toPass.isEmpty() ? 0 : 1 + check.toPass.size()) + notes
+                                      + (differsOnScreen ? 2 : 0) + (lawNotice.isEmpty() ? 0 : 3))
+            + m_out.LineHeight(8) * static_cast<double>(3 + figures.table.rows.size());
         m_out.Need(std::min(height, 230.0));
         m_out.SetContinuation(Continuation(room, QStringLiteral("■ ") + title + QStringLiteral("（続き）"), firstPage));
 
         m_out.Row({{0, QStringLiteral("■ ") + title}, {16, basis.purpose}}, {kSectionPoints, kSheetBodyPoints});
         m_out.Paragraph(QStringLiteral("根拠 ") + basis.articles, kNotePoints, 4);
-        if (check.daylight)
-            m_out.Paragraph(m_basis.CoefficientRule(room.document.zoningIndex), kNotePoints, 4, 4);
-        else if (check.smoke)
+        if (!figures.judged) {
+            m_out.Space(1);
+            QString verdict = QStringLiteral("判定 ") + figures.cannotJudge;
+            if (differsOnScreen)
+                verdict += QStringLiteral("【画面の判定と異なります】");
+            m_out.Paragraph(verdict, kVerdictPoints, 0, 4);
+            m_out.Paragraph(QStringLiteral("入力が欠けているか誤っているため、この計算は判定していません"),
+                            kSheetBodyPoints, 4, 4);
+            ScreenNote(check, differsOnScreen);
+            m_out.Space(5);
+            m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));
+            return;
+        }
+        if (check.kind == TCheckKind::Daylight) {
+            const QString rule = m_basis.CoefficientRule(room.document.zoningIndex);
+            if (!rule.isEmpty())
+                m_out.Paragraph(rule, kNotePoints, 4, 4);
+        } else if (check.kind == TCheckKind::Smoke) {
             m_out.Paragraph(m_basis.SmokeHeightRule(), kNotePoints, 4, 4);
+        }
         m_out.Space(1);
 
-        TSheetTable table;
-        if (check.daylight)
-            table = DaylightTable(room, *check.daylight);
-        else if (check.vent)
-            table = OpeningTable(room, check.vent->rows.data(), check.vent->usedRows, false, QStringLiteral("換気面積"));
-        else
-            table = OpeningTable(room, check.smoke->rows.data(), check.smoke->usedRows, true,
-                                 QStringLiteral("排煙面積"));
-        m_out.Table(table);
-        const QString end = EndOfRows(room, check, usedRows);
-        if (!end.isEmpty())
-            m_out.Paragraph(end, kNotePoints, 4);
-        else if (usedRows == 0)
-            m_out.Paragraph(QStringLiteral("算入する開口部はありません"), kNotePoints, 4);
+        m_out.Table(figures.table);
+        for (const QString &note : figures.notes)
+            m_out.Paragraph(note, kNotePoints, 4);
         m_out.Space(1.5);
 
-        m_out.Paragraph(title + QStringLiteral("面積の合計 ∑ = ") + Number(check.totalArea) + QStringLiteral(" ㎡"));
-        m_out.Paragraph(QStringLiteral("必要") + title + QStringLiteral("面積 = ") + m_basis.RequiredAreaFormula(room, check),
+        m_out.Paragraph(title + QStringLiteral("面積の合計 ∑ = ") + figures.total + QStringLiteral(" ㎡"));
+        // The law basis's requirement says its rounding at its end; the unit goes in the label.
+        m_out.Paragraph(QStringLiteral("必要") + title
+                            + (Law() ? QStringLiteral("面積（㎡） = ") : QStringLiteral("面積 = ")) + figures.formula,
                         kSheetBodyPoints, 0, 4);
         m_out.Space(1);
-        QString verdict = QStringLiteral("判定 ") + Verdict(check.ng);
+        QString verdict = QStringLiteral("判定 ") + Verdict(figures.ng);
         if (!warnings.isEmpty())
             verdict += QStringLiteral("【要確認】");
         if (differsOnScreen)
             verdict += QStringLiteral("【画面の判定と異なります】");
-        verdict += QStringLiteral("　必要") + title + QStringLiteral("面積 ") + Number(check.requiredArea)
-            + (check.ng ? QStringLiteral(" ㎡ ＞ ") : QStringLiteral(" ㎡ ≦ ")) + title + QStringLiteral("面積の合計 ")
-            + Number(check.totalArea) + QStringLiteral(" ㎡　余裕 ") + MarginText(check.margin) + QStringLiteral(" ㎡");
+        verdict += QStringLiteral("　必要") + title + QStringLiteral("面積 ") + figures.required
+            + (figures.ng ? QStringLiteral(" ㎡ ＞ ") : QStringLiteral(" ㎡ ≦ ")) + title
+            + QStringLiteral("面積の合計 ") + figures.total + QStringLiteral(" ㎡　余裕 ") + MarginText(figures.margin)
+            + QStringLiteral(" ㎡");
         m_out.Paragraph(verdict, kVerdictPoints, 0, 4);
+        if (!lawNotice.isEmpty()) {
+            m_out.Space(1);
+            m_out.Boxed(lawNotice, kSheetBodyPoints, 4);
+            m_out.Space(1);
+        }
         for (const QString &warning : warnings)
             m_out.Paragraph(QStringLiteral("【要確認】") + warning, kSheetBodyPoints, 4, 4);
-        if (differsOnScreen)
-            m_out.Paragraph(QStringLiteral("【画面の判定と異なります】画面の判定は ") + Verdict(!check.ng)
-                                + QStringLiteral(" です。この計算書は画面の入力から計算し直した結果です"),
-                            kSheetBodyPoints, 4, 4);
-        if (check.ng && !basis.whenNg.isEmpty())
+        ScreenNote(check, differsOnScreen);
+        if (figures.ng && !basis.whenNg.isEmpty())
             m_out.Paragraph(basis.whenNg, kSheetBodyPoints, 4, 4);
         if (!check.toPass.isEmpty()) {
             m_out.Paragraph(QStringLiteral("ＯＫにするには（どれか一つ、ほかの行はそのまま）:"), kSheetBodyPoints, 4);
@@ -573,8 +645,21 @@ private:
         m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));
     }
 
+    // What the verdict panel on screen shows, where it is not what the sheet found.
+    void ScreenNote(const TCheckResult &check, bool differsOnScreen)
+    {
+        if (!differsOnScreen)
+            return;
+        const TScreenRoom &screen = *m_options.screen;
+        const QString shown = screen.shownVerdicts.value(screen.differingChecks.indexOf(check.kind));
+        m_out.Paragraph(QStringLiteral("【画面の判定と異なります】画面の判定は ") + shown
+                            + QStringLiteral(" です。この計算書は画面の入力から計算し直した結果です"),
+                        kSheetBodyPoints, 4, 4);
+    }
+
     const QVector<TRoomResult> &m_rooms;
     const TSheetOptions &m_options;
+    TSheetBasisKind m_kind;
     const TSheetBasis &m_basis;
     TSheetWriter m_out;
     QStringList m_buildings;

@@ -2,14 +2,23 @@
 
 namespace sorami {
 
-std::optional<bool> PanelShowsNg(const QString &panelText)
+QString PanelVerdict(const QString &panelText)
 {
     const QString text = panelText.trimmed();
     if (text.endsWith(QStringLiteral("ＮＧ")))
-        return true;
+        return QStringLiteral("ＮＧ");
     if (text.endsWith(QStringLiteral("ＯＫ")))
-        return false;
-    return std::nullopt;
+        return QStringLiteral("ＯＫ");
+    if (text.startsWith(QStringLiteral("判定できません")))
+        return QStringLiteral("判定できません");
+    return {};
+}
+
+QString SheetVerdict(const TCheckResult &check)
+{
+    if (check.cannotJudge)
+        return QStringLiteral("判定できません");
+    return check.ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ");
 }
 
 TScreenRoom CompareWithScreen(const TRoomProject &onScreen, const QByteArray &asSaved,
@@ -21,9 +30,11 @@ TScreenRoom CompareWithScreen(const TRoomProject &onScreen, const QByteArray &as
         const QString &panel = check.kind == TCheckKind::Daylight ? onScreen.daylightVerdictText
             : check.kind == TCheckKind::Ventilation             ? onScreen.ventVerdictText
                                                                 : onScreen.smokeVerdictText;
-        const std::optional<bool> shown = PanelShowsNg(panel);
-        if (shown && *shown != check.ng)
+        const QString shown = PanelVerdict(panel);
+        if (!shown.isEmpty() && shown != SheetVerdict(check)) {
             screen.differingChecks << check.kind;
+            screen.shownVerdicts << shown;
+        }
     }
     return screen;
 }

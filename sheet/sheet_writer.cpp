@@ -159,6 +159,18 @@ QStringList WrapAtMost(const QString &text, double points, double widthMm, int m
 
 } // namespace sheet_text
 
+TSheetColumn SheetColumn(const QString &heading, const QString &unit, double width, ReportAlign align,
+                         const QString &group)
+{
+    TSheetColumn column;
+    column.heading = heading;
+    column.unit = unit;
+    column.width = width;
+    column.align = align;
+    column.group = group;
+    return column;
+}
+
 TSheetWriter::TSheetWriter(const QString &basisName, const QString &dateText, const QString &footer)
     : m_basisName(basisName), m_dateText(dateText), m_footer(footer)
 {
@@ -281,6 +293,29 @@ void TSheetWriter::Row(const QList<std::pair<double, QString>> &texts, const QLi
              ReportAlign::Left, top);
     }
     m_y += height;
+}
+
+void TSheetWriter::Boxed(const QString &text, double points, double indentMm)
+{
+    constexpr double pad = 1.5;
+    const double left = kSheetLeft + indentMm;
+    const QStringList lines = sheet_text::Wrap(text, points, kSheetRight - left - 2 * pad);
+    const double height = static_cast<double>(lines.size()) * LineHeight(points) + 2 * pad;
+    Need(height);
+    ReportItem frame;
+    frame.kind = ReportItemKind::Rectangle;
+    frame.left = left;
+    frame.top = m_y;
+    frame.width = kSheetRight - left;
+    frame.height = height;
+    frame.lineWidth = 0.8;
+    m_pages.last().items << frame;
+    m_y += pad;
+    for (const QString &line : lines) {
+        Text(left + pad, kSheetRight - left - 2 * pad, line, points);
+        m_y += LineHeight(points);
+    }
+    m_y += pad;
 }
 
 void TSheetWriter::Rule(double lineWidth)

@@ -44,6 +44,9 @@ struct TSheetColumn
     QString group;
 };
 
+TSheetColumn SheetColumn(const QString &heading, const QString &unit, double width,
+                         ReportAlign align = ReportAlign::Left, const QString &group = QString());
+
 struct TSheetTable
 {
     QList<TSheetColumn> columns;
@@ -87,6 +90,8 @@ public:
     // One line of texts at given offsets from the left margin.
     void Row(const QList<std::pair<double, QString>> &texts, const QList<double> &points);
     void Rule(double lineWidth = 0.5);
+    // A wrapped paragraph in a frame, kept on one page.
+    void Boxed(const QString &text, double points, double indentMm);
     // A table; every cell wraps, rows split across pages where they must.
     // With `refColumn`, the first line's item of that column in each row.
     QVector<TSheetItemRef> Table(const TSheetTable &table, int refColumn = -1);

@@ -320,9 +320,10 @@ void TForm1::SheetActionExecute()
         if (QFileInfo::exists(path) && !m_platform->ConfirmReplace(this, path))
             return;
     }
-    // The room as sorami-check sees it in the file 名前を付けて保存 would write;
-    // the window itself, its records and the log stay as they are. The
-    // sheet says where that differs from the file and from the panels.
+    // The room as sorami-check sees it in the file 名前を付けて保存 would write,
+    // in the window's basis; the window itself, its records and the log stay
+    // as they are. The sheet says where that differs from the file and from
+    // the panels.
     const QString file = m_projectFileName == kProjectPlaceholder ? QString() : m_projectFileName;
     const TRoomProject onScreen = ReadDocument();
     const QByteArray asSaved = ProjectFileBytes(onScreen);
@@ -334,10 +335,11 @@ void TForm1::SheetActionExecute()
             // A file that is gone or unreadable is not what the sheet shows.
         }
     }
-    const TRoomResult room = CheckRoomBytes(asSaved, file);
+    const TRoomResult room = CheckRoomBytes(asSaved, file, m_basis);
     TSheetOptions options;
     options.moment = QDateTime::currentDateTime();
     options.advise = true;
+    options.basis = SheetBasisKindOf(m_basis);
     options.screen = CompareWithScreen(onScreen, asSaved, saved, room);
     WriteFileAtomically(path, CalculationSheetPdf({room}, options));
 }

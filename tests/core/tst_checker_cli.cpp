@@ -180,10 +180,9 @@ private slots:
             << u"--basis が二度以上指定されています"_s.toUtf8() + usage;
         QTest::newRow("either basis of a room with no check") << QStringList{u"--basis=law"_s, u"no-checks.srm"_s}
                                                               << 0 << QByteArray();
-        // The sheet prints the classic records only.
         QTest::newRow("a sheet in the law basis")
-            << QStringList{u"--summary"_s, u"--basis=law"_s, u"--sheet=law.pdf"_s, u"no-checks.srm"_s} << 2
-            << u"--sheet は --basis law ではまだ使えません"_s.toUtf8() + usage;
+            << QStringList{u"--summary"_s, u"--basis=law"_s, u"--sheet=law.pdf"_s, u"--format=csv"_s, u"no-checks.srm"_s}
+            << 0 << QByteArray();
         QTest::newRow("a fault after --help") << QStringList{u"--help"_s, u"--frobnicate"_s} << 2
                                               << u"不明なオプションです: --frobnicate"_s.toUtf8() + usage;
     }

@@ -20,15 +20,15 @@ namespace sorami::test {
 inline const QString kCases = QStringLiteral(SORAMI_ACCEPTANCE_DIR "/cases");
 
 // The example `name` as its file holds it, changed by `edit`, saved and
-// checked as the file `file`.
+// checked as the file `file` in `basis`.
 inline TRoomResult ExampleRoom(const QString &name, const QString &file,
-                               const std::function<void(TRoomProject &)> &edit = {})
+                               const std::function<void(TRoomProject &)> &edit = {}, TBasis basis = TBasis::Classic)
 {
     TRoomProject doc = ParseProjectFile(ReadAll(kCases + u'/' + name + QStringLiteral("/project.srm")),
                                         StartupProject());
     if (edit)
         edit(doc);
-    return CheckRoomBytes(ProjectFileBytes(doc), file);
+    return CheckRoomBytes(ProjectFileBytes(doc), file, basis);
 }
 
 // Picks the fitting at `position` in daylighting row `row` with d and h.
