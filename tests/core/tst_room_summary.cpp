@@ -432,6 +432,26 @@ private slots:
             QVERIFY2(pages.at(page).contains(line), qPrintable(line + u"\n"_s + pages.at(page).join(u'\n')));
     }
 
+    // --basis law: the sheet is the law basis's, through the same module.
+    void lawCalculationSheet()
+    {
+        const TRun run = RunChecker(
+            {u"--summary"_s, u"--basis=law"_s, u"--sheet=law.pdf"_s, u"house/2F/sub"_s}, m_dir.path());
+        QCOMPARE(run.exit, 0);
+        QCOMPARE(run.err, QByteArray());
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, Path(u"law.pdf"_s), u"-"_s});
+        QVERIFY(text.waitForFinished(-1));
+        QStringList lines;
+        for (const QString &line : QString::fromUtf8(text.readAllStandardOutput()).split(u'\n'))
+            lines << line.simplified();
+        for (const QString &line : {u"建物名 見本邸 計算基準 法令の規定どおり"_s,
+                                    u"2 house/2F/sub/洋室.srm 洋室1 12.5 ＯＫ 1.79/11.71 ＯＫ 0.63/5.56 ＯＫ 0.25/3.63"_s,
+                                    u"② W2 0.9×1.2 1.08 1 4 0.250 0.100 1.000 0.700 0.700 縁側 ○ 2 1.51"_s,
+                                    u"必要採光面積（㎡） = 床面積 12.5 × 1/7 = 1.79（切り上げ）"_s})
+            QVERIFY2(lines.contains(line), qPrintable(line + u"\n"_s + lines.join(u'\n')));
+    }
+
     void sheetThatCannotBeWritten()
     {
         const TRun run =

@@ -107,6 +107,58 @@ private slots:
         QVERIFY2(run.failures().isEmpty(), qPrintable(run.failures()));
     }
 
+    // In the law basis the sheet is the law basis's, computed afresh from
+    // the screen, with the same marks where it is not what the file holds
+    // or what the panels show.
+    void followsTheWindowsBasis_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("unsaved");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("as saved") << QString() << false
+                                  << QStringList{u"② W2 0.9×1.2 1.08 1 4 0.250 0.100 1.000 0.700 0.700 縁側 ○ 2 1.51"_s,
+                                                 u"必要採光面積（㎡） = 床面積 12.5 × 1/7 = 1.79（切り上げ）"_s,
+                                                 u"判定 ＯＫ 必要採光面積 1.79 ㎡ ≦ 採光面積の合計 11.71 ㎡ 余裕 +9.92 ㎡"_s};
+        QTest::newRow("symbol boxes emptied by 確定")
+            << u"Button17"_s << true
+            << QStringList{u"判定 ＮＧ【画面の判定と異なります】 必要採光面積 1.79 ㎡ ＞ 採光面積の合計 0 ㎡ 余裕 -1.79 ㎡"_s,
+                           u"【画面の判定と異なります】画面の判定は ＯＫ です。この計算書は画面の入力から計算し直した結果です"_s};
+        QTest::newRow("floor area emptied")
+            << u"Edit2"_s << true
+            << QStringList{u"判定 判定できません（床面積が未入力）【画面の判定と異なります】"_s,
+                           u"【画面の判定と異なります】画面の判定は ＯＫ です。この計算書は画面の入力から計算し直した結果です"_s};
+    }
+    void followsTheWindowsBasis()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, unsaved);
+        QFETCH(QStringList, lines);
+        WindowRun run(SampleCatalogue());
+        OpenWorkedExample(run);
+        Trigger(run.window(), u"LawBasisAction"_s);
+        for (const QString &calculate : {u"Button7"_s, u"Button11"_s, u"Button13"_s})
+            Click(run.window(), calculate);
+        Trigger(run.window(), u"SaveAction"_s);
+        if (change == u"Edit2"_s)
+            SetText(run.window(), change, QString());
+        else if (!change.isEmpty())
+            Click(run.window(), change);
+        const TRoomProject before = run.window().ReadDocument();
+
+        run.platform().saveAnswers.append(run.path(u"sheet.pdf"_s));
+        Trigger(run.window(), u"SheetAction"_s);
+
+        const QStringList page = RoomPageLines(run.path(u"sheet.pdf"_s));
+        QCOMPARE(page.at(0), u"建物名 見本邸 計算基準 法令の規定どおり"_s);
+        QCOMPARE(page.contains(u"状態 【未保存の変更あり】画面の内容から計算しています"_s), unsaved);
+        for (const QString &line : lines)
+            QVERIFY2(page.contains(line), qPrintable(line + u"\n"_s + page.join(u"\n"_s)));
+        QCOMPARE(page.filter(u"画面の判定と異なります"_s).isEmpty(), change.isEmpty());
+        QCOMPARE(run.window().ReadDocument(), before);
+        QVERIFY(run.platform().errors.isEmpty());
+        QVERIFY2(run.failures().isEmpty(), qPrintable(run.failures()));
+    }
+
     void askedBeforeAnAddedSuffixReplacesAFile_data()
     {
         QTest::addColumn<bool>("replace");
