@@ -71,7 +71,9 @@ bool DocumentRead(const TRoomResult &room)
 {
     if (room.status != TRoomStatus::Error || !room.checks.isEmpty())
         return true;
-    return !(room.document == StartupProject());
+    // A row of the run that names no room (a folder that cannot be listed
+    // or holds no project file) has a document never made at all.
+    return !(room.document == StartupProject() || room.document == TRoomProject());
 }
 
 const TScreenRoom *ScreenOf(const TSheetOptions &options, const QVector<TRoomResult> &rooms, qsizetype index)

@@ -452,6 +452,24 @@ private slots:
             QVERIFY2(lines.contains(line), qPrintable(line + u"\n"_s + lines.join(u'\n')));
     }
 
+    // A folder without rooms is an error row of the run, not a room: its
+    // page must not print the zoning, use and ticks of a document never read.
+    void sheetOfAFolderWithoutRooms()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath(u"empty"_s));
+        const TRun run = RunChecker({u"--summary"_s, u"--sheet=empty.pdf"_s, u"empty"_s}, m_dir.path());
+        QCOMPARE(run.exit, 2);
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, Path(u"empty.pdf"_s), u"-"_s});
+        QVERIFY(text.waitForFinished(-1));
+        const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), 2);
+        const QString &page = pages.at(1);
+        QVERIFY2(page.contains(u"【エラー】フォルダ empty にプロジェクトファイル (*.srm) がありません"_s), qPrintable(page));
+        for (const QString &label : {u"用途地域の区分"_s, u"居室の種類"_s, u"計算選択"_s})
+            QVERIFY2(!page.contains(label), qPrintable(page));
+    }
+
     void sheetThatCannotBeWritten()
     {
         const TRun run =
