@@ -115,8 +115,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 # Each package's own synopsis is the first line of its description, so the
-# project gives none for all three. CPack indents each further line.
-set(SORAMI_DESCRIPTION_TAIL [=[
+# project gives none for all three; each goes on with this paragraph. CPack
+# indents each further line.
+set(SORAMI_DESCRIPTION_OPENING [=[
 Sorami checks the openings of one room against three area rules of the
 Japanese building regulations: daylighting, natural ventilation and natural
 smoke exhaust.]=])
@@ -130,17 +131,19 @@ set(CPACK_DEBIAN_WINDOW_PACKAGE_NAME sorami)
 set(CPACK_DEBIAN_WINDOW_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-noto-cjk")
 set(CPACK_DEBIAN_WINDOW_PACKAGE_RECOMMENDS "sorami-check, xdg-utils, firefox-esr | www-browser")
 set(CPACK_DEBIAN_WINDOW_DESCRIPTION "daylighting, ventilation and smoke-exhaust check of a room's openings
-${SORAMI_DESCRIPTION_TAIL} Fittings are picked from a catalogue row by
-row; the program computes each row's effective area, the sum, the required
-area and the verdict, keeps a worded confirmation log, saves and reopens room
-projects and prints a report.")
+${SORAMI_DESCRIPTION_OPENING}
+
+Fittings are picked from a catalogue row by row; the program computes each
+row's effective area, the sum, the required area and the verdict, keeps a
+worded confirmation log, saves and reopens room projects and prints a report.
+The command-line checker of saved projects is the sorami-check package.")
 
 # Qt Core only: no display, no fonts. The calculation sheet is the one
 # thing it cannot do alone.
 set(CPACK_DEBIAN_CHECKER_PACKAGE_NAME sorami-check)
 set(CPACK_DEBIAN_CHECKER_PACKAGE_SUGGESTS sorami-sheet)
 set(CPACK_DEBIAN_CHECKER_DESCRIPTION "command-line check of saved Sorami room projects
-${SORAMI_DESCRIPTION_TAIL}
+${SORAMI_DESCRIPTION_OPENING}
 
 sorami-check re-runs the checks of saved room projects, one room or many at
 once, and writes a summary table as text, CSV or JSON. It needs no display.
@@ -155,7 +158,7 @@ set(CPACK_DEBIAN_SHEET_PACKAGE_NAME sorami-sheet)
 set(CPACK_COMPONENT_SHEET_DEPENDS checker)
 set(CPACK_DEBIAN_SHEET_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk, fonts-dejavu-core")
 set(CPACK_DEBIAN_SHEET_DESCRIPTION "calculation sheet PDF for sorami-check
-${SORAMI_DESCRIPTION_TAIL}
+${SORAMI_DESCRIPTION_OPENING}
 
 This package lets sorami-check --summary --sheet write the calculation sheet
 of many rooms as a searchable A4 PDF, a summary page and the pages of each
