@@ -21,13 +21,10 @@ QStringList ModuleCandidates()
             QDir::cleanPath(exeDir + QStringLiteral("/../") + QStringLiteral(SORAMI_SHEET_MODULE_DIR) + u'/' + file)};
 }
 
-// The module of this checker's installation, loaded once; throws SoramiError
-// when there is none, or it cannot be loaded or belongs to another version.
+// The module of this checker's installation; throws SoramiError when there
+// is none, or it cannot be loaded or belongs to another version.
 const TSheetModule &SheetModule()
 {
-    static const TSheetModule *loaded = nullptr;
-    if (loaded)
-        return *loaded;
     for (const QString &candidate : ModuleCandidates()) {
         if (!QFileInfo::exists(candidate))
             continue;
@@ -38,12 +35,12 @@ const TSheetModule &SheetModule()
         const auto entry = reinterpret_cast<SoramiSheetModuleFunction>(library.resolve(kSheetEntryName));
         if (!entry)
             throw SoramiError(QStringLiteral("計算書のモジュールを読み込めません: ") + library.errorString());
-        loaded = entry(kVersionText);
-        if (!loaded)
+        const TSheetModule *module = entry(kVersionText);
+        if (!module)
             throw SoramiError(QStringLiteral("計算書のモジュール %1 は sorami-check %2 のものではありません。"
                                              "%3 パッケージを sorami-check と同じ版で入れてください")
                                   .arg(candidate, QLatin1String(kVersionText), QLatin1String(kSheetPackageName)));
-        return *loaded;
+        return *module;
     }
     throw SoramiError(QStringLiteral("計算書を書くには %1 パッケージを入れてください").arg(QLatin1String(kSheetPackageName)));
 }
