@@ -2,7 +2,6 @@
 
 #include "report/font_families.h"
 #include "report/report_pdf_text.h"
-#include "report/report_ui.h"
 
 #include <QBuffer>
 #include <QHash>

@@ -7,10 +7,14 @@
 #include <QImage>
 #include <QList>
 #include <QSizeF>
+#include <QStringView>
 
 class QPainter;
 
 namespace sorami {
+
+// The title of the report's print job, and of its PDF files.
+inline constexpr QStringView kPrintJobTitle = u"Rave Report";
 
 // The report's text face: Liberation Sans, metric-compatible with Arial, for
 // Latin text and Noto Sans CJK JP for the Japanese characters it lacks.

@@ -1,6 +1,6 @@
 #include "app/report_ui/report_widget_ui.h"
 
-#include "report/report_engine.h"
+#include "print/report_engine.h"
 #include "app/report_ui/report_preview.h"
 #include "platform/file_io.h"
 

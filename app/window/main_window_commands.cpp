@@ -17,7 +17,7 @@
 #include "platform/sorami_error.h"
 #include "project/project_file.h"
 #include "project/project_reset.h"
-#include "report/report_print.h"
+#include "print/report_print.h"
 #include "sheet/calc_sheet.h"
 #include "sheet/screen_room.h"
 #include "summary/room_check.h"

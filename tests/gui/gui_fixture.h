@@ -4,7 +4,7 @@
 #include "app/window/main_window.h"
 #include "modal_watch.h"
 #include "test_files.h"
-#include "report/report_ui.h"
+#include "print/report_ui.h"
 
 #include <QDir>
 #include <QList>

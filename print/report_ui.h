@@ -14,7 +14,6 @@ inline constexpr QStringView kStatusWindowTitle = u"レポート";
 inline constexpr QStringView kPreviewWindowTitle = u"レポートプレビュー";
 inline constexpr QStringView kGeneratingStatus = u"Generating page %p";
 inline constexpr QStringView kPrintingStatus = u"Printing page %p";
-inline constexpr QStringView kPrintJobTitle = u"Rave Report";
 
 // A status form with its "%p" replaced by the page number (from 1).
 QString StatusText(QStringView form, int pageNumber);

@@ -1,4 +1,4 @@
-#include "report/report_ui.h"
+#include "print/report_ui.h"
 
 namespace sorami {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "print/report_ui.h"
 #include "report/report_layout.h"
-#include "report/report_ui.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_engine.h"
+#include "print/report_engine.h"
 #include "report/report_layout.h"
 
 #include <QString>

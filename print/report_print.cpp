@@ -1,7 +1,7 @@
-#include "report/report_print.h"
+#include "print/report_print.h"
 
-#include "report/report_project.h"
-#include "report/report_ui.h"
+#include "print/report_project.h"
+#include "print/report_ui.h"
 #include "platform/date_time_form.h"
 #include "platform/sorami_error.h"
 

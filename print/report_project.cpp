@@ -1,4 +1,4 @@
-#include "report/report_project.h"
+#include "print/report_project.h"
 
 namespace sorami {
 

@@ -1,8 +1,8 @@
-#include "report/report_engine.h"
+#include "print/report_engine.h"
 
+#include "print/report_text.h"
 #include "report/report_pdf_text.h"
 #include "report/report_render.h"
-#include "report/report_text.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
 

@@ -1,4 +1,4 @@
-#include "report/report_text.h"
+#include "print/report_text.h"
 
 #include "platform/text_codec.h"
 
