@@ -61,8 +61,11 @@ add_custom_target(sorami-compressed-docs ALL DEPENDS ${compressed})
 
 # Each package ships the copyright and the change log in its own folder.
 function(sorami_install_docs component package)
-    install(FILES ${SORAMI_PACKAGING}/copyright ${SORAMI_PACKAGING_OUT}/changelog.gz
-            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+    install(FILES ${SORAMI_PACKAGING}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
+            COMPONENT ${component})
+    # A Debian revision makes the package non-native: its log is changelog.Debian.
+    install(FILES ${SORAMI_PACKAGING_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package}
+            RENAME changelog.Debian.gz COMPONENT ${component})
 endfunction()
 
 # The window.
@@ -110,6 +113,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${SORAMI_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Revision 2: the checker and the sheet module left the one package of
+# revision 1, whose files they now hold; an upgrade must hand them over.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 2)
+set(SORAMI_SPLIT_FROM "sorami (<< ${PROJECT_VERSION}-2)")
 # The Qt 6 libraries, GMP, the C and C++ runtime are found from the binaries
 # (dpkg-shlibdeps); what is loaded at run time is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -142,6 +149,8 @@ The command-line checker of saved projects is the sorami-check package.")
 # thing it cannot do alone.
 set(CPACK_DEBIAN_CHECKER_PACKAGE_NAME sorami-check)
 set(CPACK_DEBIAN_CHECKER_PACKAGE_SUGGESTS sorami-sheet)
+set(CPACK_DEBIAN_CHECKER_PACKAGE_REPLACES ${SORAMI_SPLIT_FROM})
+set(CPACK_DEBIAN_CHECKER_PACKAGE_BREAKS ${SORAMI_SPLIT_FROM})
 set(CPACK_DEBIAN_CHECKER_DESCRIPTION "command-line check of saved Sorami room projects
 ${SORAMI_DESCRIPTION_OPENING}
 
@@ -156,6 +165,8 @@ package.")
 # sign face draws what IPA Gothic lacks (the sum sign).
 set(CPACK_DEBIAN_SHEET_PACKAGE_NAME sorami-sheet)
 set(CPACK_COMPONENT_SHEET_DEPENDS checker)
+set(CPACK_DEBIAN_SHEET_PACKAGE_REPLACES ${SORAMI_SPLIT_FROM})
+set(CPACK_DEBIAN_SHEET_PACKAGE_BREAKS ${SORAMI_SPLIT_FROM})
 set(CPACK_DEBIAN_SHEET_PACKAGE_DEPENDS "fonts-ipafont-gothic | fonts-noto-cjk, fonts-dejavu-core")
 set(CPACK_DEBIAN_SHEET_DESCRIPTION "calculation sheet PDF for sorami-check
 ${SORAMI_DESCRIPTION_OPENING}

@@ -165,14 +165,14 @@ holds() {
 holds "$window_deb" usr/bin/sorami usr/libexec/sorami/sorami \
     usr/share/sorami/te.txt usr/share/sorami/help/help.htm usr/share/applications/$id.desktop \
     usr/share/metainfo/$id.metainfo.xml usr/share/mime/packages/sorami.xml \
-    usr/share/doc/sorami/copyright usr/share/doc/sorami/changelog.gz usr/share/man/man1/sorami.1.gz \
+    usr/share/doc/sorami/copyright usr/share/doc/sorami/changelog.Debian.gz usr/share/man/man1/sorami.1.gz \
     usr/share/icons/hicolor/48x48/apps/sorami.png usr/share/icons/hicolor/256x256/apps/sorami.png \
     usr/share/icons/hicolor/scalable/apps/sorami.svg
 holds "$checker_deb" usr/bin/sorami-check usr/share/man/man1/sorami-check.1.gz \
-    usr/share/doc/sorami-check/copyright usr/share/doc/sorami-check/changelog.gz
+    usr/share/doc/sorami-check/copyright usr/share/doc/sorami-check/changelog.Debian.gz
 # sorami-check loads its sheet module from the private library folder.
 module=$(contents "$sheet_deb" | grep '^usr/lib/.*/sorami/sorami-sheet\.so$') || fail "sorami-sheet lacks the sheet module"
-holds "$sheet_deb" "$module" usr/share/doc/sorami-sheet/copyright usr/share/doc/sorami-sheet/changelog.gz
+holds "$sheet_deb" "$module" usr/share/doc/sorami-sheet/copyright usr/share/doc/sorami-sheet/changelog.Debian.gz
 [ "$(contents "$sheet_deb" | grep -c -v '^usr/share/doc/')" = 1 ] ||
     fail "sorami-sheet holds more than the module: $(contents "$sheet_deb")"
 
