@@ -6,18 +6,30 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 
 namespace sorami {
 namespace {
 
-QString Field(const QString &text)
+// A field as it is, or quoted where it holds a comma, a double quote or a
+// line break, each double quote doubled.
+void AppendField(QString &out, const QString &text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    const bool quoted = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
+    });
+    if (!quoted) {
+        out += text;
+        return;
+    }
+    out += u'"';
+    for (const QChar c : text) {
+        if (c == u'"')
+            out += u'"';
+        out += c;
+    }
+    out += u'"';
 }
 
 // A text cell; one that a spreadsheet would read as a formula is kept as
@@ -76,12 +88,14 @@ QString ErrorCell(const TRoomRow &row)
     return TextCell(row.cannotJudge.join(QStringLiteral("\r\n")));
 }
 
-QString Row(const QStringList &fields)
+void AppendRow(QString &out, const QStringList &fields)
 {
-    QStringList quoted;
-    for (const QString &f : fields)
-        quoted.append(Field(f));
-    return quoted.join(u',') + QStringLiteral("\r\n");
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += u',';
+        AppendField(out, fields.at(i));
+    }
+    out += QStringLiteral("\r\n");
 }
 
 } // namespace
@@ -97,7 +111,8 @@ QByteArray SummaryCsv(const QVector<TRoomRow> &rows, bool advise)
     heading << QStringLiteral("状態") << QStringLiteral("エラー") << QStringLiteral("注意")
             << QStringLiteral("計算基準");
 
-    QString text = Row(heading);
+    QString text;
+    AppendRow(text, heading);
     for (const TRoomRow &row : rows) {
         const TRoomResult &room = *row.result;
         QStringList fields{TextCell(room.file), TextCell(room.building), TextCell(room.room),
@@ -108,7 +123,7 @@ QByteArray SummaryCsv(const QVector<TRoomRow> &rows, bool advise)
         fields << TextCell(row.statusWord) << ErrorCell(row)
                << (advise ? TextCell(row.notes.join(QStringLiteral("\r\n"))) : QString())
                << TextCell(BasisName(room.basis));
-        text += Row(fields);
+        AppendRow(text, fields);
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }

@@ -13,10 +13,19 @@
 namespace sorami {
 namespace {
 
-QString JsonString(const QString &text)
+QString JsonString(QStringView text)
 {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
+    // Runs that need no escape are copied whole: most texts have none.
+    QString out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        out += text.mid(run, i - run);
+        run = i + 1;
         if (c == u'"')
             out += QStringLiteral("\\\"");
         else if (c == u'\\')
@@ -27,11 +36,10 @@ QString JsonString(const QString &text)
             out += QStringLiteral("\\r");
         else if (c == u'\t')
             out += QStringLiteral("\\t");
-        else if (c.unicode() < 0x20)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
-            out += c;
+            out += QStringLiteral("\\u%1").arg(static_cast<ushort>(c), 4, 16, QLatin1Char('0'));
     }
+    out += text.mid(run);
     return out + u'"';
 }
 
@@ -50,7 +58,8 @@ public:
     }
     JsonObject &Raw(const char *key, const QString &json)
     {
-        m_members.append(JsonString(QLatin1String(key)) + QStringLiteral(": ") + json);
+        // Keys are this program's own ASCII names: nothing to escape.
+        m_members.append(u'"' + QLatin1String(key) + QStringLiteral("\": ") + json);
         return *this;
     }
     QString ToJson() const { return u'{' + m_members.join(QStringLiteral(", ")) + u'}'; }
@@ -221,7 +230,7 @@ QStringList SuggestionObjects(const TCheckResult &check)
         case TSuggestion::Change::MissingInput: {
             QStringList missing;
             for (const TInput input : suggestion.missing)
-                missing.append(JsonString(QLatin1String(InputKey(input))));
+                missing.append(u'"' + QLatin1String(InputKey(input)) + u'"');
             object.Raw("missing", u'[' + missing.join(QStringLiteral(", ")) + u']');
             break;
         }

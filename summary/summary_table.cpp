@@ -90,9 +90,18 @@ QStringList RoomCells(const TRoomRow &row)
 
 int DisplayWidth(const QString &text)
 {
+    // A lone surrogate counts one column, as its replacement character would.
     int width = 0;
-    for (const char32_t c : text.toUcs4())
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar unit = text.at(i);
+        char32_t c = unit.unicode();
+        if (unit.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            c = QChar::surrogateToUcs4(unit, text.at(i));
+        }
         width += IsWide(c) ? 2 : 1;
+    }
     return width;
 }
 
@@ -109,24 +118,27 @@ QString SummaryTable(const QVector<TRoomRow> &rows, const TRunTotals &totals, bo
 
     // The last cell of a line is never padded, so it sets no width: a long
     // error text does not push the other rooms' columns apart.
+    QList<QVector<int>> cellWidths;
+    cellWidths.reserve(lines.size());
     QVector<int> widths;
     for (const QStringList &cells : lines) {
+        QVector<int> &own = cellWidths.emplace_back();
         for (qsizetype i = 0; i + 1 < cells.size(); ++i) {
+            own.append(DisplayWidth(cells.at(i)));
             if (widths.size() <= i)
                 widths.append(0);
-            widths[i] = std::max(widths[i], DisplayWidth(cells.at(i)));
+            widths[i] = std::max(widths[i], own.at(i));
         }
     }
     QString out;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QStringList &cells = lines.at(n);
-        QString line;
         for (qsizetype i = 0; i < cells.size(); ++i) {
-            line += cells.at(i);
+            out += cells.at(i);
             if (i + 1 < cells.size())
-                line += QString(widths.at(i) - DisplayWidth(cells.at(i)) + 2, u' ');
+                out += QString(widths.at(i) - cellWidths.at(n).at(i) + 2, u' ');
         }
-        out += line + u'\n';
+        out += u'\n';
         if (n == 0)
             continue;
         const TRoomRow &row = rows.at(n - 1);
