@@ -1,7 +1,6 @@
 #include "summary/summary_json.h"
 
 #include "checks/law_daylight.h"
-#include "checks/law_record.h"
 #include "numeric/number_rules.h"
 #include "project/room_project.h"
 #include "sorami_version.h"
