@@ -4,9 +4,10 @@
 #include "cli/sheet_loader.h"
 #include "cli/sheet_target.h"
 #include "cli/standard_streams.h"
-#include "checks/law_record.h"
 #include "platform/sorami_error.h"
 #include "summary/check_rooms.h"
+#include "summary/room_row.h"
+#include "summary/run_totals.h"
 #include "summary/summary_csv.h"
 #include "summary/summary_json.h"
 #include "summary/summary_table.h"
@@ -46,21 +47,21 @@ int RunSummary(const QByteArrayList &args)
     }
     const int jobs = parsed.jobs > 0 ? parsed.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const QVector<TRoomResult> rooms = CheckRooms(lines, jobs, parsed.basis);
+    const QVector<TRoomRow> rows = RoomRows(rooms);
+    const TRunTotals totals = RunTotalsOf(rooms);
 
     // Per room and in room order, so the lines never depend on the workers.
     QString diagnostics;
-    for (const TRoomResult &room : rooms) {
+    for (const TRoomRow &row : rows) {
+        const TRoomResult &room = *row.result;
         for (const QString &prompt : room.prompts)
             diagnostics += room.file + QStringLiteral(": ") + prompt + u'\n';
         if (!room.error.isEmpty())
             diagnostics += room.file + QStringLiteral(": ") + room.error + u'\n';
-        for (const TCheckResult &check : room.checks) {
-            if (check.cannotJudge)
-                diagnostics += room.file + QStringLiteral(": ") + CheckTitle(check.kind) + QStringLiteral(": ")
-                    + CannotJudgeLine(*LawResultOf(check)) + u'\n';
-        }
+        for (const QString &line : row.cannotJudge)
+            diagnostics += room.file + QStringLiteral(": ") + line + u'\n';
     }
-    int status = SummaryExitStatus(rooms);
+    int status = totals.exitStatus;
     if (!parsed.sheetPath.isEmpty()) {
         try {
             TSheetOptions options;
@@ -79,13 +80,13 @@ int RunSummary(const QByteArrayList &args)
     QByteArray out;
     switch (parsed.format) {
     case TSummaryFormat::Text:
-        out = SummaryTable(rooms, parsed.advise).toUtf8();
+        out = SummaryTable(rows, totals, parsed.advise).toUtf8();
         break;
     case TSummaryFormat::Csv:
-        out = SummaryCsv(rooms, parsed.advise);
+        out = SummaryCsv(rows, parsed.advise);
         break;
     case TSummaryFormat::Json:
-        out = SummaryJson(rooms, parsed.advise);
+        out = SummaryJson(rows, totals, parsed.advise);
         break;
     }
     // Output that did not arrive is a failure, not a result.

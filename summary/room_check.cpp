@@ -271,15 +271,4 @@ TSummaryTotals Totals(const QVector<TRoomResult> &rooms)
     return totals;
 }
 
-TBasis BasisOf(const QVector<TRoomResult> &rooms)
-{
-    return rooms.isEmpty() ? TBasis::Classic : rooms.constFirst().basis;
-}
-
-int SummaryExitStatus(const QVector<TRoomResult> &rooms)
-{
-    const TSummaryTotals totals = Totals(rooms);
-    return totals.error > 0 ? 2 : totals.ng > 0 ? 1 : 0;
-}
-
 } // namespace sorami

@@ -144,10 +144,4 @@ struct TSummaryTotals
 };
 TSummaryTotals Totals(const QVector<TRoomResult> &rooms);
 
-// The basis the rooms were checked in (classic when there are none).
-TBasis BasisOf(const QVector<TRoomResult> &rooms);
-
-// sorami-check's exit status for these rooms: 2 any error, 1 any ＮＧ, else 0.
-int SummaryExitStatus(const QVector<TRoomResult> &rooms);
-
 } // namespace sorami

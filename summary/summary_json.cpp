@@ -1,7 +1,6 @@
 #include "summary/summary_json.h"
 
 #include "checks/law_daylight.h"
-#include "checks/law_record.h"
 #include "numeric/number_rules.h"
 #include "project/room_project.h"
 #include "sorami_version.h"
@@ -13,10 +12,19 @@
 namespace sorami {
 namespace {
 
-QString JsonString(const QString &text)
+QString JsonString(QStringView text)
 {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
+    // Runs that need no escape are copied whole: most texts have none.
+    QString out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        out += text.mid(run, i - run);
+        run = i + 1;
         if (c == u'"')
             out += QStringLiteral("\\\"");
         else if (c == u'\\')
@@ -27,11 +35,10 @@ QString JsonString(const QString &text)
             out += QStringLiteral("\\r");
         else if (c == u'\t')
             out += QStringLiteral("\\t");
-        else if (c.unicode() < 0x20)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
-            out += c;
+            out += QStringLiteral("\\u%1").arg(static_cast<ushort>(c), 4, 16, QLatin1Char('0'));
     }
+    out += text.mid(run);
     return out + u'"';
 }
 
@@ -50,7 +57,8 @@ public:
     }
     JsonObject &Raw(const char *key, const QString &json)
     {
-        m_members.append(JsonString(QLatin1String(key)) + QStringLiteral(": ") + json);
+        // Keys are this program's own ASCII names: nothing to escape.
+        m_members.append(u'"' + QLatin1String(key) + QStringLiteral("\": ") + json);
         return *this;
     }
     QString ToJson() const { return u'{' + m_members.join(QStringLiteral(", ")) + u'}'; }
@@ -221,7 +229,7 @@ QStringList SuggestionObjects(const TCheckResult &check)
         case TSuggestion::Change::MissingInput: {
             QStringList missing;
             for (const TInput input : suggestion.missing)
-                missing.append(JsonString(QLatin1String(InputKey(input))));
+                missing.append(u'"' + QLatin1String(InputKey(input)) + u'"');
             object.Raw("missing", u'[' + missing.join(QStringLiteral(", ")) + u']');
             break;
         }
@@ -233,59 +241,62 @@ QStringList SuggestionObjects(const TCheckResult &check)
     return items;
 }
 
-QString VerdictKey(const TLawCheck &law)
+const char *VerdictKey(TVerdict verdict)
 {
-    if (!law.judged)
-        return QStringLiteral("error");
-    return law.ng ? QStringLiteral("ng") : QStringLiteral("ok");
+    switch (verdict) {
+    case TVerdict::Ok:
+        return "ok";
+    case TVerdict::Ng:
+        return "ng";
+    case TVerdict::CannotJudge:
+        return "error";
+    }
+    return "";
 }
 
 // Classic basis: the law basis's verdict, and where it differs its figures
 // (none when it cannot judge) and reason.
-void AddLawVerdict(JsonObject &object, const TCheckResult &check)
+void AddLawVerdict(JsonObject &object, const TCheckRow &check)
 {
-    const TLawCheck *law = LawResultOf(check);
-    if (!law)
+    if (!check.hasLaw)
         return;
-    object.Text("lawVerdict", VerdictKey(*law));
-    if (!check.lawDifference.differs)
+    object.Text("lawVerdict", QLatin1String(VerdictKey(check.lawVerdict)));
+    if (!check.lawDiffers)
         return;
     JsonObject difference;
-    if (law->judged)
-        difference.Exact("required", law->required).Exact("total", law->total);
-    object.Raw("law", difference.Text("reason", check.lawDifference.reasons).ToJson());
+    if (check.lawVerdict != TVerdict::CannotJudge)
+        difference.Raw("required", check.lawRequired).Raw("total", check.lawTotal);
+    object.Raw("law", difference.Text("reason", check.lawReasons).ToJson());
 }
 
-QString CheckObject(const TCheckResult &check, TBasis basis, const QString &indent)
+QString CheckObject(const TCheckRow &check, TBasis basis, const QString &indent)
 {
+    const TCheckResult &result = *check.result;
     QStringList log;
-    for (const QString &line : check.logLines)
+    for (const QString &line : result.logLines)
         log.append(JsonString(line));
     JsonObject object;
-    object.Text("check", QLatin1String(CheckKey(check.kind)));
-    if (basis == TBasis::Law) {
-        const TLawCheck &law = *LawResultOf(check);
-        object.Text("verdict", VerdictKey(law));
-        if (law.judged)
-            object.Exact("required", law.required).Exact("total", law.total).Exact("margin", check.margin);
-        else
-            object.Text("error", CannotJudgeLine(law));
-        object.Raw("rows", JsonArray(law.judged ? LawRowObjects(check) : QStringList(), indent));
-    } else {
-        object.Text("verdict", check.ng ? QStringLiteral("ng") : QStringLiteral("ok"))
-            .Number("required", check.requiredArea)
-            .Number("total", check.totalArea)
-            .Raw("margin", check.margin.Text());
-        AddLawVerdict(object, check);
-        object.Raw("rows", JsonArray(RowObjects(check), indent));
-    }
-    return object.Raw("log", JsonArray(log, indent))
-        .Raw("toPass", JsonArray(SuggestionObjects(check), indent))
+    object.Text("check", QLatin1String(CheckKey(check.kind)))
+        .Text("verdict", QLatin1String(VerdictKey(check.verdict)));
+    if (check.verdict == TVerdict::CannotJudge)
+        object.Text("error", check.cannotJudgeText);
+    else
+        object.Raw("required", check.required).Raw("total", check.total).Raw("margin", check.margin);
+    AddLawVerdict(object, check);
+    QStringList rows;
+    if (basis == TBasis::Classic)
+        rows = RowObjects(result);
+    else if (check.verdict != TVerdict::CannotJudge)
+        rows = LawRowObjects(result);
+    return object.Raw("rows", JsonArray(rows, indent))
+        .Raw("log", JsonArray(log, indent))
+        .Raw("toPass", JsonArray(SuggestionObjects(result), indent))
         .ToJson();
 }
 
-QString RoomObject(const TRoomResult &room, const QString &indent, bool advise)
+QString RoomObject(const TRoomRow &row, const QString &indent, bool advise)
 {
+    const TRoomResult &room = *row.result;
     JsonObject object;
     object.Text("file", room.file)
         .Text("building", room.building)
@@ -296,8 +307,10 @@ QString RoomObject(const TRoomResult &room, const QString &indent, bool advise)
     if (!room.error.isEmpty())
         object.Text("error", room.error);
     QStringList checks;
-    for (const TCheckResult &check : room.checks)
-        checks.append(CheckObject(check, room.basis, indent + QStringLiteral("    ")));
+    for (const std::optional<TCheckRow> &check : row.checks) {
+        if (check)
+            checks.append(CheckObject(*check, room.basis, indent + QStringLiteral("    ")));
+    }
     object.Raw("checks", JsonArray(checks, indent + QStringLiteral("  ")));
     if (advise) {
         QStringList notes;
@@ -314,27 +327,31 @@ QString RoomObject(const TRoomResult &room, const QString &indent, bool advise)
 
 } // namespace
 
-QByteArray SummaryJson(const QVector<TRoomResult> &rooms, bool advise)
+QByteArray SummaryJson(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise)
 {
     QStringList roomObjects;
-    for (const TRoomResult &room : rooms)
-        roomObjects.append(RoomObject(room, QStringLiteral("  "), advise));
-    const TSummaryTotals totals = Totals(rooms);
+    for (const TRoomRow &row : rows)
+        roomObjects.append(RoomObject(row, QStringLiteral("  "), advise));
     const QString json = JsonObject()
                              .Text("program", QStringLiteral("sorami-check"))
                              .Text("version", QLatin1String(kVersionText))
-                             .Text("basis", BasisOf(rooms) == TBasis::Law ? QStringLiteral("law")
-                                                                          : QStringLiteral("classic"))
+                             .Text("basis", totals.basis == TBasis::Law ? QStringLiteral("law")
+                                                                        : QStringLiteral("classic"))
                              .Raw("rooms", JsonArray(roomObjects, QString()))
                              .Raw("totals", JsonObject()
-                                                .Integer("rooms", totals.rooms)
-                                                .Integer("ok", totals.ok)
-                                                .Integer("ng", totals.ng)
-                                                .Integer("error", totals.error)
-                                                .Integer("lawDiffers", totals.lawDiffers)
+                                                .Integer("rooms", totals.counts.rooms)
+                                                .Integer("ok", totals.counts.ok)
+                                                .Integer("ng", totals.counts.ng)
+                                                .Integer("error", totals.counts.error)
+                                                .Integer("lawDiffers", totals.counts.lawDiffers)
                                                 .ToJson())
                              .ToJson();
     return json.toUtf8() + '\n';
+}
+
+QByteArray SummaryJson(const QVector<TRoomResult> &rooms, bool advise)
+{
+    return SummaryJson(RoomRows(rooms), RunTotalsOf(rooms), advise);
 }
 
 } // namespace sorami

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "summary/room_check.h"
+#include "summary/room_row.h"
+#include "summary/run_totals.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -15,6 +17,8 @@ namespace sorami {
 // that differs, its figures and reason ("law"). Law basis: the law basis's
 // exact figures; a check it cannot judge has "verdict": "error".
 // With `advise`, each room also has "advisories": [{check, article, text}].
+QByteArray SummaryJson(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise);
+// The same from the rooms themselves.
 QByteArray SummaryJson(const QVector<TRoomResult> &rooms, bool advise = false);
 
 } // namespace sorami

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "summary/room_check.h"
+#include "summary/room_row.h"
+#include "summary/run_totals.h"
 
 #include <QString>
 #include <QVector>
@@ -18,6 +20,8 @@ int DisplayWidth(const QString &text);
 // In the classic basis a verdict the law basis reverses or cannot judge
 // ends in "※", and a line under the room gives the law basis's finding.
 // With `advise`, each room's notes follow it, one line each.
+QString SummaryTable(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise);
+// The same from the rooms themselves.
 QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise = false);
 
 } // namespace sorami
