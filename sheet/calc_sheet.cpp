@@ -237,7 +237,7 @@ private:
     // Rooms checked in the law basis hold no classic records to print.
     static TSheetBasisKind KindOf(const QVector<TRoomResult> &rooms, const TSheetOptions &options)
     {
-        return BasisOf(rooms) == TBasis::Law ? TSheetBasisKind::Law : options.basis;
+        return !rooms.isEmpty() && rooms.constFirst().basis == TBasis::Law ? TSheetBasisKind::Law : options.basis;
     }
 
     bool Law() const { return m_kind == TSheetBasisKind::Law; }
