@@ -110,12 +110,7 @@ void Compute(const TRoomProject &doc, TLawDaylightResult &law, bool texts)
         law.total += row.area;
     }
 
-    const TExact product = law.floorArea * law.ratio;
-    law.required = Up2(product);
-    if (texts)
-        law.requirementText = RequirementText(law.floorArea, law.ratioText, product);
-    law.ng = law.required > law.total;
-    law.judged = true;
+    CloseLawCheck(law, texts);
 }
 
 } // namespace

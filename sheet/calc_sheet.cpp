@@ -469,15 +469,7 @@ private:
                              const QString &areaHeading) const
     {
         TSheetTable table;
-        table.columns << SheetColumn(QString(), QString(), 5)
-                      << SheetColumn(QStringLiteral("記号"), QString(), smoke ? 40.0 : 50.0)
-                      << SheetColumn(QStringLiteral("タテ×ヨコ"), QStringLiteral("(m)"), 24, ReportAlign::Right);
-        if (smoke)
-            table.columns << SheetColumn(QStringLiteral("有効高さ"), QStringLiteral("(m)"), 16, ReportAlign::Right)
-                          << SheetColumn(QStringLiteral("算入高さ"), QStringLiteral("(m)"), 16, ReportAlign::Right);
-        table.columns << SheetColumn(QStringLiteral("開口率"), QString(), 14, ReportAlign::Right)
-                      << SheetColumn(QStringLiteral("数量"), QString(), 12, ReportAlign::Right)
-                      << SheetColumn(areaHeading, QStringLiteral("(㎡)"), 18, ReportAlign::Right);
+        table.columns = OpeningColumns(smoke, areaHeading);
         for (int k = 0; k < usedRows; ++k) {
             const Row &r = rows[k];
             const TFittingNumbers fitting = FittingNumbersOf(room, r.fittingIndex, FittingColumns::Size);

@@ -218,15 +218,7 @@ TSectionFigures OpeningFigures(const TLawCheck &law, const std::array<TLawOpenin
     if (!law.judged)
         return figures;
     TSheetTable &table = figures.table;
-    table.columns << SheetColumn(QString(), QString(), 5)
-                  << SheetColumn(QStringLiteral("記号"), QString(), smoke ? 40.0 : 50.0)
-                  << SheetColumn(QStringLiteral("タテ×ヨコ"), QStringLiteral("(m)"), 24, ReportAlign::Right);
-    if (smoke)
-        table.columns << SheetColumn(QStringLiteral("有効高さ"), QStringLiteral("(m)"), 16, ReportAlign::Right)
-                      << SheetColumn(QStringLiteral("算入高さ"), QStringLiteral("(m)"), 16, ReportAlign::Right);
-    table.columns << SheetColumn(QStringLiteral("開口率"), QString(), 14, ReportAlign::Right)
-                  << SheetColumn(QStringLiteral("数量"), QString(), 12, ReportAlign::Right)
-                  << SheetColumn(areaHeading, QStringLiteral("(㎡)"), 18, ReportAlign::Right);
+    table.columns = OpeningColumns(smoke, areaHeading);
     for (int k = 0; k < kTabRows; ++k) {
         const TLawOpeningRow &row = rows[k];
         if (!row.counted)

@@ -171,6 +171,20 @@ TSheetColumn SheetColumn(const QString &heading, const QString &unit, double wid
     return column;
 }
 
+QList<TSheetColumn> OpeningColumns(bool smoke, const QString &areaHeading)
+{
+    QList<TSheetColumn> columns;
+    columns << SheetColumn(QString(), QString(), 5) << SheetColumn(QStringLiteral("記号"), QString(), smoke ? 40.0 : 50.0)
+            << SheetColumn(QStringLiteral("タテ×ヨコ"), QStringLiteral("(m)"), 24, ReportAlign::Right);
+    if (smoke)
+        columns << SheetColumn(QStringLiteral("有効高さ"), QStringLiteral("(m)"), 16, ReportAlign::Right)
+                << SheetColumn(QStringLiteral("算入高さ"), QStringLiteral("(m)"), 16, ReportAlign::Right);
+    columns << SheetColumn(QStringLiteral("開口率"), QString(), 14, ReportAlign::Right)
+            << SheetColumn(QStringLiteral("数量"), QString(), 12, ReportAlign::Right)
+            << SheetColumn(areaHeading, QStringLiteral("(㎡)"), 18, ReportAlign::Right);
+    return columns;
+}
+
 TSheetWriter::TSheetWriter(const QString &basisName, const QString &dateText, const QString &footer)
     : m_basisName(basisName), m_dateText(dateText), m_footer(footer)
 {

@@ -54,6 +54,10 @@ struct TSheetTable
     double points = 8;
 };
 
+// The columns of a ventilation or smoke-exhaust table, in either basis:
+// mark, symbol, タテ×ヨコ, for smoke 有効高さ and 算入高さ, 開口率, 数量, area.
+QList<TSheetColumn> OpeningColumns(bool smoke, const QString &areaHeading);
+
 // Where an item landed, to change its text once the pages are known.
 struct TSheetItemRef
 {
