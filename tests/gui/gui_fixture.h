@@ -150,6 +150,10 @@ void Pick(const QWidget &window, const QString &boxName, int index);
 void TypeInto(const QWidget &window, const QString &boxName, const QString &text);
 // Clicks item `index` of a radio group.
 void ChooseRadio(const QWidget &window, const QString &groupName, int index);
+// The daylighting worked example on the sample catalogue: 洋室1, 住居系, 1/7,
+// floor area 12.5, three rows (W1, W2 縁側 facing a road ×2, T1 天窓);
+// row 3's quantity is left empty.
+void EnterDaylightExample(const QWidget &window);
 // Shows tab page `index` (0 daylighting, 1 ventilation, 2 smoke exhaust).
 void ShowPage(const QWidget &window, int index);
 QStringList MemoLines(const QWidget &window);
