@@ -16,8 +16,8 @@
 // window changes (scripts/bench.sh does at every run).
 #include "floor_source.h"
 
-#include "app/main_window.h"
-#include "app/qt_platform.h"
+#include "app/system/qt_platform.h"
+#include "app/window/main_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -19,9 +19,9 @@
 //
 // A start-up that stops on a message box (a refused te.txt) ends there with
 // exit code 4, the box's text on stderr.
-#include "app/fitting_grid_model.h"
-#include "app/main_window.h"
-#include "app/qt_platform.h"
+#include "app/system/qt_platform.h"
+#include "app/widgets/fitting_grid_model.h"
+#include "app/window/main_window.h"
 #include "fittings/catalogue_file.h"
 #include "platform/file_io.h"
 
@@ -155,8 +155,10 @@ int main(int argc, char *argv[])
     BenchPlatform &benchPlatform = *platform;
     sorami::TForm1 window(std::move(platform));
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "pick_bench: the window was never shown\n");
+        return 2;
+    }
     benchPlatform.windowUp = true;
     auto *confirm = window.findChild<QPushButton *>(QStringLiteral("Button17"));
     auto *restore = window.findChild<QPushButton *>(QStringLiteral("Button1"));

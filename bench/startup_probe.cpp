@@ -4,8 +4,8 @@
 // argument (so two runs side by side can start from different catalogues).
 // A start-up that stops on a message box (a te.txt refused as too large)
 // ends once the box is painted, with exit code 4 and the text on stderr.
-#include "app/main_window.h"
-#include "app/qt_platform.h"
+#include "app/system/qt_platform.h"
+#include "app/window/main_window.h"
 
 #include "first_paint_exit.h"
 

@@ -12,21 +12,9 @@
 namespace sorami {
 namespace {
 
-struct TZoning
-{
-    double factor;            // a
-    double offset;            // b
-    double distanceThreshold; // m
-};
-
 constexpr TZoning kZonings[] = {{6, 1.4, 7}, {8, 1, 5}, {10, 1, 4}};
 const double kRatioFractions[] = {0.2, 1.0 / 7.0, 0.1, 0.05};
 constexpr double kSpecFactors[] = {1, 0.7, 3};
-
-const TZoning *ZoningAt(int index)
-{
-    return index >= 0 && index < 3 ? &kZonings[index] : nullptr;
-}
 
 // A spec box without a selection counts by its text; any other text is 一般.
 int EffectiveSpec(int specIndex, const QString &specText)
@@ -51,8 +39,8 @@ void ReadRow(TDaylightInputRow &input, const TFittingList &fittings, TDaylightRo
     row.symbol = input.symbol;
 }
 
-// The distance, road and upper limits of a coefficient.
-double LimitCoefficient(double c, double d, const TZoning *zoning, bool roadFacing)
+// The distance and road limits of a coefficient.
+double LowerLimits(double c, double d, const TZoning *zoning, bool roadFacing)
 {
     if (zoning) {
         if (d >= zoning->distanceThreshold && c < 1)
@@ -62,9 +50,18 @@ double LimitCoefficient(double c, double d, const TZoning *zoning, bool roadFaci
     }
     if (roadFacing && c < 1)
         c = 1;
-    if (c > 3)
-        c = 3;
     return c;
+}
+
+double UpperLimit(double c)
+{
+    return c > 3 ? 3 : c;
+}
+
+// The distance, road and upper limits of a coefficient.
+double LimitCoefficient(double c, double d, const TZoning *zoning, bool roadFacing)
+{
+    return UpperLimit(LowerLimits(c, d, zoning, roadFacing));
 }
 
 // The coefficient and area of a row that takes part.
@@ -92,11 +89,19 @@ void ComputeRow(TDaylightRow &row, const QString &specText, const TZoning *zonin
 
 } // namespace
 
-double FactorLastCoefficient(const TDaylightRow &row, int zoningIndex)
+const TZoning *ZoningAt(int index)
 {
-    const TZoning *zoning = ZoningAt(zoningIndex);
-    const double limited = LimitCoefficient(row.rawCoefficient, row.horizontalDistance, zoning, row.roadFacing == 1);
-    return Round2(std::min(MulStored(limited, row.specFactor), 3.0));
+    return index >= 0 && index < 3 ? &kZonings[index] : nullptr;
+}
+
+TCoefficientSteps CoefficientSteps(const TDaylightRow &row, int zoningIndex)
+{
+    TCoefficientSteps steps;
+    steps.value = row.rawCoefficient;
+    steps.factored = MulStored(row.rawCoefficient, row.specFactor);
+    steps.limited = LowerLimits(steps.factored, row.horizontalDistance, ZoningAt(zoningIndex), row.roadFacing == 1);
+    steps.capped = UpperLimit(steps.limited);
+    return steps;
 }
 
 bool IsNg(const TDaylightCalc &calc)

@@ -53,10 +53,27 @@ struct TDaylightCalc
 // ＮＧ: the required area is greater than the sum.
 bool IsNg(const TDaylightCalc &calc);
 
-// A computed row's coefficient with its spec factor applied after the
-// distance and road limits instead of before them (then at most 3), for
-// showing how much the order matters; the check itself does not use it.
-double FactorLastCoefficient(const TDaylightRow &row, int zoningIndex);
+// The zoning of RadioGroup1's index 0..2; null for any other index.
+struct TZoning
+{
+    double factor;            // a
+    double offset;            // b
+    double distanceThreshold; // m
+};
+const TZoning *ZoningAt(int index);
+
+// A computed row's coefficient after each step, in the order the check
+// takes them: the zoning formula's value, times the spec factor, after the
+// distance and road limits, after the upper limit 3. The row's
+// coefficient is Round2 of the last.
+struct TCoefficientSteps
+{
+    double value = 0;
+    double factored = 0;
+    double limited = 0;
+    double capped = 0;
+};
+TCoefficientSteps CoefficientSteps(const TDaylightRow &row, int zoningIndex);
 
 // 計　算: reads the floor area, zoning, ratio, rows and the picked fittings'
 // sizes, prompts through `prompter`, fills empty quantities with "1",

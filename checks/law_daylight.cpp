@@ -48,7 +48,7 @@ void ReadRow(const TDaylightInputRow &input, const TFittingList &fittings, int k
     row.roadFacing = input.roadFacing;
 }
 
-void ComputeRow(TLawDaylightRow &row, const TLawDaylightResult &law)
+void ComputeRow(TLawDaylightRow &row, const TLawDaylightResult &law, bool texts)
 {
     row.openingArea = row.height * row.width;
     if (row.verticalDistance.Sign() == 0) {
@@ -61,6 +61,10 @@ void ComputeRow(TLawDaylightRow &row, const TLawDaylightResult &law)
         row.limited = LawDaylightLimit(row.value, row.horizontalDistance, law.zoningIndex, row.roadFacing);
         row.factored = row.spec == 0 ? row.limited : row.limited * LawSpecFactor(row.spec);
         row.coefficient = Min(row.factored, Three());
+        if (!texts) {
+            row.area = Down2(row.openingArea * row.coefficient * row.quantity);
+            return;
+        }
 
         QString steps = u'(' + row.horizontalDistance.Text() + u'/' + row.verticalDistance.Text() + u'×'
             + law.zoneFactor.Text() + u'-' + law.zoneOffset.Text() + QStringLiteral(")=") + row.value.Text();
@@ -75,7 +79,7 @@ void ComputeRow(TLawDaylightRow &row, const TLawDaylightResult &law)
     row.area = Down2(row.openingArea * row.coefficient * row.quantity);
 }
 
-void Compute(const TRoomProject &doc, TLawDaylightResult &law)
+void Compute(const TRoomProject &doc, TLawDaylightResult &law, bool texts)
 {
     law.floorArea = ReadLawFloorArea(doc.floorAreaText);
     if (doc.zoningIndex < 0 || doc.zoningIndex > 2)
@@ -102,15 +106,11 @@ void Compute(const TRoomProject &doc, TLawDaylightResult &law)
         }
         TLawDaylightRow &row = law.rows[k];
         ReadRow(input, doc.fittings, k, row);
-        ComputeRow(row, law);
+        ComputeRow(row, law, texts);
         law.total += row.area;
     }
 
-    const TExact product = law.floorArea * law.ratio;
-    law.required = Up2(product);
-    law.requirementText = RequirementText(law.floorArea, law.ratioText, product);
-    law.ng = law.required > law.total;
-    law.judged = true;
+    CloseLawCheck(law, texts);
 }
 
 } // namespace
@@ -136,7 +136,9 @@ TExact LawUnroundedValue(const TLawDaylightRow &row, const TLawDaylightResult &l
     return law.zoneFactor * row.horizontalDistance / row.verticalDistance - law.zoneOffset;
 }
 
-TLawDaylightResult LawDaylight(const TRoomProject &doc)
+namespace {
+
+TLawDaylightResult Daylight(const TRoomProject &doc, bool texts)
 {
     TLawDaylightResult law;
     // The most common stop, without the cost of an exception.
@@ -145,12 +147,24 @@ TLawDaylightResult LawDaylight(const TRoomProject &doc)
         return law;
     }
     try {
-        Compute(doc, law);
+        Compute(doc, law, texts);
     } catch (const SoramiError &error) {
         law = TLawDaylightResult();
         law.whyNot = error.message();
     }
     return law;
+}
+
+} // namespace
+
+TLawDaylightResult LawDaylight(const TRoomProject &doc)
+{
+    return Daylight(doc, true);
+}
+
+TLawDaylightResult LawDaylightFigures(const TRoomProject &doc)
+{
+    return Daylight(doc, false);
 }
 
 } // namespace sorami

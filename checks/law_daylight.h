@@ -11,6 +11,9 @@ namespace sorami {
 // row with d or h missing or both 0, a negative number, a malformed number)
 // leaves it not judged, with the reason.
 TLawDaylightResult LawDaylight(const TRoomProject &doc);
+// The same without the texts a record or a sheet shows (coefficientSteps
+// and requirementText stay empty), for checking changed rooms many times.
+TLawDaylightResult LawDaylightFigures(const TRoomProject &doc);
 
 // The steps' rules, for reading a row another way (the comparison with the
 // classic basis does):

@@ -83,4 +83,14 @@ QString RequirementText(const TExact &floorArea, const QString &ratioText, const
         + required.Text() + (required == product ? QString() : QStringLiteral("（切り上げ）"));
 }
 
+void CloseLawCheck(TLawCheck &law, bool texts)
+{
+    const TExact product = law.floorArea * law.ratio;
+    law.required = Up2(product);
+    if (texts)
+        law.requirementText = RequirementText(law.floorArea, law.ratioText, product);
+    law.ng = law.required > law.total;
+    law.judged = true;
+}
+
 } // namespace sorami

@@ -3,6 +3,7 @@
 // Reading the inputs of the law checks: exact numbers, and a stop of the
 // check (not of the command) for what it cannot judge.
 
+#include "checks/law_result.h"
 #include "numeric/exact_decimal.h"
 
 #include <QString>
@@ -44,5 +45,9 @@ TExact HalfUp2(const TExact &x);
 // "床面積 12.5 × 1/7 = 1.79（切り上げ）": the product rounded up, marked so
 // where the rounding moved it.
 QString RequirementText(const TExact &floorArea, const QString &ratioText, const TExact &product);
+
+// The check's close: required = up(floor area × ratio), its text when asked,
+// the verdict; the check is judged.
+void CloseLawCheck(TLawCheck &law, bool texts);
 
 } // namespace sorami

@@ -27,7 +27,7 @@ void StopOnError(Law &law, const SoramiError &error)
     law.whyNot = error.message();
 }
 
-void ComputeVent(const TRoomProject &doc, TLawVentResult &law)
+void ComputeVent(const TRoomProject &doc, TLawVentResult &law, bool texts)
 {
     law.floorArea = ReadLawFloorArea(doc.floorAreaText);
     law.fireRoom = doc.fireRoom;
@@ -50,20 +50,22 @@ void ComputeVent(const TRoomProject &doc, TLawVentResult &law)
 
     const TExact product = law.floorArea * law.ratio;
     law.required = Up2(product);
-    law.requirementText = RequirementText(law.floorArea, law.ratioText, product);
+    if (texts)
+        law.requirementText = RequirementText(law.floorArea, law.ratioText, product);
     if (law.fireRoom) {
         static const TExact minimum = TExact::Fraction(8, 10);
         if (law.required < minimum) {
             law.fireMinimumApplies = true;
             law.required = minimum;
-            law.requirementText += QStringLiteral(" → 0.8（0.8 ㎡ 以上）");
+            if (texts)
+                law.requirementText += QStringLiteral(" → 0.8（0.8 ㎡ 以上）");
         }
     }
     law.ng = law.required > law.total;
     law.judged = true;
 }
 
-void ComputeSmoke(const TRoomProject &doc, TLawSmokeResult &law)
+void ComputeSmoke(const TRoomProject &doc, TLawSmokeResult &law, bool texts)
 {
     static const TExact nearCeiling = TExact::Fraction(8, 10); // m below the ceiling that count
     law.floorArea = ReadLawFloorArea(doc.floorAreaText);
@@ -93,43 +95,45 @@ void ComputeSmoke(const TRoomProject &doc, TLawSmokeResult &law)
         law.total += row.area;
     }
 
-    const TExact product = law.floorArea * law.ratio;
-    law.required = Up2(product);
-    law.requirementText = RequirementText(law.floorArea, law.ratioText, product);
-    law.ng = law.required > law.total;
-    law.judged = true;
+    CloseLawCheck(law, texts);
+}
+
+template <typename Law>
+Law Opening(const TRoomProject &doc, void (*compute)(const TRoomProject &, Law &, bool), bool texts)
+{
+    Law law;
+    if (doc.floorAreaText.isEmpty()) {
+        law.whyNot = FloorAreaMissing();
+        return law;
+    }
+    try {
+        compute(doc, law, texts);
+    } catch (const SoramiError &error) {
+        StopOnError(law, error);
+    }
+    return law;
 }
 
 } // namespace
 
 TLawVentResult LawVent(const TRoomProject &doc)
 {
-    TLawVentResult law;
-    if (doc.floorAreaText.isEmpty()) {
-        law.whyNot = FloorAreaMissing();
-        return law;
-    }
-    try {
-        ComputeVent(doc, law);
-    } catch (const SoramiError &error) {
-        StopOnError(law, error);
-    }
-    return law;
+    return Opening(doc, &ComputeVent, true);
+}
+
+TLawVentResult LawVentFigures(const TRoomProject &doc)
+{
+    return Opening(doc, &ComputeVent, false);
 }
 
 TLawSmokeResult LawSmoke(const TRoomProject &doc)
 {
-    TLawSmokeResult law;
-    if (doc.floorAreaText.isEmpty()) {
-        law.whyNot = FloorAreaMissing();
-        return law;
-    }
-    try {
-        ComputeSmoke(doc, law);
-    } catch (const SoramiError &error) {
-        StopOnError(law, error);
-    }
-    return law;
+    return Opening(doc, &ComputeSmoke, true);
+}
+
+TLawSmokeResult LawSmokeFigures(const TRoomProject &doc)
+{
+    return Opening(doc, &ComputeSmoke, false);
 }
 
 } // namespace sorami

@@ -13,4 +13,8 @@ TLawVentResult LawVent(const TRoomProject &doc);
 // with at most min(有効高さ, タテ, 0.8) of its height; required up(floor / 50).
 TLawSmokeResult LawSmoke(const TRoomProject &doc);
 
+// The same without requirementText, for checking changed rooms many times.
+TLawVentResult LawVentFigures(const TRoomProject &doc);
+TLawSmokeResult LawSmokeFigures(const TRoomProject &doc);
+
 } // namespace sorami

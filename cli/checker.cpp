@@ -1,5 +1,6 @@
 #include "cli/checker.h"
 
+#include "checks/law_record.h"
 #include "checks/prompter.h"
 #include "cli/checker_args.h"
 #include "cli/standard_streams.h"
@@ -58,17 +59,30 @@ int RunChecker(const QByteArrayList &rawArgs)
     TCalcLog log;
     StderrPrompter prompter;
     int status = kAllOk;
-    QString errorText;
+    QStringList errorLines;
     try {
         ReadProjectFile(doc, parsed.projectPath);
-        status = RunTickedChecks(doc, log, prompter) ? kSomeNg : kAllOk;
-        if (!parsed.savePath.isEmpty())
+        if (parsed.basis == TBasis::Law) {
+            // Every check runs; one that cannot be judged is an error of its own.
+            QVector<TCheckResult> results;
+            status = RunTickedLawChecks(doc, log, &results) ? kSomeNg : kAllOk;
+            for (const TCheckResult &result : results) {
+                if (result.cannotJudge)
+                    errorLines.append(CannotJudgeLine(*LawResultOf(result)));
+            }
+            if (!errorLines.isEmpty())
+                status = kFailed;
+        } else {
+            status = RunTickedChecks(doc, log, prompter) ? kSomeNg : kAllOk;
+        }
+        // A run that failed writes no file.
+        if (status != kFailed && !parsed.savePath.isEmpty())
             WriteProjectFile(doc, parsed.savePath);
     } catch (const SoramiError &error) {
-        errorText = ErrorBoxText(error.message());
+        errorLines = QStringList{ErrorBoxText(error.message())};
         status = kFailed;
     } catch (const std::exception &error) {
-        errorText = QString::fromLocal8Bit(error.what());
+        errorLines = QStringList{QString::fromLocal8Bit(error.what())};
         status = kFailed;
     }
 
@@ -77,8 +91,10 @@ int RunChecker(const QByteArrayList &rawArgs)
     for (const QString &line : log.Lines())
         out.Write(line);
     const int outputError = out.Finish();
-    if (status == kFailed)
-        WriteLine(stderr, errorText);
+    if (status == kFailed) {
+        for (const QString &line : errorLines)
+            WriteLine(stderr, line);
+    }
     // Output that did not arrive is a failure, whatever the checks said.
     if (outputError != 0) {
         WriteLine(stderr, StdoutErrorText(outputError));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sheet/sheet_options.h"
 #include "summary/room_check.h"
 
 #include <QDateTime>
@@ -11,6 +12,8 @@ namespace sorami {
 // Writes the calculation sheet through the sheet module installed next to
 // the checker; throws SoramiError when the module cannot be loaded or the
 // file cannot be written.
+void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const TSheetOptions &options, const QString &path);
+// The same in the classic basis.
 void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const QDateTime &moment, bool advise,
                              const QString &path);
 

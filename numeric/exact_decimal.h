@@ -26,6 +26,10 @@ public:
         if (integer == kMinInline)
             m_big = Big(mpq_class(integer));
     }
+    TExact(int integer) : m_num(integer) {}
+    // A double would be cut to a whole number without a word; the exact
+    // value of a stored double is never what the law basis means.
+    TExact(double) = delete;
     TExact(const TExact &other) : m_num(other.m_num), m_den(other.m_den)
     {
         if (other.m_big)

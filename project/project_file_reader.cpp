@@ -7,6 +7,7 @@
 #include "platform/sorami_error.h"
 #include "platform/text_codec.h"
 #include "project/combo_rules.h"
+#include "project/document_fields.h"
 #include "project/project_reset.h"
 
 #include <algorithm>
@@ -113,67 +114,44 @@ QVector<TFittingRow> ReadFittingRows(LineReader &in, int rowCount, const QVector
     return rows;
 }
 
+// One field of one row from its lines.
+void ReadField(LineReader &in, const TDocumentField &field, size_t row, TRoomProject &doc, const TRoomProject &current)
+{
+    switch (field.kind) {
+    case TFieldKind::FittingRows: {
+        const int gridRows = std::max(in.Integer(), 1);
+        TFittingList &list = field.list.at(doc, row);
+        list.rows = ReadFittingRows(in, gridRows - 1, field.list.of(current, row).rows);
+        RebuildPickList(list);
+        // Emptying the entry lists takes every selection away; the texts stay.
+        DropPicks(doc, false);
+        break;
+    }
+    case TFieldKind::EditText:
+    case TFieldKind::PanelText:
+        field.text.at(doc, row) = in.Text();
+        break;
+    case TFieldKind::Tick:
+        field.tick.at(doc, row) = in.Boolean();
+        break;
+    case TFieldKind::Radio:
+        field.index.at(doc, row) = in.Radio(static_cast<int>(field.items().size()));
+        break;
+    case TFieldKind::SymbolBox:
+    case TFieldKind::ItemBox:
+        in.Combo(field.index.at(doc, row), field.text.at(doc, row), field.boxItems(doc));
+        break;
+    }
+}
+
 } // namespace
 
 TRoomProject ParseProjectFile(const QByteArray &bytes, const TRoomProject &current)
 {
     LineReader in(bytes);
-    const int gridRows = std::max(in.Integer(), 1);
-
     TRoomProject doc = current;
-    doc.fittings.rows = ReadFittingRows(in, gridRows - 1, current.fittings.rows);
-    RebuildPickList(doc.fittings);
-    const QStringList &picks = doc.fittings.pickList;
-    const QStringList specs = SpecItems();
-
-    // Emptying the entry lists takes every selection away; the texts stay.
-    DropPicks(doc, false);
-
-    doc.buildingName = in.Text();
-    doc.roomName = in.Text();
-    doc.floorAreaText = in.Text();
-
-    for (TDaylightInputRow &row : doc.daylightRows) {
-        row.horizontalDistanceText = in.Text();
-        row.verticalDistanceText = in.Text();
-        row.quantityText = in.Text();
-    }
-    for (TDaylightInputRow &row : doc.daylightRows) {
-        in.Combo(row.fittingIndex, row.symbol, picks);
-        in.Combo(row.specIndex, row.specText, specs);
-    }
-    doc.selectDaylight = in.Boolean();
-    doc.selectVentilation = in.Boolean();
-    doc.selectSmoke = in.Boolean();
-    for (TDaylightInputRow &row : doc.daylightRows)
-        row.roadFacing = in.Boolean();
-    doc.zoningIndex = in.Radio(static_cast<int>(ZoningItems().size()));
-    doc.ratioIndex = in.Radio(static_cast<int>(RatioItems().size()));
-    doc.daylightVerdictText = in.Text();
-    for (TDaylightInputRow &row : doc.daylightRows)
-        row.resultText = in.Text();
-    doc.daylightSumText = in.Text();
-
-    doc.fireRoom = in.Boolean();
-    for (TVentInputRow &row : doc.ventRows)
-        in.Combo(row.fittingIndex, row.symbol, picks);
-    for (TVentInputRow &row : doc.ventRows)
-        row.quantityText = in.Text();
-    doc.ventVerdictText = in.Text();
-    for (TVentInputRow &row : doc.ventRows)
-        row.resultText = in.Text();
-    doc.ventSumText = in.Text();
-
-    for (TSmokeInputRow &row : doc.smokeRows)
-        in.Combo(row.fittingIndex, row.symbol, picks);
-    for (TSmokeInputRow &row : doc.smokeRows)
-        row.effectiveHeightText = in.Text();
-    for (TSmokeInputRow &row : doc.smokeRows)
-        row.quantityText = in.Text();
-    doc.smokeVerdictText = in.Text();
-    for (TSmokeInputRow &row : doc.smokeRows)
-        row.resultText = in.Text();
-    doc.smokeSumText = in.Text();
+    for (const TFieldSlot &slot : FieldSlotsInFileOrder())
+        ReadField(in, *slot.field, slot.row, doc, current);
     return doc;
 }
 

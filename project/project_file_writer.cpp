@@ -3,6 +3,7 @@
 #include "fittings/fitting_list.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
+#include "project/document_fields.h"
 
 namespace sorami {
 namespace {
@@ -17,52 +18,42 @@ QString IntLine(int value)
     return QString::number(value);
 }
 
+// One field of one row as its lines.
+void WriteField(QStringList &lines, const TDocumentField &field, size_t row, const TRoomProject &doc)
+{
+    switch (field.kind) {
+    case TFieldKind::FittingRows: {
+        const QVector<TFittingRow> &rows = field.list.of(doc, row).rows;
+        lines << IntLine(static_cast<int>(rows.size()) + 1);
+        for (const TFittingRow &fitting : rows)
+            lines << FittingLine(fitting);
+        break;
+    }
+    case TFieldKind::EditText:
+    case TFieldKind::PanelText:
+        lines << field.text.of(doc, row);
+        break;
+    case TFieldKind::Tick:
+        lines << BoolLine(field.tick.of(doc, row));
+        break;
+    case TFieldKind::Radio:
+        lines << IntLine(field.index.of(doc, row));
+        break;
+    case TFieldKind::SymbolBox:
+    case TFieldKind::ItemBox:
+        lines << IntLine(field.index.of(doc, row)) << field.text.of(doc, row);
+        break;
+    }
+}
+
 } // namespace
 
 QStringList ProjectFileLines(const TRoomProject &doc)
 {
     QStringList lines;
-    const QVector<TFittingRow> &rows = doc.fittings.rows;
-    lines.reserve(rows.size() + 196);
-
-    lines << IntLine(static_cast<int>(rows.size()) + 1);
-    for (const TFittingRow &row : rows)
-        lines << FittingLine(row);
-
-    lines << doc.buildingName << doc.roomName << doc.floorAreaText;
-
-    for (const TDaylightInputRow &row : doc.daylightRows)
-        lines << row.horizontalDistanceText << row.verticalDistanceText << row.quantityText;
-    for (const TDaylightInputRow &row : doc.daylightRows)
-        lines << IntLine(row.fittingIndex) << row.symbol << IntLine(row.specIndex) << row.specText;
-    lines << BoolLine(doc.selectDaylight) << BoolLine(doc.selectVentilation) << BoolLine(doc.selectSmoke);
-    for (const TDaylightInputRow &row : doc.daylightRows)
-        lines << BoolLine(row.roadFacing);
-    lines << IntLine(doc.zoningIndex) << IntLine(doc.ratioIndex) << doc.daylightVerdictText;
-    for (const TDaylightInputRow &row : doc.daylightRows)
-        lines << row.resultText;
-    lines << doc.daylightSumText;
-
-    lines << BoolLine(doc.fireRoom);
-    for (const TVentInputRow &row : doc.ventRows)
-        lines << IntLine(row.fittingIndex) << row.symbol;
-    for (const TVentInputRow &row : doc.ventRows)
-        lines << row.quantityText;
-    lines << doc.ventVerdictText;
-    for (const TVentInputRow &row : doc.ventRows)
-        lines << row.resultText;
-    lines << doc.ventSumText;
-
-    for (const TSmokeInputRow &row : doc.smokeRows)
-        lines << IntLine(row.fittingIndex) << row.symbol;
-    for (const TSmokeInputRow &row : doc.smokeRows)
-        lines << row.effectiveHeightText;
-    for (const TSmokeInputRow &row : doc.smokeRows)
-        lines << row.quantityText;
-    lines << doc.smokeVerdictText;
-    for (const TSmokeInputRow &row : doc.smokeRows)
-        lines << row.resultText;
-    lines << doc.smokeSumText;
+    lines.reserve(doc.fittings.rows.size() + 1 + FieldLineCount());
+    for (const TFieldSlot &slot : FieldSlotsInFileOrder())
+        WriteField(lines, *slot.field, slot.row, doc);
     return lines;
 }
 

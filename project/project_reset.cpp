@@ -1,94 +1,87 @@
 #include "project/project_reset.h"
 
 #include "project/combo_rules.h"
+#include "project/document_fields.h"
 
 namespace sorami {
 namespace {
 
-// Taking the selection away empties a picked box but keeps a typed text.
-void UnselectSymbol(int &index, QString &text, const QStringList &pickList)
+// Sets the field of one row as its reset gives it.
+void ResetField(const TDocumentField &field, size_t row, TRoomProject &doc)
 {
-    SelectPosition(index, text, -1, pickList);
+    const TFieldReset &reset = field.reset;
+    switch (field.kind) {
+    case TFieldKind::FittingRows:
+        break;
+    case TFieldKind::EditText:
+    case TFieldKind::PanelText:
+        field.text.at(doc, row) = reset.caption ? reset.caption() : QString();
+        break;
+    case TFieldKind::Tick:
+        field.tick.at(doc, row) = reset.value != 0;
+        break;
+    case TFieldKind::Radio:
+        field.index.at(doc, row) = reset.value;
+        break;
+    case TFieldKind::SymbolBox:
+    case TFieldKind::ItemBox: {
+        // Taking the selection away empties a picked box but keeps a typed
+        // text; selecting an item (nothing happens to a box that has it
+        // selected) is followed by setting its text.
+        const QStringList items = field.boxItems(doc);
+        int &index = field.index.at(doc, row);
+        QString &text = field.text.at(doc, row);
+        SelectPosition(index, text, reset.value, items);
+        if (reset.value >= 0)
+            SetBoxText(index, text, items.at(reset.value), items);
+        break;
+    }
+    }
 }
 
-void ResetInputs(TRoomProject &doc)
+void ResetFields(TRoomProject &doc, TResetBy command)
 {
-    const QStringList &picks = doc.fittings.pickList;
-
-    doc.buildingName.clear();
-    doc.roomName.clear();
-    doc.floorAreaText.clear();
-    doc.selectDaylight = true;
-    doc.selectVentilation = true;
-    doc.selectSmoke = true;
-
-    for (TDaylightInputRow &row : doc.daylightRows) {
-        UnselectSymbol(row.fittingIndex, row.symbol, picks);
-        row.horizontalDistanceText.clear();
-        row.verticalDistanceText.clear();
-        row.roadFacing = false;
-        row.quantityText.clear();
-        row.resultText.clear();
+    for (const TDocumentField &field : DocumentFields()) {
+        if (field.reset.by & command) {
+            for (size_t r = 0; r < field.rows(); ++r)
+                ResetField(field, r, doc);
+        }
     }
-    ResetSpecBoxes(doc);
-    doc.daylightVerdictText = DaylightVerdictCaption();
-    doc.daylightSumText.clear();
-
-    for (TVentInputRow &row : doc.ventRows) {
-        UnselectSymbol(row.fittingIndex, row.symbol, picks);
-        row.quantityText.clear();
-        row.resultText.clear();
-    }
-    doc.ventVerdictText = VentVerdictCaption();
-    doc.ventSumText.clear();
-
-    for (TSmokeInputRow &row : doc.smokeRows) {
-        UnselectSymbol(row.fittingIndex, row.symbol, picks);
-        row.effectiveHeightText.clear();
-        row.quantityText.clear();
-        row.resultText.clear();
-    }
-    // After a reset the panel shows the ratio form, not the 1/50 one of start-up.
-    doc.smokeVerdictText = SmokeVerdictCaption();
-    doc.smokeSumText.clear();
 }
 
 } // namespace
 
 void NewProject(TRoomProject &doc)
 {
-    ResetInputs(doc);
-    doc.zoningIndex = 0;
-    doc.ratioIndex = 1;
+    ResetFields(doc, kNewProject);
 }
 
 void ClearAll(TRoomProject &doc)
 {
-    ResetInputs(doc);
+    ResetFields(doc, kClearAll);
 }
 
 void ResetSpecBoxes(TRoomProject &doc)
 {
-    const QStringList items = SpecItems();
-    for (TDaylightInputRow &row : doc.daylightRows) {
-        SelectPosition(row.specIndex, row.specText, 0, items);
-        SetBoxText(row.specIndex, row.specText, items.at(0), items);
+    for (const TDocumentField &field : DocumentFields()) {
+        if (field.kind == TFieldKind::ItemBox) {
+            for (size_t r = 0; r < field.rows(); ++r)
+                ResetField(field, r, doc);
+        }
     }
 }
 
 void DropPicks(TRoomProject &doc, bool emptySymbols)
 {
-    auto drop = [emptySymbols](auto &row) {
-        row.fittingIndex = -1;
-        if (emptySymbols)
-            row.symbol.clear();
-    };
-    for (TDaylightInputRow &row : doc.daylightRows)
-        drop(row);
-    for (TVentInputRow &row : doc.ventRows)
-        drop(row);
-    for (TSmokeInputRow &row : doc.smokeRows)
-        drop(row);
+    for (const TDocumentField &field : DocumentFields()) {
+        if (field.kind != TFieldKind::SymbolBox)
+            continue;
+        for (size_t r = 0; r < field.rows(); ++r) {
+            field.index.at(doc, r) = -1;
+            if (emptySymbols)
+                field.text.at(doc, r).clear();
+        }
+    }
 }
 
 } // namespace sorami

@@ -46,28 +46,30 @@ struct TSmokeInputRow
     bool operator==(const TSmokeInputRow &) const = default;
 };
 
-// The room document: texts as typed and shown, selections and ticks.
+// The room document: texts as typed and shown, selections and ticks. Its
+// fields' lines in the project file, controls and resets are in the field
+// table (project/document_fields).
 struct TRoomProject
 {
-    QString buildingName;  // Edit1
-    QString roomName;      // Edit63
-    QString floorAreaText; // Edit2
+    QString buildingName;
+    QString roomName;
+    QString floorAreaText;
     bool selectDaylight = true;
     bool selectVentilation = true;
     bool selectSmoke = true;
-    int zoningIndex = 0;   // RadioGroup1, -1..2
-    int ratioIndex = 1;    // RadioGroup2, -1..3
+    int zoningIndex = 0; // -1..2
+    int ratioIndex = 1;  // -1..3
     std::array<TDaylightInputRow, kTabRows> daylightRows;
-    QString daylightVerdictText; // Panel1
-    QString daylightSumText;     // Panel15
-    bool fireRoom = false;       // CheckBox14
+    QString daylightVerdictText;
+    QString daylightSumText;
+    bool fireRoom = false;
     std::array<TVentInputRow, kTabRows> ventRows;
-    QString ventVerdictText;     // Panel2
-    QString ventSumText;         // Panel26
+    QString ventVerdictText;
+    QString ventSumText;
     std::array<TSmokeInputRow, kTabRows> smokeRows;
-    QString smokeVerdictText;    // Panel3
-    QString smokeSumText;        // Panel37
-    TFittingList fittings;       // StringGrid1, with the pick list
+    QString smokeVerdictText;
+    QString smokeSumText;
+    TFittingList fittings; // with the pick list
 
     bool operator==(const TRoomProject &) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "report/report_render.h"
 
+#include <QByteArrayView>
 #include <QGlyphRun>
 #include <QHash>
 #include <QMap>
@@ -213,7 +214,8 @@ bool ReadCrossReference(const QByteArray &pdf, CrossReference &xref)
         ++end;
     bool ok = false;
     xref.tableAt = pdf.mid(xref.numberAt, end - xref.numberAt).toLongLong(&ok);
-    if (!ok || !pdf.mid(xref.tableAt).startsWith("xref\n0 "))
+    if (!ok || xref.tableAt < 0 || xref.tableAt > pdf.size() ||
+        !QByteArrayView(pdf).sliced(xref.tableAt).startsWith("xref\n0 "))
         return false;
     const qsizetype countAt = xref.tableAt + 7;
     const qsizetype countEnd = pdf.indexOf('\n', countAt);
@@ -239,7 +241,10 @@ bool ObjectSpan(const QByteArray &pdf, const CrossReference &xref, int number, q
     if (number <= 0 || number >= xref.offsets.size() || xref.offsets.at(number) < 0)
         return false;
     start = xref.offsets.at(number);
-    if (!pdf.mid(start).startsWith(QByteArray(QByteArray::number(number) + " 0 obj")))
+    // Views, not copies: a copy of the rest of the file for each object
+    // made the repair grow with the square of the sheet's size.
+    if (start > pdf.size() ||
+        !QByteArrayView(pdf).sliced(start).startsWith(QByteArray(QByteArray::number(number) + " 0 obj")))
         return false;
     end = pdf.indexOf("endobj", start);
     if (end < 0)
@@ -340,21 +345,21 @@ QList<PdfTextFix> PdfTextFixes(const QList<ReportPage> &pages)
     // not depend on the size or on the text around it, and a sheet of many
     // rooms draws the same few hundred characters thousands of times.
     QStringList characters;
-    QSet<QString> seenCharacters;
+    QSet<char32_t> seenCharacters; // a lone surrogate stands for itself
     for (const ReportPage &page : pages) {
         for (const ReportItem &item : page.items) {
             if ((item.kind != ReportItemKind::FixedText && item.kind != ReportItemKind::Field) || item.text.isEmpty())
                 continue;
             const QString &text = item.text;
             for (qsizetype i = 0; i < text.size();) {
-                const qsizetype length =
-                    text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-                const QString drawn = text.mid(i, length);
-                i += length;
-                if (!seenCharacters.contains(drawn)) {
-                    seenCharacters.insert(drawn);
-                    characters.append(drawn);
+                const bool pair =
+                    text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+                const char32_t code = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+                if (!seenCharacters.contains(code)) {
+                    seenCharacters.insert(code);
+                    characters.append(text.mid(i, pair ? 2 : 1));
                 }
+                i += pair ? 2 : 1;
             }
         }
     }
@@ -408,9 +413,11 @@ QByteArray MendPdfText(const QByteArray &pdf, const QList<PdfTextFix> &fixes)
         qsizetype end = 0;
         if (!ObjectSpan(pdf, xref, number, start, end))
             continue;
-        const QString object = QString::fromLatin1(pdf.mid(start, end - start));
-        if (!object.contains(u"/Subtype /Type0"))
+        // Only the few composite-font objects are read as text; the font
+        // files and page contents are passed over where they lie.
+        if (!QByteArrayView(pdf).sliced(start, end - start).contains("/Subtype /Type0"))
             continue;
+        const QString object = QString::fromLatin1(pdf.mid(start, end - start));
         const QRegularExpressionMatch face = baseFont.match(object);
         const QRegularExpressionMatch map = toUnicode.match(object);
         if (!face.hasMatch() || !map.hasMatch())

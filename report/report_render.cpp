@@ -2,7 +2,6 @@
 
 #include "report/font_families.h"
 #include "report/report_pdf_text.h"
-#include "report/report_ui.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -117,12 +116,17 @@ QImage ReportPageImage(const ReportPage &page, const QSizeF &pageSizeMm, double 
 
 QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm)
 {
+    return ReportPdf(pages, pageSizeMm, kPrintJobTitle.toString());
+}
+
+QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm, const QString &title)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(kPrintJobTitle.toString());
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("Sorami"));
         writer.setPageLayout(QPageLayout(PageSizeOf(pageSizeMm), QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);

@@ -7,10 +7,14 @@
 #include <QImage>
 #include <QList>
 #include <QSizeF>
+#include <QStringView>
 
 class QPainter;
 
 namespace sorami {
+
+// The title of the report's print job, and of its PDF files.
+inline constexpr QStringView kPrintJobTitle = u"Rave Report";
 
 // The report's text face: Liberation Sans, metric-compatible with Arial, for
 // Latin text and Noto Sans CJK JP for the Japanese characters it lacks.
@@ -24,7 +28,9 @@ void DrawReportPage(QPainter &painter, const ReportPage &page);
 // A page drawn on white at `dotsPerInch`, for previews and pictures.
 QImage ReportPageImage(const ReportPage &page, const QSizeF &pageSizeMm, double dotsPerInch);
 
-// A PDF document of the pages, each page of `pageSizeMm` without margins.
+// A PDF document of the pages, each page of `pageSizeMm` without margins,
+// titled as the report's print job or with `title`.
 QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm);
+QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm, const QString &title);
 
 } // namespace sorami

@@ -2,7 +2,9 @@
 # Walks the running Sorami window's AT-SPI tree and checks that every input
 # (text field, drop-down box, check box, radio button, table) has a name a
 # screen reader can speak. The line edit inside a drop-down box is part of
-# the box and is skipped. Exit 0: all named; 5: some unnamed; 3: no window.
+# the box and is skipped. Arguments: the application's name and the process
+# to watch. Exit 0: all named; 5: some unnamed; 3: no window; 6: the process
+# ended before the check was done.
 import sys
 import time
 
@@ -27,10 +29,26 @@ def walk(node, parent_role, found):
             walk(child, role, found)
 
 
+def running(pid):
+    """False once the process has ended, exited or not yet reaped."""
+    if pid is None:
+        return True
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (FileNotFoundError, ProcessLookupError):
+        return False
+
+
 def main():
+    name = sys.argv[1] if len(sys.argv) > 1 else "sorami"
+    pid = int(sys.argv[2]) if len(sys.argv) > 2 else None
     app = None
     for _ in range(100):
-        app = find_app(sys.argv[1] if len(sys.argv) > 1 else "sorami")
+        if not running(pid):
+            print("atspi: the program ended before its window appeared")
+            return 6
+        app = find_app(name)
         if app is not None:
             break
         time.sleep(0.2)
@@ -39,6 +57,9 @@ def main():
         return 3
     found = []
     walk(app, "", found)
+    if not running(pid):
+        print("atspi: the program ended during the check")
+        return 6
     unnamed = [role for role, name in found if not name.strip()]
     names = [name for role, name in found if role not in ("radio button",)]
     print(f"atspi: {len(found)} inputs, {len(unnamed)} without a name, {len(set(names))} distinct names")

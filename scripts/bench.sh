@@ -16,6 +16,9 @@
 #   start-up with 10,000 to 300,000 fittings in te.txt vs the sample's
 #     (goal <= 2x, <= +100 MiB at 300,000), and 確　定 / 元に戻す with them vs
 #     writing te.txt's bytes atomically / reading them (goal <= 2x at 100,000)
+#   the calculation sheet alone under callgrind: instructions a room at
+#     10,000 rooms vs at 1,000 (goal <= 1.2), and what a 200,000-character
+#     building name adds (goal < 1 s)
 # Sizes past the readers' limit are measured too: a refused file ends the
 # run that reads it with its message, timed like any other run, instead of
 # hanging on the message box or aborting the script.
@@ -36,7 +39,7 @@ export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 # The floor is written from the window as it is now.
 rm -f "$build/bench/floor_window.cpp"
 targets=(run_pair bare_core bare_window japanese_label_window startup_probe floor_window file_bench format_bench
-         pick_bench summary_bench sorami-check sorami-sheet)
+         pick_bench summary_bench sheet_bench sorami-check sorami-sheet)
 cmake --build "$build" -j "${BENCH_JOBS:-8}" --target "${targets[@]}" >/dev/null
 
 # The window starts in a folder holding te.txt, as it does for a user.
@@ -158,3 +161,26 @@ done
 echo
 echo "many rooms in one process (copies of the example projects):"
 "$bin/summary_bench" 10000 5 2>/dev/null
+echo
+echo "the calculation sheet alone (rooms checked before it starts; callgrind counts the sheet only):"
+# Instructions of one sheet_bench run, as callgrind counts them.
+sheet_instructions() {
+    valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$work/.callgrind" "$bin/sheet_bench" "$@" 2>&1 |
+        awk '/Collected :/ { print $NF }'
+}
+sheet_ms() {
+    "$bin/sheet_bench" "$@" 2>/dev/null | sed -n 's/.*: \([0-9.]*\) ms.*/\1/p'
+}
+small_rooms=${BENCH_SHEET_ROOMS:-1000}
+large_rooms=$((small_rooms * 10))
+small=$(sheet_instructions rooms "$small_rooms")
+large=$(sheet_instructions rooms "$large_rooms")
+awk -v s="$small" -v l="$large" -v a="$small_rooms" -v b="$large_rooms" \
+    -v ta="$(sheet_ms rooms "$small_rooms")" -v tb="$(sheet_ms rooms "$large_rooms")" 'BEGIN {
+    printf "sheet of %d rooms %.0f M instructions (%.2f M a room, %.0f ms), of %d rooms %.0f M (%.2f M a room, %.0f ms): x%.2f a room (goal <= 1.2)\n",
+           a, s / 1e6, s / a / 1e6, ta, b, l / 1e6, l / b / 1e6, tb, (l / b) / (s / a) }'
+short=$(sheet_instructions name 20)
+long=$(sheet_instructions name 200000)
+awk -v s="$short" -v l="$long" -v ts="$(sheet_ms name 20)" -v tl="$(sheet_ms name 200000)" 'BEGIN {
+    printf "one room, building name of 20 / 200,000 characters: %.0f / %.0f M instructions, %.0f / %.0f ms: the long name adds %.0f ms (goal < 1000)\n",
+           s / 1e6, l / 1e6, ts, tl, tl - ts }'

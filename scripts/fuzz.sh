@@ -8,11 +8,15 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$here/build-fuzz
 seconds=${FUZZ_SECONDS:-60}
-targets=(split_fields number_rules format_number catalogue project_file)
 
 cd "$here"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
+# The targets the build made, one fuzz_<name> a line; seeds and logs go by <name>.
+targets=()
+while read -r name; do
+    targets+=("${name#fuzz_}")
+done <"$build/fuzz/fuzz_targets.txt"
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/fuzz-artifacts"

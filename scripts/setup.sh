@@ -16,8 +16,25 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
     sudo_cmd=()
     [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # Another package manager (the system's daily update, a second
+    # terminal) may hold apt's locks for a while. apt-get waits for the dpkg
+    # lock by itself; the package lists' lock, which apt-get update does not
+    # wait for, is tried again for as long.
+    lock_wait=600
+    apt_get=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C apt-get -o DPkg::Lock::Timeout=$lock_wait)
+    waited=0
+    until out=$("${apt_get[@]}" update -qq 2>&1); do
+        if ! grep 'Could not get lock' <<<"$out" >/dev/null || [ "$waited" -ge "$lock_wait" ]; then
+            printf '%s\n' "$out" >&2
+            exit 1
+        fi
+        [ "$waited" -gt 0 ] ||
+            echo "setup.sh: another package manager holds apt's lists; waiting up to $lock_wait s" >&2
+        sleep 5
+        waited=$((waited + 5))
+    done
+    [ -z "$out" ] || printf '%s\n' "$out"
+    "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # The tests run under a comma-decimal and the Japanese locale as well.

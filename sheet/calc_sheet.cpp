@@ -1,176 +1,41 @@
 #include "sheet/calc_sheet.h"
 
 #include "checks/check_inputs.h"
-#include "checks/record_text.h"
-#include "fittings/fitting_list.h"
 #include "numeric/number_rules.h"
-#include "report/report_layout.h"
-#include "report/report_render.h"
 #include "platform/date_time_form.h"
+#include "project/room_project.h"
+#include "report/report_render.h"
+#include "checks/law_record.h"
+#include "sheet/screen_room.h"
+#include "sheet/sheet_basis.h"
+#include "sheet/sheet_writer.h"
 #include "sorami_version.h"
 #include "summary/advice.h"
 #include "summary/to_pass.h"
 
-#include <QFontMetricsF>
-#include <QImage>
-#include <QStringList>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
 namespace sorami {
 namespace {
 
-constexpr double kPageWidth = 210;
-constexpr double kPageHeight = 297;
-constexpr double kLeft = 15;
-constexpr double kRight = 195;
-constexpr double kTop = 15;
-constexpr double kBottom = 275;   // the last line's top; the page number goes below
-constexpr double kLine = 4.3;     // mm per line of the body text
-constexpr double kBodyPoints = 9;
-constexpr double kRule = 0.5;     // points
+const QString kSheetName = QStringLiteral("採光・換気・排煙 計算書");
+constexpr double kLabelWidth = 30;  // mm, the room's particulars
+constexpr double kTitlePoints = 16;
+constexpr double kRoomPoints = 12;
+constexpr double kSectionPoints = 11;
+constexpr double kVerdictPoints = 10;
+constexpr double kNotePoints = 8.5;
+constexpr int kHeadLines = 2; // a name at the head of a page or a continued section
 
-ReportItem Text(double left, double top, double width, const QString &text, double points = kBodyPoints,
-                ReportAlign align = ReportAlign::Left)
+constexpr int kRatioOneTwentieth = 3;
+
+QString CutMark(int page)
 {
-    return TextItem(left, top, width, text, align, points);
+    return QStringLiteral("…（全文は %1 ページ）").arg(page);
 }
-
-// A table column: its heading, width in mm, alignment, and which end of a
-// text too long for it gives way.
-struct TColumn
-{
-    QString heading;
-    double width;
-    ReportAlign align;
-    Qt::TextElideMode elide = Qt::ElideRight;
-};
-
-constexpr int kMeasureDpi = 720;
-
-// Text widths in the report's face at `points`, in device units of kMeasureDpi.
-QFontMetricsF SheetMetrics(double points)
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(qRound(kMeasureDpi / 0.0254));
-        image.setDotsPerMeterY(qRound(kMeasureDpi / 0.0254));
-        return image;
-    }();
-    return QFontMetricsF(ReportFont(points), &device);
-}
-
-double DeviceWidth(double widthMm)
-{
-    return widthMm / 25.4 * kMeasureDpi;
-}
-
-// `text` cut to `widthMm` at `points` with "…" where it was cut, measured
-// with the report's face so the cut matches the printed width.
-QString FitText(const QString &text, double points, double widthMm, Qt::TextElideMode mode)
-{
-    return SheetMetrics(points).elidedText(text, mode, DeviceWidth(widthMm));
-}
-
-// `text` broken into lines no wider than `widthMm`, after a blank or a
-// Japanese comma or full stop where one is near, else between characters.
-QStringList WrapText(const QString &text, double points, double widthMm)
-{
-    const QFontMetricsF metrics = SheetMetrics(points);
-    const double width = DeviceWidth(widthMm);
-    QStringList lines;
-    QString rest = text;
-    while (metrics.horizontalAdvance(rest) > width && rest.size() > 1) {
-        qsizetype fits = 1;
-        while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width)
-            ++fits;
-        qsizetype cut = fits;
-        for (qsizetype i = fits; i > fits / 2; --i) {
-            const QChar c = rest.at(i - 1);
-            if (c == u' ' || c == u'、' || c == u'。' || c == u'（') {
-                cut = c == u'（' ? i - 1 : i;
-                break;
-            }
-        }
-        lines.append(rest.left(cut));
-        rest = rest.mid(cut);
-    }
-    lines.append(rest);
-    return lines;
-}
-
-// Lays items out top to bottom, starting a new page where the next block
-// would not fit; `heading` repeats a room's name on its later pages.
-class SheetWriter final
-{
-public:
-    QList<ReportPage> pages;
-
-    void NewPage(const QString &heading = QString())
-    {
-        pages.append(ReportPage{QStringLiteral("Sheet%1").arg(pages.size() + 1), {}});
-        m_y = kTop;
-        m_continued = heading;
-        if (!heading.isEmpty()) {
-            Line(heading + QStringLiteral("（続き）"));
-            Space(0.5);
-        }
-    }
-    // Keeps the next `lines` lines on one page.
-    void Need(double lines)
-    {
-        if (m_y + lines * kLine > kBottom)
-            NewPage(m_continued);
-    }
-    // A text too wide for the page goes on as many lines as it needs, the
-    // later ones indented a little more.
-    void Line(const QString &text, double points = kBodyPoints, double indent = 0)
-    {
-        const QStringList parts = WrapText(text, points, kRight - kLeft - indent);
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            Need(1);
-            const double at = indent + (i > 0 ? 4 : 0);
-            pages.last().items << Text(kLeft + at, m_y, kRight - kLeft - at, parts.at(i), points);
-            m_y += kLine * points / kBodyPoints;
-        }
-    }
-    void Space(double lines) { m_y += lines * kLine; }
-    void Rule() { pages.last().items << HorizontalLineItem(kLeft, m_y - 0.8, kRight - kLeft, kRule); }
-    void SetContinued(const QString &heading) { m_continued = heading; }
-
-    void Table(const QList<TColumn> &columns, const QList<QStringList> &rows)
-    {
-        auto emitRow = [&](const QStringList &cells) {
-            double x = kLeft;
-            for (qsizetype c = 0; c < columns.size(); ++c) {
-                const double width = columns.at(c).width - 1.5;
-                pages.last().items << Text(x, m_y, width,
-                                           FitText(cells.value(c), kBodyPoints, width, columns.at(c).elide),
-                                           kBodyPoints, columns.at(c).align);
-                x += columns.at(c).width;
-            }
-            m_y += kLine;
-        };
-        QStringList heading;
-        for (const TColumn &c : columns)
-            heading.append(c.heading);
-        Need(2);
-        emitRow(heading);
-        Rule();
-        for (const QStringList &row : rows) {
-            if (m_y + kLine > kBottom) {
-                NewPage(m_continued);
-                emitRow(heading);
-                Rule();
-            }
-            emitRow(row);
-        }
-    }
-
-private:
-    double m_y = kTop;
-    QString m_continued;
-};
 
 QString Verdict(bool ng)
 {
@@ -182,203 +47,654 @@ QString Number(double x)
     return FormatNumber(x);
 }
 
-QString SummaryCell(const TRoomResult &room, TCheckKind kind)
+QString OrNotEntered(const QString &text)
 {
-    if (const TCheckResult *check = FindCheck(room, kind))
-        return Verdict(check->ng) + u' ' + Number(check->requiredArea) + u'/' + Number(check->totalArea);
-    if (room.status == TRoomStatus::Error)
+    return text.isEmpty() ? QStringLiteral("未入力") : text;
+}
+
+// The distinct building names the rooms give, in room order.
+QStringList BuildingsOf(const QVector<TRoomResult> &rooms)
+{
+    QStringList names;
+    QSet<QString> seen;
+    for (const TRoomResult &room : rooms) {
+        if (!room.building.isEmpty() && !seen.contains(room.building)) {
+            seen.insert(room.building);
+            names.append(room.building);
+        }
+    }
+    return names;
+}
+
+// False for a room whose file could not be read at all.
+bool DocumentRead(const TRoomResult &room)
+{
+    if (room.status != TRoomStatus::Error || !room.checks.isEmpty())
+        return true;
+    // A row of the run that names no room (a folder that cannot be listed
+    // or holds no project file) has a document never made at all.
+    return !(room.document == StartupProject() || room.document == TRoomProject());
+}
+
+const TScreenRoom *ScreenOf(const TSheetOptions &options, const QVector<TRoomResult> &rooms, qsizetype index)
+{
+    return options.screen && rooms.size() == 1 && index == 0 ? &*options.screen : nullptr;
+}
+
+bool DiffersOnScreen(const TScreenRoom *screen, TCheckKind kind)
+{
+    return screen && screen->differingChecks.contains(kind);
+}
+
+// What a reader must know before trusting a check's verdict: inputs the
+// check went on without.
+QStringList Warnings(const TRoomResult &room, const TCheckResult &check)
+{
+    QStringList warnings;
+    const QString floor = room.floorAreaText.trimmed();
+    const double floorArea = check.daylight ? check.daylight->floorArea
+        : check.vent                        ? check.vent->floorArea
+                                            : check.smoke->floorArea;
+    if (floor.isEmpty())
+        warnings << QStringLiteral("床面積が未入力です。必要面積を 0 として判定しています");
+    else if (floorArea <= 0)
+        warnings << QStringLiteral("床面積が 0 以下です");
+    if (check.daylight) {
+        if (room.document.zoningIndex < 0)
+            warnings << QStringLiteral("用途地域が未選択です。補正係数の値を 0 × D/H − 0 として計算しています");
+        if (room.document.ratioIndex < 0)
+            warnings << QStringLiteral("割合が未選択です。必要面積を 0 として判定しています");
+    }
+    return warnings;
+}
+
+QString ZoningText(int zoningIndex)
+{
+    switch (zoningIndex) {
+    case 0:
+        return QStringLiteral("住居系（令第20条第2項第一号）");
+    case 1:
+        return QStringLiteral("工業系（令第20条第2項第二号）");
+    case 2:
+        return QStringLiteral("商業系（令第20条第2項第三号）");
+    default:
+        return QStringLiteral("未選択");
+    }
+}
+
+QString UseText(int ratioIndex)
+{
+    switch (ratioIndex) {
+    case 0:
+        return QStringLiteral("学校教室等（採光の割合 1/5）");
+    case 1:
+        return QStringLiteral("住宅の居室等（採光の割合 1/7）");
+    case 2:
+        return QStringLiteral("病院の居室等（採光の割合 1/10）");
+    case 3:
+        return QStringLiteral("その他（採光の割合 1/20）");
+    default:
+        return QStringLiteral("未選択");
+    }
+}
+
+// What a check judges and the articles it rests on; and what its ＮＧ means
+// where the law says.
+struct TCheckBasisText
+{
+    QString purpose;
+    QString articles;
+    QString whenNg;
+};
+
+TCheckBasisText BasisTextOf(const TRoomResult &room, const TCheckResult &check)
+{
+    switch (check.kind) {
+    case TCheckKind::Daylight:
+        if (room.document.ratioIndex == kRatioOneTwentieth)
+            return {QStringLiteral("無窓居室の判定"), QStringLiteral("令第116条の2第1項第一号、令第20条"),
+                    QStringLiteral("採光上の無窓居室にあたります（令第116条の2第1項第一号）")};
+        return {QStringLiteral("居室の採光"), QStringLiteral("法第28条第1項、令第19条第3項、令第20条"), QString()};
+    case TCheckKind::Ventilation:
+        if (room.document.fireRoom)
+            return {QStringLiteral("火気使用室（換気設備を設けない場合）"),
+                    QStringLiteral("法第28条第3項、令第20条の3第1項第二号"),
+                    QStringLiteral("換気設備が必要です（令第20条の3第2項）")};
+        return {QStringLiteral("居室の換気"), QStringLiteral("法第28条第2項"), QString()};
+    case TCheckKind::Smoke:
+        return {QStringLiteral("排煙上の無窓居室の判定（天井から 80 cm 以内の開口部）"),
+                QStringLiteral("令第116条の2第1項第二号"),
+                QStringLiteral("令第126条の2 が適用されます（排煙設備、または平成12年建設省告示第1436号第四号イ"
+                               "などによる措置）。排煙設備の設計（令第126条の3）はこの計算書の対象外です")};
+    }
+    return {};
+}
+
+QString SummaryCell(const TRoomResult &room, TCheckKind kind, const TScreenRoom *screen, bool law)
+{
+    if (const TCheckResult *check = FindCheck(room, kind)) {
+        const QString onScreen = DiffersOnScreen(screen, kind) ? QStringLiteral("【画面と異なる】") : QString();
+        if (law) {
+            const TLawCheck &result = *LawResultOf(*check);
+            if (!result.judged)
+                return CannotJudgeLine(result) + onScreen;
+            return LawVerdictWord(result) + onScreen + u' ' + result.required.Text() + u'/' + result.total.Text();
+        }
+        QString cell = Verdict(check->ng);
+        if (!Warnings(room, *check).isEmpty())
+            cell += QStringLiteral("【要確認】");
+        cell += onScreen;
+        // A verdict the law basis reverses or cannot judge.
+        if (check->lawDifference.differs)
+            cell += QStringLiteral("※");
+        return cell + u' ' + Number(check->requiredArea) + u'/' + Number(check->totalArea);
+    }
+    if (!room.error.isEmpty())
         return QStringLiteral("エラー");
     return QStringLiteral("-");
 }
 
-void SummaryPage(SheetWriter &out, const QVector<TRoomResult> &rooms, const QDateTime &moment)
+TFittingNumbers FittingNumbersOf(const TRoomResult &room, int fittingIndex, FittingColumns columns)
 {
-    out.NewPage();
-    out.Line(QStringLiteral("採光・換気・排煙 計算書"), 16);
-    out.Space(0.6);
-    out.Line(QStringLiteral("作成日時 ") + GeneralDateTimeText(moment) + QStringLiteral("　　Sorami ")
-             + QLatin1String(kVersionText));
-    out.Space(1);
-    QList<QStringList> rows;
-    for (const TRoomResult &room : rooms) {
-        QStringList cells{room.file, room.building, room.room, room.floorAreaText};
+    // The check read these very cells, so they parse.
+    try {
+        return ReadFittingNumbers(room.document.fittings, fittingIndex, columns);
+    } catch (...) {
+        return {};
+    }
+}
+
+QString SizeText(double height, double width)
+{
+    return Number(height) + u'×' + Number(width);
+}
+
+class TSheetComposer
+{
+public:
+    TSheetComposer(const QVector<TRoomResult> &rooms, const TSheetOptions &options)
+        : m_rooms(rooms), m_options(options), m_kind(KindOf(rooms, options)), m_basis(SheetBasis(m_kind)),
+          m_out(m_basis.Name(), GeneralDateTimeText(options.moment),
+                QStringLiteral("Sorami ") + QLatin1String(kVersionText) + QStringLiteral(" ／ ") + kSheetName),
+          m_buildings(BuildingsOf(rooms))
+    {
+    }
+
+    QList<ReportPage> Compose()
+    {
+        const QVector<TSheetItemRef> pageCells = SummaryPages();
+        QVector<int> firstPages;
+        for (qsizetype i = 0; i < m_rooms.size(); ++i) {
+            firstPages << static_cast<int>(m_out.PageCount()) + 1;
+            RoomPages(i);
+        }
+        for (qsizetype i = 0; i < pageCells.size() && i < firstPages.size(); ++i)
+            m_out.ItemAt(pageCells.at(i)).text = QString::number(firstPages.at(i));
+        return m_out.Finish();
+    }
+
+private:
+    // Rooms checked in the law basis hold no classic records to print.
+    static TSheetBasisKind KindOf(const QVector<TRoomResult> &rooms, const TSheetOptions &options)
+    {
+        return !rooms.isEmpty() && rooms.constFirst().basis == TBasis::Law ? TSheetBasisKind::Law : options.basis;
+    }
+
+    bool Law() const { return m_kind == TSheetBasisKind::Law; }
+
+    bool SeveralBuildings() const { return m_buildings.size() > 1; }
+
+    // The building at the head of a page: whole when two lines hold it,
+    // else cut with the page where it is printed whole.
+    QStringList HeadLines(const QString &building, int wholeOnPage)
+    {
+        const QString key = building + u'\n' + QString::number(wholeOnPage);
+        const auto found = m_heads.constFind(key);
+        if (found != m_heads.constEnd())
+            return found.value();
+        const QStringList lines = sheet_text::WrapAtMost(QStringLiteral("建物名 ") + OrNotEntered(building),
+                                                         kSheetBodyPoints, kSheetHeadWidth, kHeadLines,
+                                                         CutMark(wholeOnPage));
+        m_heads.insert(key, lines);
+        return lines;
+    }
+
+    QVector<TSheetItemRef> SummaryPages()
+    {
+        m_out.SetHead(SeveralBuildings() ? QStringList{QStringLiteral("建物名 （複数の建物）")}
+                                         : HeadLines(m_buildings.value(0), 1));
+        m_out.SetContinuation({QStringLiteral("建物名（続き）")});
+        m_out.NewPage();
+        m_out.Paragraph(kSheetName, kTitlePoints);
+        m_out.Space(2);
+        const double points = 10;
+        m_out.Labelled(QStringLiteral("建物名"),
+                       SeveralBuildings() ? QStringLiteral("（複数の建物）") : OrNotEntered(m_buildings.value(0)),
+                       kLabelWidth, points);
+        m_out.Labelled(QStringLiteral("計算基準"), m_basis.Name(), kLabelWidth, points);
+        if (!m_basis.RoundingNote().isEmpty())
+            m_out.Labelled(QStringLiteral("端数処理"), m_basis.RoundingNote(), kLabelWidth, points);
+        m_out.Labelled(QStringLiteral("作成日時"), GeneralDateTimeText(m_options.moment), kLabelWidth, points);
+        m_out.Labelled(QStringLiteral("作成"), QStringLiteral("Sorami ") + QLatin1String(kVersionText), kLabelWidth,
+                       points);
+        const TSummaryTotals totals = Totals(m_rooms);
+        m_out.Labelled(QStringLiteral("部屋数"),
+                       QStringLiteral("計 %1 室　ＯＫ %2　ＮＧ %3　エラー %4")
+                           .arg(totals.rooms)
+                           .arg(totals.ok)
+                           .arg(totals.ng)
+                           .arg(totals.error),
+                       kLabelWidth, points);
+        m_out.Space(3);
+
+        m_out.SetContinuation({QStringLiteral("部屋の一覧（続き）")});
+        TSheetTable table;
+        table.points = 8;
+        table.columns << SheetColumn(QStringLiteral("頁"), QString(), 9, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("ファイル"), QString(), SeveralBuildings() ? 37.0 : 49.0);
+        if (SeveralBuildings())
+            table.columns << SheetColumn(QStringLiteral("建物名"), QString(), 24);
+        table.columns << SheetColumn(QStringLiteral("部屋名"), QString(), SeveralBuildings() ? 24.0 : 36.0)
+                      << SheetColumn(QStringLiteral("床面積"), QStringLiteral("(㎡)"), 14, ReportAlign::Right);
         for (const TCheckKind kind : kCheckKinds)
-            cells.append(SummaryCell(room, kind));
-        rows.append(cells);
-    }
-    out.SetContinued(QStringLiteral("一覧"));
-    out.Table({{QStringLiteral("ファイル"), 42, ReportAlign::Left, Qt::ElideLeft},
-               {QStringLiteral("建物名"), 24, ReportAlign::Left},
-               {QStringLiteral("部屋名"), 20, ReportAlign::Left},
-               {QStringLiteral("床面積(㎡)"), 19, ReportAlign::Right},
-               {QStringLiteral("採光 必要/合計"), 25, ReportAlign::Left},
-               {QStringLiteral("換気 必要/合計"), 25, ReportAlign::Left},
-               {QStringLiteral("排煙 必要/合計"), 25, ReportAlign::Left}},
-              rows);
-    const TSummaryTotals totals = Totals(rooms);
-    out.Space(0.5);
-    out.Line(QStringLiteral("計 %1 室　ＯＫ %2　ＮＧ %3　エラー %4")
-                 .arg(totals.rooms)
-                 .arg(totals.ok)
-                 .arg(totals.ng)
-                 .arg(totals.error));
-}
-
-TFittingTexts FittingOf(const TRoomResult &room, int fittingIndex)
-{
-    return fittingIndex >= 0 ? PickedFittingTexts(room.document.fittings, fittingIndex) : TFittingTexts();
-}
-
-void DaylightSection(SheetWriter &out, const TRoomResult &room, const TDaylightCalc &calc)
-{
-    QList<QStringList> rows;
-    for (int k = 0; k < calc.usedRows; ++k) {
-        const TDaylightRow &r = calc.rows[k];
-        const TFittingTexts fitting = FittingOf(room, r.fittingIndex);
-        rows.append({CircledRowMark(k), r.symbol, fitting.height, fitting.width, fitting.openingRatio,
-                     Number(r.horizontalDistance), Number(r.verticalDistance),
-                     r.specName.isEmpty() ? SpecItems().at(0) : r.specName,
-                     r.roadFacing == 1 ? QStringLiteral("○") : QString(), Number(r.coefficient), Number(r.quantity),
-                     Number(r.area)});
-    }
-    out.Table({{QString(), 6, ReportAlign::Left},
-               {QStringLiteral("記号"), 16, ReportAlign::Left},
-               {QStringLiteral("タテ(m)"), 14, ReportAlign::Right},
-               {QStringLiteral("ヨコ(m)"), 14, ReportAlign::Right},
-               {QStringLiteral("開口率"), 13, ReportAlign::Right},
-               {QStringLiteral("水平距離d"), 17, ReportAlign::Right},
-               {QStringLiteral("垂直距離h"), 17, ReportAlign::Right},
-               {QStringLiteral("仕様"), 11, ReportAlign::Left},
-               {QStringLiteral("道"), 7, ReportAlign::Left},
-               {QStringLiteral("補正係数"), 16, ReportAlign::Right},
-               {QStringLiteral("数量"), 11, ReportAlign::Right},
-               {QStringLiteral("採光面積(㎡)"), 22, ReportAlign::Right}},
-              rows);
-}
-
-template <typename Row>
-void OpeningSection(SheetWriter &out, const TRoomResult &room, const Row *rows, int usedRows, bool effectiveHeight,
-                    const QString &areaHeading)
-{
-    QList<QStringList> table;
-    for (int k = 0; k < usedRows; ++k) {
-        const Row &r = rows[k];
-        const TFittingTexts fitting = FittingOf(room, r.fittingIndex);
-        QStringList cells{CircledRowMark(k), r.symbol, fitting.height, fitting.width, fitting.openingRatio};
-        if (effectiveHeight) {
-            if constexpr (requires { r.effectiveHeight; })
-                cells.append(r.effectiveHeight != 0 ? Number(r.effectiveHeight) : QString());
+            table.columns << SheetColumn(CheckTitle(kind) + QStringLiteral(" 判定"), QStringLiteral("必要/合計(㎡)"),
+                                          24);
+        for (qsizetype i = 0; i < m_rooms.size(); ++i) {
+            const TRoomResult &room = m_rooms.at(i);
+            QStringList cells{QString(), room.file};
+            if (SeveralBuildings())
+                cells << room.building;
+            cells << room.room
+                  << (DocumentRead(room) ? (room.floorAreaText.isEmpty() ? QStringLiteral("未入力") : room.floorAreaText)
+                                         : QStringLiteral("-"));
+            for (const TCheckKind kind : kCheckKinds)
+                cells << SummaryCell(room, kind, ScreenOf(m_options, m_rooms, i), Law());
+            table.rows << cells;
         }
-        cells << Number(r.quantity) << Number(r.area);
-        table.append(cells);
+        const QVector<TSheetItemRef> refs = m_out.Table(table, 0);
+        m_out.Space(1.5);
+        if (Law()) {
+            m_out.Paragraph(QStringLiteral("判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、"
+                                           "「判定できません」は入力が欠けているか誤っていて判定できない計算"),
+                            kNotePoints);
+            return refs;
+        }
+        m_out.Paragraph(QStringLiteral("判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、"
+                                       "【要確認】は入力が欠けたまま判定した計算（各部屋のページに理由）"),
+                        kNotePoints);
+        if (totals.lawDiffers > 0)
+            m_out.Paragraph(QStringLiteral("※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算"
+                                           "（各部屋のページに法令の規定どおりの数値と理由）"),
+                            kNotePoints);
+        return refs;
     }
-    QList<TColumn> columns{{QString(), 6, ReportAlign::Left},
-                           {QStringLiteral("記号"), 22, ReportAlign::Left},
-                           {QStringLiteral("タテ(m)"), 20, ReportAlign::Right},
-                           {QStringLiteral("ヨコ(m)"), 20, ReportAlign::Right},
-                           {QStringLiteral("開口率"), 18, ReportAlign::Right}};
-    if (effectiveHeight)
-        columns.append({QStringLiteral("有効高さ(m)"), 24, ReportAlign::Right});
-    columns << TColumn{QStringLiteral("数量"), 16, ReportAlign::Right}
-            << TColumn{areaHeading, 28, ReportAlign::Right};
-    out.Table(columns, table);
-}
 
-QString Requirement(const TCheckResult &check)
-{
-    if (check.daylight)
-        return QStringLiteral("床面積 ") + Number(check.daylight->floorArea) + QStringLiteral(" × 割合 ")
-            + Number(check.daylight->ratio);
-    const double floor = check.vent ? check.vent->floorArea : check.smoke->floorArea;
-    const double ratio = check.vent ? check.vent->ratio : check.smoke->ratio;
-    return QStringLiteral("床面積 ") + FractionRequirement(floor, ratio);
-}
+    QString RoomName(const TRoomResult &room) const { return room.room.isEmpty() ? room.file : room.room; }
 
-void CheckSection(SheetWriter &out, const TRoomResult &room, const TCheckResult &check, bool advise)
-{
-    const QString title = CheckTitle(check.kind);
-    // A check's section stays on one page when a page can hold it.
-    int usedRows = check.daylight ? check.daylight->usedRows : check.vent ? check.vent->usedRows : check.smoke->usedRows;
-    int logLines = 0;
-    for (const QString &line : check.logLines)
-        logLines += line.isEmpty() ? 0 : 1;
-    const double sectionLines = 1.5 + 2 + usedRows + 5.5 + logLines + (check.toPass.isEmpty() ? 0 : 1 + check.toPass.size());
-    out.Need(std::min(sectionLines, (kBottom - kTop) / kLine - 2));
-    out.Line(QStringLiteral("■ ") + title, 11);
-    out.Space(0.2);
-    if (check.daylight)
-        DaylightSection(out, room, *check.daylight);
-    else if (check.vent)
-        OpeningSection(out, room, check.vent->rows.data(), check.vent->usedRows, false,
-                       QStringLiteral("換気面積(㎡)"));
-    else if (check.smoke)
-        OpeningSection(out, room, check.smoke->rows.data(), check.smoke->usedRows, true,
-                       QStringLiteral("排煙面積(㎡)"));
-    out.Space(0.3);
-    out.Line(title + QStringLiteral("面積 合計 ∑ = ") + Number(check.totalArea) + QStringLiteral(" ㎡"));
-    out.Line(QStringLiteral("必要") + title + QStringLiteral("面積 = ") + Requirement(check) + QStringLiteral(" = ")
-             + Number(check.requiredArea) + QStringLiteral(" ㎡"));
-    out.Line(QStringLiteral("余裕 = 合計 − 必要") + title + QStringLiteral("面積 = ") + MarginText(check.margin)
-             + QStringLiteral(" ㎡"));
-    out.Line(QStringLiteral("判定 ") + Verdict(check.ng) + (check.ng ? QStringLiteral("（必要面積 ＞ 合計）")
-                                                                    : QStringLiteral("（必要面積 ≦ 合計）")),
-             10);
-    if (!check.toPass.isEmpty()) {
-        out.Line(QStringLiteral("ＯＫにするには（どれか一つ、ほかの行はそのまま）:"));
-        for (const TSuggestion &suggestion : check.toPass)
-            out.Line(SuggestionText(suggestion), kBodyPoints, 4);
+    // A continued page's heading: the room and the check, the name cut
+    // after two lines with the page where it is whole.
+    QStringList Continuation(const TRoomResult &room, const QString &what, int firstPage)
+    {
+        bool cut = false;
+        const QString gap = what.startsWith(u'（') ? QString() : QStringLiteral("　");
+        QStringList lines = sheet_text::WrapAtMost(QStringLiteral("部屋 ") + RoomName(room) + gap + what,
+                                                   kSheetBodyPoints, kSheetRight - kSheetLeft, kHeadLines,
+                                                   CutMark(firstPage), &cut);
+        if (cut) {
+            lines = sheet_text::WrapAtMost(QStringLiteral("部屋 ") + RoomName(room), kSheetBodyPoints,
+                                           kSheetRight - kSheetLeft, kHeadLines, CutMark(firstPage));
+            lines << what;
+        }
+        return lines;
     }
-    if (advise) {
-        for (const TAdvisory &advisory : room.advisories) {
-            if (advisory.kind == check.kind)
-                out.Line(QStringLiteral("注意: ") + AdvisoryLine(advisory), kBodyPoints);
+
+    void RoomPages(qsizetype index)
+    {
+        const TRoomResult &room = m_rooms.at(index);
+        const TScreenRoom *screen = ScreenOf(m_options, m_rooms, index);
+        const int firstPage = static_cast<int>(m_out.PageCount()) + 1;
+        m_out.SetHead(HeadLines(room.building, SeveralBuildings() ? firstPage : 1));
+        m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));
+        m_out.NewPage();
+        m_out.Paragraph(QStringLiteral("部屋 ") + (room.room.isEmpty() ? QStringLiteral("（部屋名 未入力）") : room.room),
+                        kRoomPoints);
+        m_out.Space(1);
+        if (SeveralBuildings())
+            m_out.Labelled(QStringLiteral("建物名"), OrNotEntered(room.building), kLabelWidth);
+        m_out.Labelled(QStringLiteral("ファイル"), room.file.isEmpty() ? QStringLiteral("（保存されていません）") : room.file,
+                       kLabelWidth);
+        if (screen && screen->unsavedChanges)
+            m_out.Labelled(QStringLiteral("状態"), QStringLiteral("【未保存の変更あり】画面の内容から計算しています"),
+                           kLabelWidth);
+        const bool read = DocumentRead(room);
+        if (read) {
+            const TRoomProject &doc = room.document;
+            m_out.Labelled(QStringLiteral("床面積"),
+                           room.floorAreaText.trimmed().isEmpty() ? QStringLiteral("未入力")
+                                                                  : room.floorAreaText + QStringLiteral(" ㎡"),
+                           kLabelWidth);
+            m_out.Labelled(QStringLiteral("用途地域の区分"), ZoningText(doc.zoningIndex),
+                           kLabelWidth);
+            m_out.Labelled(QStringLiteral("居室の種類"), UseText(doc.ratioIndex), kLabelWidth);
+            QStringList ticked;
+            if (doc.selectDaylight)
+                ticked << CheckTitle(TCheckKind::Daylight);
+            if (doc.selectVentilation)
+                ticked << CheckTitle(TCheckKind::Ventilation) + (doc.fireRoom ? QStringLiteral("（火気使用室）")
+                                                                             : QString());
+            if (doc.selectSmoke)
+                ticked << CheckTitle(TCheckKind::Smoke);
+            m_out.Labelled(QStringLiteral("計算選択"), ticked.isEmpty() ? QStringLiteral("なし") : ticked.join(u'、'),
+                           kLabelWidth);
+            if (!m_basis.RoundingNote().isEmpty() && !room.checks.isEmpty())
+                m_out.Labelled(QStringLiteral("端数処理"), m_basis.RoundingNote(), kLabelWidth);
+        }
+        m_out.Space(2);
+        for (const TCheckResult &check : room.checks)
+            CheckSection(room, check, firstPage, DiffersOnScreen(screen, check.kind));
+        m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));
+        if (!room.error.isEmpty()) {
+            ErrorSection(room, read);
+        } else if (room.checks.isEmpty()) {
+            m_out.Paragraph(QStringLiteral("計算選択のある計算はありません"));
         }
     }
-    out.Space(0.3);
-    out.Line(QStringLiteral("計算確認"));
-    for (const QString &line : check.logLines) {
-        if (!line.isEmpty())
-            out.Line(line, kBodyPoints, 4);
-    }
-    out.Space(0.5);
-}
 
-void RoomPages(SheetWriter &out, const TRoomResult &room, bool advise)
-{
-    const QString name = room.room.isEmpty() ? room.file : room.room;
-    out.NewPage();
-    out.SetContinued(name);
-    out.Line(QStringLiteral("ファイル ") + room.file, 10);
-    out.Line(QStringLiteral("建物名 ") + room.building + QStringLiteral("　　部屋名 ") + room.room
-                 + QStringLiteral("　　床面積 ") + room.floorAreaText + QStringLiteral(" ㎡"),
-             10);
-    out.Space(0.6);
-    for (const TCheckResult &check : room.checks)
-        CheckSection(out, room, check, advise);
-    if (room.status == TRoomStatus::Error)
-        out.Line(QStringLiteral("エラー: ") + room.error, 10);
-    else if (room.checks.isEmpty())
-        out.Line(QStringLiteral("計算選択のある計算はありません"));
-}
+    // The check that stopped with the room's error, and those it kept from running.
+    void ErrorSection(const TRoomResult &room, bool read)
+    {
+        QList<TCheckKind> notRun;
+        if (read) {
+            const TRoomProject &doc = room.document;
+            const bool ticked[] = {doc.selectDaylight, doc.selectVentilation, doc.selectSmoke};
+            for (int i = 0; i < 3; ++i) {
+                if (ticked[i] && !FindCheck(room, kCheckKinds[i]))
+                    notRun << kCheckKinds[i];
+            }
+        }
+        m_out.Need(m_out.LineHeight(kSectionPoints) + 2 * m_out.LineHeight(kVerdictPoints));
+        if (!notRun.isEmpty())
+            m_out.Row({{0, QStringLiteral("■ ") + CheckTitle(notRun.first())}, {16, QStringLiteral("計算できません")}},
+                      {kSectionPoints, kSheetBodyPoints});
+        m_out.Paragraph(QStringLiteral("【エラー】") + room.error, kVerdictPoints, notRun.isEmpty() ? 0 : 4, 4);
+        if (notRun.isEmpty()) {
+            m_out.Paragraph(QStringLiteral("この部屋は計算できませんでした"), kSheetBodyPoints);
+            return;
+        }
+        QStringList later;
+        for (qsizetype i = 1; i < notRun.size(); ++i)
+            later << CheckTitle(notRun.at(i));
+        if (!later.isEmpty())
+            m_out.Paragraph(QStringLiteral("このため ") + later.join(u'、') + QStringLiteral(" は計算していません"),
+                            kSheetBodyPoints, 4);
+    }
+
+    TSheetTable DaylightTable(const TRoomResult &room, const TDaylightCalc &calc) const
+    {
+        TSheetTable table;
+        const QString group = QStringLiteral("採光補正係数");
+        table.columns << SheetColumn(QString(), QString(), 5)
+                      << SheetColumn(QStringLiteral("記号"), QString(), 18)
+                      << SheetColumn(QStringLiteral("タテ×ヨコ"), QStringLiteral("(m)"), 18, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("開口面積"), QStringLiteral("(㎡)"), 13, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("d"), QStringLiteral("(m)"), 10, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("h"), QStringLiteral("(m)"), 10, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("D/H"), QString(), 10, ReportAlign::Right);
+        for (const QString &step : m_basis.CoefficientStepNames())
+            table.columns << SheetColumn(step, QString(), 11, ReportAlign::Right, group);
+        table.columns << SheetColumn(QStringLiteral("採用"), QString(), 11, ReportAlign::Right, group)
+                      << SheetColumn(QStringLiteral("仕様"), QString(), 9)
+                      << SheetColumn(QStringLiteral("道"), QString(), 6, ReportAlign::Centre)
+                      << SheetColumn(QStringLiteral("数量"), QString(), 9, ReportAlign::Right)
+                      << SheetColumn(QStringLiteral("採光面積"), QStringLiteral("(㎡)"), 15, ReportAlign::Right);
+        for (int k = 0; k < calc.usedRows; ++k) {
+            const TDaylightRow &r = calc.rows[k];
+            QStringList cells{CircledRowMark(k),
+                              r.symbol,
+                              SizeText(r.height, r.width),
+                              Number(r.openingArea),
+                              Number(r.horizontalDistance),
+                              Number(r.verticalDistance),
+                              DistanceRatioText(r.horizontalDistance, r.verticalDistance)};
+            cells << ClassicCoefficientStepTexts(r, room.document.zoningIndex);
+            cells << TwoDecimals(r.coefficient) << (r.specName.isEmpty() ? SpecItems().at(0) : r.specName)
+                  << (r.roadFacing == 1 ? QStringLiteral("○") : QString()) << Number(r.quantity) << Number(r.area);
+            table.rows << cells;
+        }
+        return table;
+    }
+
+    template <typename Row>
+    TSheetTable OpeningTable(const TRoomResult &room, const Row *rows, int usedRows, bool smoke,
+                             const QString &areaHeading) const
+    {
+        TSheetTable table;
+        table.columns = OpeningColumns(smoke, areaHeading);
+        for (int k = 0; k < usedRows; ++k) {
+            const Row &r = rows[k];
+            const TFittingNumbers fitting = FittingNumbersOf(room, r.fittingIndex, FittingColumns::Size);
+            QStringList cells{CircledRowMark(k), r.symbol, SizeText(fitting.height, fitting.width)};
+            if constexpr (requires { r.effectiveHeight; }) {
+                const QString typed = room.document.smokeRows[k].effectiveHeightText.trimmed();
+                cells << (typed.isEmpty() ? QStringLiteral("-") : Number(ReadNumberOr(typed, 0)))
+                      << Number(r.effectiveHeight != 0 ? r.effectiveHeight : r.height);
+            }
+            cells << Number(r.openingRatio) << Number(r.quantity) << Number(r.area);
+            table.rows << cells;
+        }
+        return table;
+    }
+
+    // Why the rows below the last one counted take no part, when one of
+    // them has a fitting.
+    QString EndOfRows(const TRoomResult &room, const TCheckResult &check, int usedRows) const
+    {
+        if (usedRows >= kTabRows)
+            return {};
+        bool later = false;
+        for (int k = usedRows; k < kTabRows; ++k) {
+            const int fitting = check.daylight ? room.document.daylightRows[k].fittingIndex
+                : check.vent                   ? room.document.ventRows[k].fittingIndex
+                                               : room.document.smokeRows[k].fittingIndex;
+            later = later || fitting >= 0;
+        }
+        if (!later)
+            return {};
+        const QString mark = CircledRowMark(usedRows);
+        if (check.daylight)
+            return mark + QStringLiteral(" の水平距離 d または垂直距離 h が 0 か未入力のため、") + mark
+                + QStringLiteral(" 以降の行は算入していません");
+        return mark + QStringLiteral(" に建具がないため、") + mark + QStringLiteral(" 以降の行は算入していません");
+    }
+
+    // The section as the classic records give it.
+    TSectionFigures ClassicFigures(const TRoomResult &room, const TCheckResult &check) const
+    {
+        TSectionFigures figures;
+        const int usedRows = check.daylight ? check.daylight->usedRows
+            : check.vent                    ? check.vent->usedRows
+                                            : check.smoke->usedRows;
+        if (check.daylight)
+            figures.table = DaylightTable(room, *check.daylight);
+        else if (check.vent)
+            figures.table = OpeningTable(room, check.vent->rows.data(), check.vent->usedRows, false,
+                                         QStringLiteral("換気面積"));
+        else
+            figures.table = OpeningTable(room, check.smoke->rows.data(), check.smoke->usedRows, true,
+                                         QStringLiteral("排煙面積"));
+        const QString end = EndOfRows(room, check, usedRows);
+        if (!end.isEmpty())
+            figures.notes << end;
+        else if (usedRows == 0)
+            figures.notes << QStringLiteral("算入する開口部はありません");
+        figures.total = Number(check.totalArea);
+        figures.required = Number(check.requiredArea);
+        figures.formula = ClassicRequiredAreaFormula(room, check);
+        figures.ng = check.ng;
+        figures.margin = check.margin;
+        return figures;
+    }
+
+    // The section as the law results give it (a classic room holds them too).
+    static TSectionFigures LawFigures(const TCheckResult &check)
+    {
+        if (check.lawDaylight)
+            return LawSectionFigures(*check.lawDaylight);
+        if (check.lawVent)
+            return LawSectionFigures(*check.lawVent);
+        return LawSectionFigures(*check.lawSmoke);
+    }
+
+    void CheckSection(const TRoomResult &room, const TCheckResult &check, int firstPage, bool differsOnScreen)
+    {
+        const QString title = CheckTitle(check.kind);
+        const TCheckBasisText basis = BasisTextOf(room, check);
+        const TSectionFigures figures = Law() ? LawFigures(check) : ClassicFigures(room, check);
+        // The law basis stops where the classic one goes on without an input.
+        const QStringList warnings = Law() ? QStringList() : Warnings(room, check);
+        // Under a classic verdict the law basis reverses or cannot judge.
+        const QString lawNotice = Law() ? QString() : check.lawDifference.notice;
+        int notes = 0;
+        if (m_options.advise) {
+            for (const TAdvisory &advisory : room.advisories)
+                notes += advisory.kind == check.kind ? 2 : 0;
+        }
+        // A section stays on one page when a page can hold it.
+        const double line = m_out.LineHeight(kSheetBodyPoints);
+        const double height = line
+                * static_cast<double>(9 + warnings.size() + figures.notes.size()
+                                      + (check.toPass.isEmpty() ? 0 : 1 + check.toPass.size()) + notes
+                                      + (differsOnScreen ? 2 : 0) + (lawNotice.isEmpty() ? 0 : 3))
+            + m_out.LineHeight(8) * static_cast<double>(3 + figures.table.rows.size());
+        m_out.Need(std::min(height, 230.0));
+        m_out.SetContinuation(Continuation(room, QStringLiteral("■ ") + title + QStringLiteral("（続き）"), firstPage));
+
+        m_out.Row({{0, QStringLiteral("■ ") + title}, {16, basis.purpose}}, {kSectionPoints, kSheetBodyPoints});
+        m_out.Paragraph(QStringLiteral("根拠 ") + basis.articles, kNotePoints, 4);
+        if (!figures.judged) {
+            m_out.Space(1);
+            QString verdict = QStringLiteral("判定 ") + figures.cannotJudge;
+            if (differsOnScreen)
+                verdict += QStringLiteral("【画面の判定と異なります】");
+            m_out.Paragraph(verdict, kVerdictPoints, 0, 4);
+            m_out.Paragraph(QStringLiteral("入力が欠けているか誤っているため、この計算は判定していません"),
+                            kSheetBodyPoints, 4, 4);
+            ScreenNote(check, differsOnScreen);
+            m_out.Space(5);
+            m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));
+            return;
+        }
+        if (check.kind == TCheckKind::Daylight) {
+            const QString rule = m_basis.CoefficientRule(room.document.zoningIndex);
+            if (!rule.isEmpty())
+                m_out.Paragraph(rule, kNotePoints, 4, 4);
+        } else if (check.kind == TCheckKind::Smoke) {
+            m_out.Paragraph(m_basis.SmokeHeightRule(), kNotePoints, 4, 4);
+        }
+        m_out.Space(1);
+
+        m_out.Table(figures.table);
+        for (const QString &note : figures.notes)
+            m_out.Paragraph(note, kNotePoints, 4);
+        m_out.Space(1.5);
+
+        m_out.Paragraph(title + QStringLiteral("面積の合計 ∑ = ") + figures.total + QStringLiteral(" ㎡"));
+        // The law basis's requirement says its rounding at its end; the unit goes in the label.
+        m_out.Paragraph(QStringLiteral("必要") + title
+                            + (Law() ? QStringLiteral("面積（㎡） = ") : QStringLiteral("面積 = ")) + figures.formula,
+                        kSheetBodyPoints, 0, 4);
+        m_out.Space(1);
+        QString verdict = QStringLiteral("判定 ") + Verdict(figures.ng);
+        if (!warnings.isEmpty())
+            verdict += QStringLiteral("【要確認】");
+        if (differsOnScreen)
+            verdict += QStringLiteral("【画面の判定と異なります】");
+        verdict += QStringLiteral("　必要") + title + QStringLiteral("面積 ") + figures.required
+            + (figures.ng ? QStringLiteral(" ㎡ ＞ ") : QStringLiteral(" ㎡ ≦ ")) + title
+            + QStringLiteral("面積の合計 ") + figures.total + QStringLiteral(" ㎡　余裕 ") + MarginText(figures.margin)
+            + QStringLiteral(" ㎡");
+        m_out.Paragraph(verdict, kVerdictPoints, 0, 4);
+        if (!lawNotice.isEmpty()) {
+            m_out.Space(1);
+            m_out.Boxed(lawNotice, kSheetBodyPoints, 4);
+            m_out.Space(1);
+        }
+        for (const QString &warning : warnings)
+            m_out.Paragraph(QStringLiteral("【要確認】") + warning, kSheetBodyPoints, 4, 4);
+        ScreenNote(check, differsOnScreen);
+        if (figures.ng && !basis.whenNg.isEmpty())
+            m_out.Paragraph(basis.whenNg, kSheetBodyPoints, 4, 4);
+        if (!check.toPass.isEmpty()) {
+            m_out.Paragraph(QStringLiteral("ＯＫにするには（どれか一つ、ほかの行はそのまま）:"), kSheetBodyPoints, 4);
+            for (const TSuggestion &suggestion : check.toPass)
+                m_out.Paragraph(SuggestionText(suggestion), kSheetBodyPoints, 8, 4);
+        }
+        if (m_options.advise) {
+            for (const TAdvisory &advisory : room.advisories) {
+                if (advisory.kind == check.kind)
+                    m_out.Paragraph(QStringLiteral("注意: ") + AdvisoryLine(advisory), kSheetBodyPoints, 4, 4);
+            }
+        }
+        m_out.Space(5);
+        m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));
+    }
+
+    // What the verdict panel on screen shows, where it is not what the sheet found.
+    void ScreenNote(const TCheckResult &check, bool differsOnScreen)
+    {
+        if (!differsOnScreen)
+            return;
+        const TScreenRoom &screen = *m_options.screen;
+        const QString shown = screen.shownVerdicts.value(screen.differingChecks.indexOf(check.kind));
+        m_out.Paragraph(QStringLiteral("【画面の判定と異なります】画面の判定は ") + shown
+                            + QStringLiteral(" です。この計算書は画面の入力から計算し直した結果です"),
+                        kSheetBodyPoints, 4, 4);
+    }
+
+    const QVector<TRoomResult> &m_rooms;
+    const TSheetOptions &m_options;
+    TSheetBasisKind m_kind;
+    const TSheetBasis &m_basis;
+    TSheetWriter m_out;
+    QStringList m_buildings;
+    QHash<QString, QStringList> m_heads;
+};
 
 } // namespace
 
+QList<ReportPage> CalculationSheetPages(const QVector<TRoomResult> &rooms, const TSheetOptions &options)
+{
+    return TSheetComposer(rooms, options).Compose();
+}
+
+QByteArray CalculationSheetPdf(const QVector<TRoomResult> &rooms, const TSheetOptions &options)
+{
+    return ReportPdf(CalculationSheetPages(rooms, options), QSizeF(kSheetPageWidth, kSheetPageHeight),
+                     CalculationSheetTitle(rooms));
+}
+
+QString CalculationSheetTitle(const QVector<TRoomResult> &rooms)
+{
+    const QStringList buildings = BuildingsOf(rooms);
+    if (buildings.isEmpty())
+        return kSheetName;
+    return kSheetName + u' ' + (buildings.size() > 1 ? QStringLiteral("（複数の建物）") : buildings.first());
+}
+
 QList<ReportPage> CalculationSheetPages(const QVector<TRoomResult> &rooms, const QDateTime &moment, bool advise)
 {
-    SheetWriter out;
-    SummaryPage(out, rooms, moment);
-    for (const TRoomResult &room : rooms)
-        RoomPages(out, room, advise);
-    const qsizetype count = out.pages.size();
-    for (qsizetype i = 0; i < count; ++i)
-        out.pages[i].items << Text(kLeft, 283, kRight - kLeft, QStringLiteral("%1 / %2").arg(i + 1).arg(count),
-                                   kBodyPoints, ReportAlign::Centre);
-    return out.pages;
+    TSheetOptions options;
+    options.moment = moment;
+    options.advise = advise;
+    return CalculationSheetPages(rooms, options);
 }
 
 QByteArray CalculationSheetPdf(const QVector<TRoomResult> &rooms, const QDateTime &moment, bool advise)
 {
-    return ReportPdf(CalculationSheetPages(rooms, moment, advise), QSizeF(kPageWidth, kPageHeight));
+    TSheetOptions options;
+    options.moment = moment;
+    options.advise = advise;
+    return CalculationSheetPdf(rooms, options);
 }
 
 } // namespace sorami

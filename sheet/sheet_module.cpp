@@ -6,13 +6,16 @@
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
 #include "sheet/calc_sheet.h"
+#include "sorami_version.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
+namespace sorami {
 namespace {
 
 // Qt's own notes (font cache, runtime folder) are not the checker's output.
@@ -24,11 +27,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
     }
 }
 
-} // namespace
-
-extern "C" Q_DECL_EXPORT int SoramiWriteCalculationSheet(const QVector<sorami::TRoomResult> *rooms,
-                                                          const QDateTime *moment, bool advise,
-                                                          const QString *path, QString *error)
+int WriteSheet(const QVector<TRoomResult> &rooms, const TSheetOptions &options, const QString &path, QString &error)
 {
     const QtMessageHandler previous = qInstallMessageHandler(QuietMessages);
     // Drawing text needs a GUI application; the sheet is never shown, so no
@@ -43,12 +42,24 @@ extern "C" Q_DECL_EXPORT int SoramiWriteCalculationSheet(const QVector<sorami::T
     }
     int status = 0;
     try {
-        sorami::WriteFileAtomically(*path, sorami::CalculationSheetPdf(*rooms, *moment, advise));
-    } catch (const sorami::SoramiError &e) {
-        *error = e.message();
+        WriteFileAtomically(path, CalculationSheetPdf(rooms, options));
+    } catch (const SoramiError &e) {
+        error = e.message();
         status = 1;
     }
     app.reset();
     qInstallMessageHandler(previous);
     return status;
+}
+
+constexpr TSheetModule kModule{WriteSheet};
+
+} // namespace
+} // namespace sorami
+
+extern "C" Q_DECL_EXPORT const sorami::TSheetModule *SoramiSheetModule(const char *hostVersion)
+{
+    if (!hostVersion || std::strcmp(hostVersion, sorami::kVersionText) != 0)
+        return nullptr;
+    return &sorami::kModule;
 }

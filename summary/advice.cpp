@@ -14,37 +14,24 @@ namespace {
 constexpr int kRatioOneSeventh = 1; // 1/7 (住宅の居室等)
 constexpr int kRatioOneTenth = 2;   // 1/10
 
-void DaylightNotes(const TRoomProject &doc, const TCheckResult &check, bool ng, QVector<TAdvisory> &out)
+void DaylightNotes(const TRoomProject &doc, bool ng, QVector<TAdvisory> &out)
 {
-    const TDaylightCalc &calc = *check.daylight;
-    if (ng && doc.ratioIndex == kRatioOneSeventh) {
-        TRoomProject relaxed = doc;
-        relaxed.ratioIndex = kRatioOneTenth;
-        if (!FailsAgain(relaxed, TCheckKind::Daylight))
-            out.append({TCheckKind::Daylight,
-                        QStringLiteral("建築基準法施行令第19条第3項ただし書、昭和55年建設省告示第1800号（令和5年改正）"),
-                        QStringLiteral("割合 1/10 なら ＯＫ です。割合を 1/10 とできるのは、住宅の居住のための居室で、"
-                                       "床面で 50 lx 以上の照明設備を設け、その照明設備を図面に示したときに限ります。"
-                                       "確認してください")});
-    }
-    for (int k = 0; k < calc.usedRows; ++k) {
-        const TDaylightRow &row = calc.rows[k];
-        if (row.specFactor == 1)
-            continue;
-        const double later = FactorLastCoefficient(row, doc.zoningIndex);
-        if (later == row.coefficient)
-            continue;
-        out.append({TCheckKind::Daylight, QStringLiteral("建築基準法施行令第20条"),
-                    CircledRowMark(k) + row.symbol + u' ' + row.specName + QStringLiteral(": 補正係数は ")
-                        + FormatNumber(row.coefficient) + QStringLiteral("（倍率を先に掛けた値、この計算）、")
-                        + FormatNumber(later) + QStringLiteral("（制限のあとに掛けた値）です。確認してください")});
-    }
+    if (!ng || doc.ratioIndex != kRatioOneSeventh)
+        return;
+    TRoomProject relaxed = doc;
+    relaxed.ratioIndex = kRatioOneTenth;
+    if (LawNgAgain(relaxed, TCheckKind::Daylight) == std::optional<bool>(false))
+        out.append({TCheckKind::Daylight,
+                    QStringLiteral("建築基準法施行令第19条第3項ただし書、昭和55年建設省告示第1800号（令和5年改正）"),
+                    QStringLiteral("割合 1/10 なら ＯＫ です。割合を 1/10 とできるのは、住宅の居住のための居室で、"
+                                   "床面で 50 lx 以上の照明設備を設け、その照明設備を図面に示したときに限ります。"
+                                   "確認してください")});
 }
 
 void FireRoomNote(const TRoomProject &doc, const TCheckResult &check, QVector<TAdvisory> &out)
 {
     // Whatever the verdict: a sum below 0.8 ㎡ needs a ventilation system.
-    if (!doc.fireRoom || !BelowFireRoomMinimum(check.totalArea))
+    if (!doc.fireRoom || check.cannotJudge || !BelowFireRoomMinimum(check.totalArea))
         return;
     out.append({TCheckKind::Ventilation, QStringLiteral("建築基準法第28条第3項、施行令第20条の3第1項第二号"),
                 QStringLiteral("火気使用室の換気面積∑ ") + FormatNumber(check.totalArea)
@@ -58,14 +45,16 @@ std::optional<bool> VentBelowOneTwentieth(const TRoomProject &doc, const QVector
                                           const TNgOf &ngOf)
 {
     for (const TCheckResult &check : checks) {
-        if (!check.vent)
+        if (check.kind != TCheckKind::Ventilation)
             continue;
+        if (const TLawCheck *law = LawResultOf(check); law && !law->judged)
+            return std::nullopt;
         if (!doc.fireRoom)
             return ngOf(check);
         // A fire-use room was checked at 1/10.
         TRoomProject atOneTwentieth = doc;
         atOneTwentieth.fireRoom = false;
-        return FailsAgain(atOneTwentieth, TCheckKind::Ventilation);
+        return LawNgAgain(atOneTwentieth, TCheckKind::Ventilation);
     }
     return std::nullopt;
 }
@@ -101,21 +90,22 @@ void SmokeNote(const TRoomProject &doc, const QVector<TCheckResult> &checks, con
 
 } // namespace
 
-bool ClassicNg(const TCheckResult &check)
-{
-    return check.ng;
-}
-
 QVector<TAdvisory> AdvisoriesFor(const TRoomProject &doc, const QVector<TCheckResult> &checks, const TNgOf &ngOf)
 {
     QVector<TAdvisory> out;
     for (const TCheckResult &check : checks) {
-        if (check.daylight)
-            DaylightNotes(doc, check, ngOf(check), out);
-        else if (check.vent)
+        switch (check.kind) {
+        case TCheckKind::Daylight:
+            DaylightNotes(doc, ngOf(check), out);
+            break;
+        case TCheckKind::Ventilation:
             FireRoomNote(doc, check, out);
-        else if (check.smoke && ngOf(check))
-            SmokeNote(doc, checks, ngOf, out);
+            break;
+        case TCheckKind::Smoke:
+            if (ngOf(check))
+                SmokeNote(doc, checks, ngOf, out);
+            break;
+        }
     }
     return out;
 }

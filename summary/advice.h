@@ -11,14 +11,14 @@ namespace sorami {
 // The verdict the notes key on: true when the check counts as ＮＧ.
 using TNgOf = std::function<bool(const TCheckResult &)>;
 
-// The classic verdict of the check as it ran.
-bool ClassicNg(const TCheckResult &check);
-
 // Notes on what the checks leave to the designer, each naming the article
 // it refers to; a note never changes a verdict. `ngOf` gives the verdict
-// the notes follow.
+// the notes follow: the law basis's, in either basis, so a note the law
+// calls for is never missing. What the notes work out again (the ratio
+// 1/10, ventilation at 1/20) is computed in the law basis from `doc`, the
+// inputs as they were read.
 QVector<TAdvisory> AdvisoriesFor(const TRoomProject &doc, const QVector<TCheckResult> &checks,
-                                 const TNgOf &ngOf = ClassicNg);
+                                 const TNgOf &ngOf = LawNg);
 
 // "<text>（<article>）", as the summaries print a note.
 QString AdvisoryLine(const TAdvisory &advisory);

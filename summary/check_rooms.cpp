@@ -33,19 +33,20 @@ QVector<TRoomResult> CheckEach(qsizetype count, int jobs, Check check)
 
 } // namespace
 
-QVector<TRoomResult> CheckRooms(const QStringList &files, int jobs)
+QVector<TRoomResult> CheckRooms(const QStringList &files, int jobs, TBasis basis)
 {
-    return CheckEach(files.size(), jobs, [&](qsizetype i) { return CheckRoomFile(files.at(i)); });
+    return CheckEach(files.size(), jobs, [&](qsizetype i) { return CheckRoomFile(files.at(i), basis); });
 }
 
-QVector<TRoomResult> CheckRooms(const QVector<TRoomPath> &lines, int jobs)
+QVector<TRoomResult> CheckRooms(const QVector<TRoomPath> &lines, int jobs, TBasis basis)
 {
     return CheckEach(lines.size(), jobs, [&](qsizetype i) {
         const TRoomPath &line = lines.at(i);
         if (line.error.isEmpty())
-            return CheckRoomFile(line.path, line.shown);
+            return CheckRoomFile(line.path, line.shown, basis);
         TRoomResult room;
         room.file = line.shown;
+        room.basis = basis;
         room.error = line.error;
         room.status = TRoomStatus::Error;
         return room;

@@ -1,5 +1,8 @@
 #include "summary/room_check.h"
 
+#include "checks/law_daylight.h"
+#include "checks/law_opening.h"
+#include "checks/law_record.h"
 #include "checks/prompter.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
@@ -22,9 +25,10 @@ private:
     QStringList &m_prompts;
 };
 
-template <typename Calc, typename Calculate, typename Commit>
+template <typename Calc, typename Law, typename Calculate, typename Commit>
 bool RunOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, Prompter &prompter, QVector<TCheckResult> *results,
-            Calculate calculate, Commit commit, std::optional<Calc> TCheckResult::*slot)
+            Calculate calculate, Commit commit, std::optional<Calc> TCheckResult::*slot,
+            std::shared_ptr<const Law> law, std::shared_ptr<const Law> TCheckResult::*lawSlot)
 {
     Calc calc;
     calculate(doc, calc, prompter);
@@ -39,8 +43,48 @@ bool RunOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, Prompter &prompte
         result.totalArea = calc.totalArea;
         result.margin = ShownMargin(calc.requiredArea, calc.totalArea, ng);
         result.logLines = log.Lines().mid(before);
-        result.*slot = calc;
-        results->append(result);
+        if (law) {
+            result.lawDifference = CompareBases(calc, *law);
+            result.*lawSlot = std::move(law);
+        }
+        result.*slot = std::move(calc);
+        results->append(std::move(result));
+    }
+    return ng;
+}
+
+// The law result of `doc` when it is wanted.
+template <typename Law>
+std::shared_ptr<const Law> LawOf(bool wanted, Law (*compute)(const TRoomProject &), const TRoomProject &doc)
+{
+    return wanted ? std::make_shared<const Law>(compute(doc)) : nullptr;
+}
+
+template <typename Law>
+bool RunLawOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, QVector<TCheckResult> *results,
+               const std::shared_ptr<const Law> &computed,
+               void (*commit)(const Law &, const TRoomProject &, TCalcLog &),
+               std::shared_ptr<const Law> TCheckResult::*slot)
+{
+    const Law &law = *computed;
+    // 計　算 shows the panels, 決　定 records the verdict panel as shown.
+    ShowLawPanels(law, doc);
+    const qsizetype before = log.Lines().size();
+    commit(law, doc, log);
+    const bool ng = law.judged && law.ng;
+    if (results) {
+        TCheckResult result;
+        result.kind = kind;
+        result.ng = ng;
+        result.cannotJudge = !law.judged;
+        if (law.judged) {
+            result.requiredArea = law.required.ToDouble();
+            result.totalArea = law.total.ToDouble();
+            result.margin = law.total - law.required;
+        }
+        result.logLines = log.Lines().mid(before);
+        result.*slot = computed;
+        results->append(std::move(result));
     }
     return ng;
 }
@@ -49,30 +93,66 @@ bool RunOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, Prompter &prompte
 
 bool RunTickedChecks(TRoomProject &doc, TCalcLog &log, Prompter &prompter, QVector<TCheckResult> *results)
 {
+    // The law basis reads the inputs before the classic 計　算 fills in a "1"
+    // or empties a spec box; only a caller that keeps results wants it.
+    const auto lawDaylight = LawOf(results && doc.selectDaylight, &LawDaylight, doc);
+    const auto lawVent = LawOf(results && doc.selectVentilation, &LawVent, doc);
+    const auto lawSmoke = LawOf(results && doc.selectSmoke, &LawSmoke, doc);
     bool ng = false;
     if (doc.selectDaylight)
         ng = RunOne<TDaylightCalc>(TCheckKind::Daylight, doc, log, prompter, results, CalculateDaylight,
-                                   CommitDaylight, &TCheckResult::daylight)
+                                   CommitDaylight, &TCheckResult::daylight, lawDaylight, &TCheckResult::lawDaylight)
             || ng;
     if (doc.selectVentilation)
         ng = RunOne<TVentCalc>(TCheckKind::Ventilation, doc, log, prompter, results, CalculateVent, CommitVent,
-                               &TCheckResult::vent)
+                               &TCheckResult::vent, lawVent, &TCheckResult::lawVent)
             || ng;
     if (doc.selectSmoke)
         ng = RunOne<TSmokeCalc>(TCheckKind::Smoke, doc, log, prompter, results, CalculateSmoke, CommitSmoke,
-                                &TCheckResult::smoke)
+                                &TCheckResult::smoke, lawSmoke, &TCheckResult::lawSmoke)
+            || ng;
+    return ng;
+}
+
+bool RunTickedLawChecks(TRoomProject &doc, TCalcLog &log, QVector<TCheckResult> *results)
+{
+    // Every result from the document as it is, before any panel is written.
+    const auto lawDaylight = LawOf(doc.selectDaylight, &LawDaylight, doc);
+    const auto lawVent = LawOf(doc.selectVentilation, &LawVent, doc);
+    const auto lawSmoke = LawOf(doc.selectSmoke, &LawSmoke, doc);
+    bool ng = false;
+    if (lawDaylight)
+        ng = RunLawOne(TCheckKind::Daylight, doc, log, results, lawDaylight, &CommitLawDaylight,
+                       &TCheckResult::lawDaylight)
+            || ng;
+    if (lawVent)
+        ng = RunLawOne(TCheckKind::Ventilation, doc, log, results, lawVent, &CommitLawVent, &TCheckResult::lawVent)
+            || ng;
+    if (lawSmoke)
+        ng = RunLawOne(TCheckKind::Smoke, doc, log, results, lawSmoke, &CommitLawSmoke, &TCheckResult::lawSmoke)
             || ng;
     return ng;
 }
 
 namespace {
 
+// What would pass and the notes, from the inputs as they were read.
+void AddToPassAndNotes(TRoomResult &room, const TRoomProject &snapshot)
+{
+    for (TCheckResult &check : room.checks) {
+        if (check.ng)
+            check.toPass = SuggestionsToPass(snapshot, check, room.basis);
+    }
+    room.advisories = AdvisoriesFor(snapshot, room.checks);
+}
+
 // Reads the room with `read`, then runs its checks; nothing is thrown.
 template <typename Read>
-TRoomResult CheckRoom(const QString &file, Read read)
+TRoomResult CheckRoom(const QString &file, TBasis basis, Read read)
 {
     TRoomResult room;
     room.file = file;
+    room.basis = basis;
     room.document = StartupProject();
     CollectingPrompter prompter(room.prompts);
     TCalcLog log;
@@ -81,12 +161,15 @@ TRoomResult CheckRoom(const QString &file, Read read)
         room.building = room.document.buildingName;
         room.room = room.document.roomName;
         room.floorAreaText = room.document.floorAreaText;
-        RunTickedChecks(room.document, log, prompter, &room.checks);
-        for (TCheckResult &check : room.checks) {
-            if (check.ng)
-                check.toPass = SuggestionsToPass(room.document, check);
+        if (basis == TBasis::Law) {
+            // The law basis writes only panels, so the document stays its own snapshot.
+            RunTickedLawChecks(room.document, log, &room.checks);
+            AddToPassAndNotes(room, room.document);
+        } else {
+            const TRoomProject snapshot = room.document;
+            RunTickedChecks(room.document, log, prompter, &room.checks);
+            AddToPassAndNotes(room, snapshot);
         }
-        room.advisories = AdvisoriesFor(room.document, room.checks);
     } catch (const SoramiError &error) {
         room.error = ErrorBoxText(error.message());
     } catch (const std::exception &error) {
@@ -98,30 +181,50 @@ TRoomResult CheckRoom(const QString &file, Read read)
 
 } // namespace
 
-TRoomResult CheckRoomFile(const QString &path)
+TRoomResult CheckRoomFile(const QString &path, TBasis basis)
 {
-    return CheckRoom(path, [&](TRoomProject &doc) { ReadProjectFile(doc, path); });
+    return CheckRoom(path, basis, [&](TRoomProject &doc) { ReadProjectFile(doc, path); });
 }
 
-TRoomResult CheckRoomFile(const QByteArray &path, const QString &shown)
+TRoomResult CheckRoomFile(const QByteArray &path, const QString &shown, TBasis basis)
 {
-    return CheckRoom(shown, [&](TRoomProject &doc) { doc = ParseProjectFile(ReadFileBytes(path, shown), doc); });
+    return CheckRoom(shown, basis,
+                     [&](TRoomProject &doc) { doc = ParseProjectFile(ReadFileBytes(path, shown), doc); });
 }
 
-TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file)
+TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file, TBasis basis)
 {
-    return CheckRoom(file, [&](TRoomProject &doc) { doc = ParseProjectFile(bytes, doc); });
+    return CheckRoom(file, basis, [&](TRoomProject &doc) { doc = ParseProjectFile(bytes, doc); });
+}
+
+const TLawCheck *LawResultOf(const TCheckResult &check)
+{
+    if (check.lawDaylight)
+        return check.lawDaylight.get();
+    if (check.lawVent)
+        return check.lawVent.get();
+    if (check.lawSmoke)
+        return check.lawSmoke.get();
+    return nullptr;
+}
+
+bool LawNg(const TCheckResult &check)
+{
+    const TLawCheck *law = LawResultOf(check);
+    return law && law->judged && law->ng;
 }
 
 TRoomStatus StatusOf(const TRoomResult &room)
 {
     if (!room.error.isEmpty())
         return TRoomStatus::Error;
+    bool ng = false;
     for (const TCheckResult &check : room.checks) {
-        if (check.ng)
-            return TRoomStatus::Ng;
+        if (check.cannotJudge)
+            return TRoomStatus::Error;
+        ng = ng || check.ng;
     }
-    return TRoomStatus::Ok;
+    return ng ? TRoomStatus::Ng : TRoomStatus::Ok;
 }
 
 const TCheckResult *FindCheck(const TRoomResult &room, TCheckKind kind)
@@ -151,6 +254,8 @@ TSummaryTotals Totals(const QVector<TRoomResult> &rooms)
     TSummaryTotals totals;
     for (const TRoomResult &room : rooms) {
         ++totals.rooms;
+        for (const TCheckResult &check : room.checks)
+            totals.lawDiffers += check.lawDifference.differs ? 1 : 0;
         switch (room.status) {
         case TRoomStatus::Ok:
             ++totals.ok;
@@ -164,12 +269,6 @@ TSummaryTotals Totals(const QVector<TRoomResult> &rooms)
         }
     }
     return totals;
-}
-
-int SummaryExitStatus(const QVector<TRoomResult> &rooms)
-{
-    const TSummaryTotals totals = Totals(rooms);
-    return totals.error > 0 ? 2 : totals.ng > 0 ? 1 : 0;
 }
 
 } // namespace sorami

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "checks/daylight_check.h"
+#include "checks/law_difference.h"
+#include "checks/law_result.h"
 #include "checks/smoke_check.h"
 #include "checks/vent_check.h"
 #include "output/calc_log.h"
@@ -10,6 +12,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 
 namespace sorami {
@@ -38,21 +41,35 @@ struct TSuggestion
     bool operator==(const TSuggestion &) const = default;
 };
 
-// One ticked check that ran: its calculation record and the log lines its
-// 決　定 appended.
+// One ticked check that ran in the basis in force: its verdict and figures,
+// its records and the log lines its 決　定 appended. In the classic basis
+// the law basis's result of the same snapshot stands beside the classic one.
 struct TCheckResult
 {
     TCheckKind kind = TCheckKind::Daylight;
     bool ng = false;
-    double requiredArea = 0;
+    bool cannotJudge = false;         // law basis only: the check cannot be judged (ng is false)
+    double requiredArea = 0;          // the basis in force's figures (the law's exact ones as doubles)
     double totalArea = 0;
-    TExact margin;                    // ShownMargin: negative is the shortfall
+    TExact margin;                    // negative is the shortfall: ShownMargin, or the law's total − required
     QVector<TSuggestion> toPass;      // for a check that gives ＮＧ
-    std::optional<TDaylightCalc> daylight; // the record of the kind that ran
+    std::optional<TDaylightCalc> daylight; // the classic record of the kind that ran (classic basis)
     std::optional<TVentCalc> vent;
     std::optional<TSmokeCalc> smoke;
+    // The law result of the kind (both bases); held apart, since an empty
+    // slot of that size would cost a clear of all its bytes for every check.
+    std::shared_ptr<const TLawDaylightResult> lawDaylight;
+    std::shared_ptr<const TLawVentResult> lawVent;
+    std::shared_ptr<const TLawSmokeResult> lawSmoke;
+    TLawDifference lawDifference;     // classic basis: how the law result stands against the classic one
     QStringList logLines;
 };
+
+// The law result of the check; null when it has none.
+const TLawCheck *LawResultOf(const TCheckResult &check);
+
+// The law basis's verdict: ＮＧ only when it judged the check and found it short.
+bool LawNg(const TCheckResult &check);
 
 // A note on what the check leaves to the designer.
 struct TAdvisory
@@ -78,27 +95,36 @@ struct TRoomResult
     QString error;         // the error box's text; empty when none
     QVector<TAdvisory> advisories; // shown only when asked for
     TRoomStatus status = TRoomStatus::Ok;
-    TRoomProject document; // the document after the checks (quantities filled in)
+    TBasis basis = TBasis::Classic; // the basis the room was checked in
+    TRoomProject document; // the document after the checks (classic: quantities filled in; law: the law panels)
 };
 
 // The ticked checks in the window's order, each 計　算 then 決　定 on a
 // record that starts at zero, appended to `log`. Each check that went
-// through is added to `results` when given. Throws SoramiError where a
-// calculation stops; the checks before it stay in `log` and `results`.
-// Returns true when one of them gave ＮＧ.
+// through is added to `results` when given, with the law basis's result of
+// `doc` as it was before the first check wrote to it. Throws SoramiError
+// where a calculation stops; the checks before it stay in `log` and
+// `results`. Returns true when one of them gave ＮＧ.
 bool RunTickedChecks(TRoomProject &doc, TCalcLog &log, Prompter &prompter,
                      QVector<TCheckResult> *results = nullptr);
 
-// Reads `path` into a fresh start-up document and runs its ticked checks;
-// errors end up in the result, never thrown.
-TRoomResult CheckRoomFile(const QString &path);
+// The same in the law basis: each ticked check computed from `doc` as it
+// is, its result, sum and verdict panels written (no input box changes)
+// and its record appended. A check that cannot be judged is recorded as
+// such and the others run; nothing is thrown. Returns true when one gave ＮＧ.
+bool RunTickedLawChecks(TRoomProject &doc, TCalcLog &log, QVector<TCheckResult> *results = nullptr);
+
+// Reads `path` into a fresh start-up document and runs its ticked checks in
+// `basis`; errors end up in the result, never thrown.
+TRoomResult CheckRoomFile(const QString &path, TBasis basis = TBasis::Classic);
 // The same for a path as the system's bytes, listed as `shown`.
-TRoomResult CheckRoomFile(const QByteArray &path, const QString &shown);
+TRoomResult CheckRoomFile(const QByteArray &path, const QString &shown, TBasis basis = TBasis::Classic);
 
 // The same for the bytes of a project file, listed as `file`.
-TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file);
+TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file, TBasis basis = TBasis::Classic);
 
-// The room's status: error when a check failed, else ng when one gave ＮＧ.
+// The room's status: error when the room or a check had an error (in the
+// law basis also a check it cannot judge), else ng when one gave ＮＧ.
 TRoomStatus StatusOf(const TRoomResult &room);
 
 // The check of `kind` that ran; null when it was not ticked or did not run.
@@ -114,10 +140,8 @@ struct TSummaryTotals
     int ok = 0;
     int ng = 0;
     int error = 0;
+    int lawDiffers = 0; // classic basis: checks the law basis reverses or cannot judge
 };
 TSummaryTotals Totals(const QVector<TRoomResult> &rooms);
-
-// sorami-check's exit status for these rooms: 2 any error, 1 any ＮＧ, else 0.
-int SummaryExitStatus(const QVector<TRoomResult> &rooms);
 
 } // namespace sorami

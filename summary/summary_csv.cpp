@@ -1,25 +1,35 @@
 #include "summary/summary_csv.h"
 
+#include "checks/law_result.h"
 #include "numeric/exact_decimal.h"
-#include "numeric/number_rules.h"
 #include "platform/sorami_error.h"
-#include "summary/advice.h"
-#include "summary/to_pass.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 
 namespace sorami {
 namespace {
 
-QString Field(const QString &text)
+// A field as it is, or quoted where it holds a comma, a double quote or a
+// line break, each double quote doubled.
+void AppendField(QString &out, const QString &text)
 {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    const bool quoted = std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
+    });
+    if (!quoted) {
+        out += text;
+        return;
+    }
+    out += u'"';
+    for (const QChar c : text) {
+        if (c == u'"')
+            out += u'"';
+        out += c;
+    }
+    out += u'"';
 }
 
 // A text cell; one that a spreadsheet would read as a formula is kept as
@@ -45,71 +55,52 @@ QString FloorAreaCell(const QString &text)
     }
 }
 
-QString StatusText(TRoomStatus status)
-{
-    switch (status) {
-    case TRoomStatus::Ok:
-        return QStringLiteral("ＯＫ");
-    case TRoomStatus::Ng:
-        return QStringLiteral("ＮＧ");
-    case TRoomStatus::Error:
-        return QStringLiteral("エラー");
-    }
-    return {};
-}
-
 // Each check's columns, after its title: 採光判定, 採光必要面積, …
 const char16_t *const kCheckColumns[] = {u"判定",         u"必要面積",     u"面積合計", u"余裕", u"法令判定",
                                          u"法令必要面積", u"法令面積合計", u"法令理由", u"提案"};
 
-// The law basis's cells of a ticked check: 法令判定, 法令必要面積,
-// 法令面積合計 and 法令理由. The law basis is not computed beside the
-// classic one yet, so they stay empty.
-QStringList LawCells(const TCheckResult &)
-{
-    return {QString(), QString(), QString(), QString()};
-}
-
-// 計算基準: the basis the figures were computed on.
-QString BasisCell()
-{
-    return QStringLiteral("従来の計算");
-}
-
-QStringList CheckCells(const TCheckResult *check)
+void AppendCheckCells(QStringList &fields, const TCheckRow *check)
 {
     // The program's own mark for a check that is not ticked: a lone "-"
     // is no formula, and an apostrophe would only show in the cell.
-    if (!check)
-        return QStringList{QStringLiteral("-")} + QStringList(std::size(kCheckColumns) - 1, QString());
-    QStringList changes;
-    for (const TSuggestion &suggestion : check->toPass)
-        changes.append(SuggestionText(suggestion));
-    return QStringList{TextCell(check->ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ")),
-                       ShortestNumberText(check->requiredArea), ShortestNumberText(check->totalArea),
-                       check->margin.Text()}
-        + LawCells(*check) + QStringList{TextCell(changes.join(QStringLiteral("、")))};
+    if (!check) {
+        fields << QStringLiteral("-") << QStringList(std::size(kCheckColumns) - 1, QString());
+        return;
+    }
+    fields << TextCell(check->verdictWord) << check->required << check->total << check->margin;
+    // The law basis's cells of a ticked check in the classic basis: 法令判定,
+    // 法令必要面積, 法令面積合計 and, where the bases differ, 法令理由. In the
+    // law basis the figures are the check's own and these stay empty.
+    if (check->hasLaw)
+        fields << TextCell(check->lawVerdictWord) << check->lawRequired << check->lawTotal
+               << TextCell(check->lawReasons);
+    else
+        fields << QString() << QString() << QString() << QString();
+    fields << TextCell(check->toPass);
 }
 
-QString NotesCell(const TRoomResult &room)
+// エラー: the room's error; in the law basis, else the checks it cannot
+// judge, one per line ("採光: 判定できません（床面積が未入力）").
+QString ErrorCell(const TRoomRow &row)
 {
-    QStringList lines;
-    for (const TAdvisory &advisory : room.advisories)
-        lines.append(CheckTitle(advisory.kind) + QStringLiteral(": ") + AdvisoryLine(advisory));
-    return TextCell(lines.join(QStringLiteral("\r\n")));
+    if (!row.result->error.isEmpty())
+        return TextCell(row.result->error);
+    return TextCell(row.cannotJudge.join(QStringLiteral("\r\n")));
 }
 
-QString Row(const QStringList &fields)
+void AppendRow(QString &out, const QStringList &fields)
 {
-    QStringList quoted;
-    for (const QString &f : fields)
-        quoted.append(Field(f));
-    return quoted.join(u',') + QStringLiteral("\r\n");
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += u',';
+        AppendField(out, fields.at(i));
+    }
+    out += QStringLiteral("\r\n");
 }
 
 } // namespace
 
-QByteArray SummaryCsv(const QVector<TRoomResult> &rooms, bool advise)
+QByteArray SummaryCsv(const QVector<TRoomRow> &rows, bool advise)
 {
     QStringList heading{QStringLiteral("ファイル"), QStringLiteral("建物名"), QStringLiteral("部屋名"),
                         QStringLiteral("床面積")};
@@ -120,17 +111,26 @@ QByteArray SummaryCsv(const QVector<TRoomResult> &rooms, bool advise)
     heading << QStringLiteral("状態") << QStringLiteral("エラー") << QStringLiteral("注意")
             << QStringLiteral("計算基準");
 
-    QString text = Row(heading);
-    for (const TRoomResult &room : rooms) {
+    QString text;
+    AppendRow(text, heading);
+    for (const TRoomRow &row : rows) {
+        const TRoomResult &room = *row.result;
         QStringList fields{TextCell(room.file), TextCell(room.building), TextCell(room.room),
                            FloorAreaCell(room.floorAreaText)};
         for (const TCheckKind kind : kCheckKinds)
-            fields << CheckCells(FindCheck(room, kind));
-        fields << TextCell(StatusText(room.status)) << TextCell(room.error)
-               << (advise ? NotesCell(room) : QString()) << TextCell(BasisCell());
-        text += Row(fields);
+            AppendCheckCells(fields, row.Check(kind));
+        // 計算基準: the basis the figures were computed on.
+        fields << TextCell(row.statusWord) << ErrorCell(row)
+               << (advise ? TextCell(row.notes.join(QStringLiteral("\r\n"))) : QString())
+               << TextCell(BasisName(room.basis));
+        AppendRow(text, fields);
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QByteArray SummaryCsv(const QVector<TRoomResult> &rooms, bool advise)
+{
+    return SummaryCsv(RoomRows(rooms), advise);
 }
 
 } // namespace sorami

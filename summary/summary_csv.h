@@ -1,6 +1,7 @@
 #pragma once
 
 #include "summary/room_check.h"
+#include "summary/room_row.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -15,6 +16,8 @@ namespace sorami {
 // that a spreadsheet would take for a formula (one that begins with = + -
 // @, a tab or a CR) starts with an apostrophe. With `advise` the 注意 column
 // holds the room's notes, one per line.
+QByteArray SummaryCsv(const QVector<TRoomRow> &rows, bool advise);
+// The same from the rooms themselves.
 QByteArray SummaryCsv(const QVector<TRoomResult> &rooms, bool advise = false);
 
 } // namespace sorami

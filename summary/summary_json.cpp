@@ -1,5 +1,6 @@
 #include "summary/summary_json.h"
 
+#include "checks/law_daylight.h"
 #include "numeric/number_rules.h"
 #include "project/room_project.h"
 #include "sorami_version.h"
@@ -11,10 +12,19 @@
 namespace sorami {
 namespace {
 
-QString JsonString(const QString &text)
+QString JsonString(QStringView text)
 {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
+    // Runs that need no escape are copied whole: most texts have none.
+    QString out;
+    out.reserve(text.size() + 2);
+    out += u'"';
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x20 && c != u'"' && c != u'\\')
+            continue;
+        out += text.mid(run, i - run);
+        run = i + 1;
         if (c == u'"')
             out += QStringLiteral("\\\"");
         else if (c == u'\\')
@@ -25,11 +35,10 @@ QString JsonString(const QString &text)
             out += QStringLiteral("\\r");
         else if (c == u'\t')
             out += QStringLiteral("\\t");
-        else if (c.unicode() < 0x20)
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
-            out += c;
+            out += QStringLiteral("\\u%1").arg(static_cast<ushort>(c), 4, 16, QLatin1Char('0'));
     }
+    out += text.mid(run);
     return out + u'"';
 }
 
@@ -39,6 +48,8 @@ class JsonObject final
 public:
     JsonObject &Text(const char *key, const QString &value) { return Raw(key, JsonString(value)); }
     JsonObject &Number(const char *key, double value) { return Raw(key, ShortestNumberText(value)); }
+    // An exact value of the law basis: its decimals, as a JSON number.
+    JsonObject &Exact(const char *key, const TExact &value) { return Raw(key, value.Text()); }
     JsonObject &Integer(const char *key, int value) { return Raw(key, QString::number(value)); }
     JsonObject &Boolean(const char *key, bool value)
     {
@@ -46,7 +57,8 @@ public:
     }
     JsonObject &Raw(const char *key, const QString &json)
     {
-        m_members.append(JsonString(QLatin1String(key)) + QStringLiteral(": ") + json);
+        // Keys are this program's own ASCII names: nothing to escape.
+        m_members.append(u'"' + QLatin1String(key) + QStringLiteral("\": ") + json);
         return *this;
     }
     QString ToJson() const { return u'{' + m_members.join(QStringLiteral(", ")) + u'}'; }
@@ -118,6 +130,53 @@ QString OpeningRowObject(const Row &r)
     return object.Number("quantity", r.quantity).ToJson();
 }
 
+// The law basis's rows: every row it counts, with its own figures; smoke
+// heights as it counts them, as the classic rows give them: the counted
+// height in effectiveHeight, or 0 when none is typed and then height at
+// most 0.8.
+QStringList LawRowObjects(const TCheckResult &check)
+{
+    QStringList rows;
+    if (check.lawDaylight) {
+        for (const TLawDaylightRow &r : check.lawDaylight->rows) {
+            if (!r.counted)
+                continue;
+            rows.append(JsonObject()
+                            .Text("symbol", r.symbol)
+                            .Exact("area", r.area)
+                            .Exact("height", r.height)
+                            .Exact("width", r.width)
+                            .Exact("horizontalDistance", r.horizontalDistance)
+                            .Exact("verticalDistance", r.verticalDistance)
+                            .Text("spec", SpecItems().at(r.spec))
+                            .Exact("specFactor", LawSpecFactor(r.spec))
+                            .Boolean("roadFacing", r.roadFacing)
+                            .Exact("quantity", r.quantity)
+                            .Exact("openingArea", r.openingArea)
+                            .Exact("coefficient", r.coefficient)
+                            .ToJson());
+        }
+        return rows;
+    }
+    const bool smoke = check.lawSmoke != nullptr;
+    const auto &all = smoke ? check.lawSmoke->rows : check.lawVent->rows;
+    static const TExact nearCeiling = TExact::Fraction(8, 10);
+    for (const TLawOpeningRow &r : all) {
+        if (!r.counted)
+            continue;
+        JsonObject object;
+        object.Text("symbol", r.symbol)
+            .Exact("area", r.area)
+            .Exact("height", smoke && !r.effectiveHeightGiven ? Min(r.height, nearCeiling) : r.height)
+            .Exact("width", r.width)
+            .Exact("openingRatio", r.openingRatio);
+        if (smoke)
+            object.Exact("effectiveHeight", r.effectiveHeightGiven ? r.countedHeight : TExact());
+        rows.append(object.Exact("quantity", r.quantity).ToJson());
+    }
+    return rows;
+}
+
 QStringList RowObjects(const TCheckResult &check)
 {
     QStringList rows;
@@ -170,7 +229,7 @@ QStringList SuggestionObjects(const TCheckResult &check)
         case TSuggestion::Change::MissingInput: {
             QStringList missing;
             for (const TInput input : suggestion.missing)
-                missing.append(JsonString(QLatin1String(InputKey(input))));
+                missing.append(u'"' + QLatin1String(InputKey(input)) + u'"');
             object.Raw("missing", u'[' + missing.join(QStringLiteral(", ")) + u']');
             break;
         }
@@ -182,36 +241,76 @@ QStringList SuggestionObjects(const TCheckResult &check)
     return items;
 }
 
-QString CheckObject(const TCheckResult &check, const QString &indent)
+const char *VerdictKey(TVerdict verdict)
 {
+    switch (verdict) {
+    case TVerdict::Ok:
+        return "ok";
+    case TVerdict::Ng:
+        return "ng";
+    case TVerdict::CannotJudge:
+        return "error";
+    }
+    return "";
+}
+
+// Classic basis: the law basis's verdict, and where it differs its figures
+// (none when it cannot judge) and reason.
+void AddLawVerdict(JsonObject &object, const TCheckRow &check)
+{
+    if (!check.hasLaw)
+        return;
+    object.Text("lawVerdict", QLatin1String(VerdictKey(check.lawVerdict)));
+    if (!check.lawDiffers)
+        return;
+    JsonObject difference;
+    if (check.lawVerdict != TVerdict::CannotJudge)
+        difference.Raw("required", check.lawRequired).Raw("total", check.lawTotal);
+    object.Raw("law", difference.Text("reason", check.lawReasons).ToJson());
+}
+
+QString CheckObject(const TCheckRow &check, TBasis basis, const QString &indent)
+{
+    const TCheckResult &result = *check.result;
     QStringList log;
-    for (const QString &line : check.logLines)
+    for (const QString &line : result.logLines)
         log.append(JsonString(line));
-    return JsonObject()
-        .Text("check", QLatin1String(CheckKey(check.kind)))
-        .Text("verdict", check.ng ? QStringLiteral("ng") : QStringLiteral("ok"))
-        .Number("required", check.requiredArea)
-        .Number("total", check.totalArea)
-        .Raw("margin", check.margin.Text())
-        .Raw("rows", JsonArray(RowObjects(check), indent))
+    JsonObject object;
+    object.Text("check", QLatin1String(CheckKey(check.kind)))
+        .Text("verdict", QLatin1String(VerdictKey(check.verdict)));
+    if (check.verdict == TVerdict::CannotJudge)
+        object.Text("error", check.cannotJudgeText);
+    else
+        object.Raw("required", check.required).Raw("total", check.total).Raw("margin", check.margin);
+    AddLawVerdict(object, check);
+    QStringList rows;
+    if (basis == TBasis::Classic)
+        rows = RowObjects(result);
+    else if (check.verdict != TVerdict::CannotJudge)
+        rows = LawRowObjects(result);
+    return object.Raw("rows", JsonArray(rows, indent))
         .Raw("log", JsonArray(log, indent))
-        .Raw("toPass", JsonArray(SuggestionObjects(check), indent))
+        .Raw("toPass", JsonArray(SuggestionObjects(result), indent))
         .ToJson();
 }
 
-QString RoomObject(const TRoomResult &room, const QString &indent, bool advise)
+QString RoomObject(const TRoomRow &row, const QString &indent, bool advise)
 {
+    const TRoomResult &room = *row.result;
     JsonObject object;
     object.Text("file", room.file)
         .Text("building", room.building)
         .Text("room", room.room)
         .Text("floorArea", room.floorAreaText)
         .Text("status", QLatin1String(StatusKey(room.status)));
-    if (room.status == TRoomStatus::Error)
+    // A check the law basis cannot judge has its own "error".
+    if (!room.error.isEmpty())
         object.Text("error", room.error);
     QStringList checks;
-    for (const TCheckResult &check : room.checks)
-        checks.append(CheckObject(check, indent + QStringLiteral("    ")));
+    for (const std::optional<TCheckRow> &check : row.checks) {
+        if (check)
+            checks.append(CheckObject(*check, room.basis, indent + QStringLiteral("    ")));
+    }
     object.Raw("checks", JsonArray(checks, indent + QStringLiteral("  ")));
     if (advise) {
         QStringList notes;
@@ -228,24 +327,31 @@ QString RoomObject(const TRoomResult &room, const QString &indent, bool advise)
 
 } // namespace
 
-QByteArray SummaryJson(const QVector<TRoomResult> &rooms, bool advise)
+QByteArray SummaryJson(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise)
 {
     QStringList roomObjects;
-    for (const TRoomResult &room : rooms)
-        roomObjects.append(RoomObject(room, QStringLiteral("  "), advise));
-    const TSummaryTotals totals = Totals(rooms);
+    for (const TRoomRow &row : rows)
+        roomObjects.append(RoomObject(row, QStringLiteral("  "), advise));
     const QString json = JsonObject()
                              .Text("program", QStringLiteral("sorami-check"))
                              .Text("version", QLatin1String(kVersionText))
+                             .Text("basis", totals.basis == TBasis::Law ? QStringLiteral("law")
+                                                                        : QStringLiteral("classic"))
                              .Raw("rooms", JsonArray(roomObjects, QString()))
                              .Raw("totals", JsonObject()
-                                                .Integer("rooms", totals.rooms)
-                                                .Integer("ok", totals.ok)
-                                                .Integer("ng", totals.ng)
-                                                .Integer("error", totals.error)
+                                                .Integer("rooms", totals.counts.rooms)
+                                                .Integer("ok", totals.counts.ok)
+                                                .Integer("ng", totals.counts.ng)
+                                                .Integer("error", totals.counts.error)
+                                                .Integer("lawDiffers", totals.counts.lawDiffers)
                                                 .ToJson())
                              .ToJson();
     return json.toUtf8() + '\n';
+}
+
+QByteArray SummaryJson(const QVector<TRoomResult> &rooms, bool advise)
+{
+    return SummaryJson(RoomRows(rooms), RunTotalsOf(rooms), advise);
 }
 
 } // namespace sorami

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "summary/room_check.h"
+#include "summary/room_row.h"
+#include "summary/run_totals.h"
 
 #include <QByteArray>
 #include <QVector>
@@ -8,10 +10,15 @@
 namespace sorami {
 
 // The summary for scripts: one UTF-8 JSON object with the program, its
-// version, every room with its checks (rows, figures, log lines) and the
-// totals. Numbers are the stored doubles in their shortest exact form; a
-// margin is the exact decimal of ShownMargin.
+// version, the basis, every room with its checks (rows, figures, log lines)
+// and the totals. Classic basis: numbers are the stored doubles in their
+// shortest exact form, a margin is the exact decimal of ShownMargin, and
+// each check also has the law basis's verdict ("lawVerdict") and, where
+// that differs, its figures and reason ("law"). Law basis: the law basis's
+// exact figures; a check it cannot judge has "verdict": "error".
 // With `advise`, each room also has "advisories": [{check, article, text}].
+QByteArray SummaryJson(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise);
+// The same from the rooms themselves.
 QByteArray SummaryJson(const QVector<TRoomResult> &rooms, bool advise = false);
 
 } // namespace sorami

@@ -1,8 +1,6 @@
 #include "summary/summary_table.h"
 
-#include "numeric/number_rules.h"
-#include "summary/advice.h"
-#include "summary/to_pass.h"
+#include "checks/law_result.h"
 
 #include <QStringList>
 
@@ -21,28 +19,38 @@ bool IsWide(char32_t c)
         || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-QString CheckCell(const TRoomResult &room, TCheckKind kind)
+// "ＯＫ 1.75/12.36 (+10.61)", with "※" where the law basis differs.
+QString CheckCell(const TCheckRow *check)
 {
-    const TCheckResult *check = FindCheck(room, kind);
     if (!check)
         return QStringLiteral("-");
-    return (check->ng ? QStringLiteral("ＮＧ ") : QStringLiteral("ＯＫ ")) + FormatNumber(check->requiredArea)
-        + u'/' + FormatNumber(check->totalArea) + QStringLiteral(" (") + MarginText(check->margin) + u')';
+    if (check->verdict == TVerdict::CannotJudge)
+        return check->cannotJudgeText;
+    return check->verdictWord + u' ' + check->requiredShown + u'/' + check->totalShown + QStringLiteral(" (")
+        + check->marginShown + u')' + check->mark;
+}
+
+// Classic basis: what the law basis finds where it differs, one line per
+// check: "    ※ 法令の規定どおりでは 採光 ＮＧ 3/2.1（<reasons>）".
+void AppendLawLines(QString &out, const TRoomRow &row)
+{
+    for (const std::optional<TCheckRow> &check : row.checks) {
+        if (check && check->lawDiffers)
+            out += QStringLiteral("    ※ 法令の規定どおりでは ") + CheckTitle(check->kind) + u' ' + check->lawFinding
+                + u'\n';
+    }
 }
 
 // What would make the room pass, all failing checks on one line.
-QString ToPassLine(const TRoomResult &room)
+void AppendToPassLine(QString &out, const TRoomRow &row)
 {
     QStringList parts;
-    for (const TCheckResult &check : room.checks) {
-        if (check.toPass.isEmpty())
-            continue;
-        QStringList changes;
-        for (const TSuggestion &suggestion : check.toPass)
-            changes.append(SuggestionText(suggestion));
-        parts.append(CheckTitle(check.kind) + QStringLiteral("をＯＫにするには: ") + changes.join(QStringLiteral("、")));
+    for (const std::optional<TCheckRow> &check : row.checks) {
+        if (check && !check->toPass.isEmpty())
+            parts.append(CheckTitle(check->kind) + QStringLiteral("をＯＫにするには: ") + check->toPass);
     }
-    return parts.isEmpty() ? QString() : QStringLiteral("    ") + parts.join(QStringLiteral("　"));
+    if (!parts.isEmpty())
+        out += QStringLiteral("    ") + parts.join(QStringLiteral("　")) + u'\n';
 }
 
 // A control character in a file name would end the table's line or move
@@ -62,16 +70,18 @@ QString TableFileName(const QString &file)
     return shown;
 }
 
-QStringList RoomCells(const TRoomResult &room)
+QStringList RoomCells(const TRoomRow &row)
 {
+    const TRoomResult &room = *row.result;
     QStringList cells{TableFileName(room.file), room.building, room.room, room.floorAreaText};
     for (const TCheckKind kind : kCheckKinds) {
-        if (room.status == TRoomStatus::Error && !FindCheck(room, kind)) {
+        const TCheckRow *check = row.Check(kind);
+        if (!room.error.isEmpty() && !check) {
             // The error ends the line where the checks stopped.
             cells.append(QStringLiteral("エラー: ") + room.error);
             return cells;
         }
-        cells.append(CheckCell(room, kind));
+        cells.append(CheckCell(check));
     }
     return cells;
 }
@@ -80,13 +90,22 @@ QStringList RoomCells(const TRoomResult &room)
 
 int DisplayWidth(const QString &text)
 {
+    // A lone surrogate counts one column, as its replacement character would.
     int width = 0;
-    for (const char32_t c : text.toUcs4())
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar unit = text.at(i);
+        char32_t c = unit.unicode();
+        if (unit.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            c = QChar::surrogateToUcs4(unit, text.at(i));
+        }
         width += IsWide(c) ? 2 : 1;
+    }
     return width;
 }
 
-QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise)
+QString SummaryTable(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise)
 {
     QList<QStringList> lines;
     QStringList heading{QStringLiteral("ファイル"), QStringLiteral("建物名"), QStringLiteral("部屋名"),
@@ -94,45 +113,54 @@ QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise)
     for (const TCheckKind kind : kCheckKinds)
         heading.append(CheckTitle(kind) + QStringLiteral(" 必要/合計"));
     lines.append(heading);
-    for (const TRoomResult &room : rooms)
-        lines.append(RoomCells(room));
+    for (const TRoomRow &row : rows)
+        lines.append(RoomCells(row));
 
     // The last cell of a line is never padded, so it sets no width: a long
     // error text does not push the other rooms' columns apart.
+    QList<QVector<int>> cellWidths;
+    cellWidths.reserve(lines.size());
     QVector<int> widths;
     for (const QStringList &cells : lines) {
+        QVector<int> &own = cellWidths.emplace_back();
         for (qsizetype i = 0; i + 1 < cells.size(); ++i) {
+            own.append(DisplayWidth(cells.at(i)));
             if (widths.size() <= i)
                 widths.append(0);
-            widths[i] = std::max(widths[i], DisplayWidth(cells.at(i)));
+            widths[i] = std::max(widths[i], own.at(i));
         }
     }
     QString out;
     for (qsizetype n = 0; n < lines.size(); ++n) {
         const QStringList &cells = lines.at(n);
-        QString line;
         for (qsizetype i = 0; i < cells.size(); ++i) {
-            line += cells.at(i);
+            out += cells.at(i);
             if (i + 1 < cells.size())
-                line += QString(widths.at(i) - DisplayWidth(cells.at(i)) + 2, u' ');
+                out += QString(widths.at(i) - cellWidths.at(n).at(i) + 2, u' ');
         }
-        out += line + u'\n';
-        const QString toPass = n > 0 ? ToPassLine(rooms.at(n - 1)) : QString();
-        if (!toPass.isEmpty())
-            out += toPass + u'\n';
-        if (advise && n > 0) {
-            for (const TAdvisory &advisory : rooms.at(n - 1).advisories)
-                out += QStringLiteral("    注意 ") + CheckTitle(advisory.kind) + QStringLiteral(": ")
-                    + AdvisoryLine(advisory) + u'\n';
+        out += u'\n';
+        if (n == 0)
+            continue;
+        const TRoomRow &row = rows.at(n - 1);
+        AppendLawLines(out, row);
+        AppendToPassLine(out, row);
+        if (advise) {
+            for (const QString &note : row.notes)
+                out += QStringLiteral("    注意 ") + note + u'\n';
         }
     }
-    const TSummaryTotals totals = Totals(rooms);
-    out += QStringLiteral("計 %1 室: ＯＫ %2, ＮＧ %3, エラー %4\n")
-               .arg(totals.rooms)
-               .arg(totals.ok)
-               .arg(totals.ng)
-               .arg(totals.error);
+    out += QStringLiteral("計 %1 室: ＯＫ %2, ＮＧ %3, エラー %4 （%5）\n")
+               .arg(totals.counts.rooms)
+               .arg(totals.counts.ok)
+               .arg(totals.counts.ng)
+               .arg(totals.counts.error)
+               .arg(BasisName(totals.basis));
     return out;
+}
+
+QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise)
+{
+    return SummaryTable(RoomRows(rooms), RunTotalsOf(rooms), advise);
 }
 
 } // namespace sorami

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "summary/room_check.h"
+#include "summary/room_row.h"
+#include "summary/run_totals.h"
 
 #include <QString>
 #include <QVector>
@@ -13,9 +15,13 @@ int DisplayWidth(const QString &text);
 
 // The summary as a table for a terminal: a heading, one line per room
 // (file, 建物名, 部屋名, 床面積, then each check's verdict with its required
-// area and sum, "-" when not ticked, or the room's error), then the totals.
-// Each line ends with "\n".
+// area and sum, "-" when not ticked, or the room's error), then the totals
+// with the basis they were computed in. Each line ends with "\n".
+// In the classic basis a verdict the law basis reverses or cannot judge
+// ends in "※", and a line under the room gives the law basis's finding.
 // With `advise`, each room's notes follow it, one line each.
+QString SummaryTable(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise);
+// The same from the rooms themselves.
 QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise = false);
 
 } // namespace sorami

@@ -1,6 +1,8 @@
 #include "summary/to_pass.h"
 
 #include "checks/check_inputs.h"
+#include "checks/law_daylight.h"
+#include "checks/law_opening.h"
 #include "checks/prompter.h"
 #include "numeric/number_rules.h"
 #include "platform/sorami_error.h"
@@ -59,14 +61,28 @@ std::optional<TRerun> RunAgain(const TRoomProject &doc, TCheckKind kind)
     return std::nullopt;
 }
 
-// A changed room that can be suggested: it passes, and a fire-use room
-// also reaches the 0.8 ㎡ it needs.
-bool PassesChanged(const TRoomProject &doc, TCheckKind kind)
+// What a changed room must pass to be suggested: the basis's own check (in
+// the classic basis a fire-use room also reaches the 0.8 ㎡ it needs) and,
+// in the classic basis, no ＮＧ of the law basis (a room it cannot judge
+// stays so whatever quantity or distance changes). Both are monotone in a
+// row's quantity and distance, so the smallest value that passes both is
+// the basis's own smallest when the law basis gives no ＮＧ there, else the
+// law basis's smallest above it: the law basis runs once where it agrees.
+bool PassesOwn(const TRoomProject &doc, TCheckKind kind, TBasis basis)
 {
+    if (basis == TBasis::Law) {
+        const std::optional<bool> lawNg = LawNgAgain(doc, kind);
+        return lawNg && !*lawNg;
+    }
     const std::optional<TRerun> rerun = RunAgain(doc, kind);
     if (!rerun || rerun->ng)
         return false;
     return !(kind == TCheckKind::Ventilation && doc.fireRoom && BelowFireRoomMinimum(rerun->totalArea));
+}
+
+bool NoLawNg(const TRoomProject &doc, TCheckKind kind, TBasis basis)
+{
+    return basis == TBasis::Law || !LawNgAgain(doc, kind).value_or(false);
 }
 
 // The smallest whole n in (low, high] for which `passes` holds, given that
@@ -83,6 +99,21 @@ qint64 SmallestPassing(qint64 low, qint64 high, const std::function<bool(qint64)
     return high;
 }
 
+// The smallest whole n ≥ first up to kQuantityLimit for which `passes`
+// holds, given that it never again fails above a pass; nothing when none.
+std::optional<qint64> SmallestFrom(qint64 first, const std::function<bool(qint64)> &passes)
+{
+    qint64 low = first - 1;
+    qint64 high = first;
+    while (high <= kQuantityLimit && !passes(high)) {
+        low = high;
+        high = first + (high - first + 1) * 2;
+    }
+    if (high > kQuantityLimit)
+        return std::nullopt;
+    return high == first ? first : SmallestPassing(low, high, passes);
+}
+
 QString *QuantityText(TRoomProject &doc, TCheckKind kind, int k)
 {
     switch (kind) {
@@ -96,33 +127,53 @@ QString *QuantityText(TRoomProject &doc, TCheckKind kind, int k)
     return nullptr;
 }
 
-int UsedRows(const TCheckResult &check)
+// A row a change may be offered for: one with a fitting that takes part.
+struct TCandidate
 {
-    return check.daylight ? check.daylight->usedRows : check.vent ? check.vent->usedRows : check.smoke->usedRows;
-}
-
-struct TRowFacts
-{
+    int k = 0;
     QString symbol;
     double quantity = 0;
-    bool fitted = false; // a fitting is picked
 };
 
-TRowFacts RowFacts(const TCheckResult &check, int k)
+QVector<TCandidate> Candidates(const TCheckResult &check, TBasis basis)
 {
-    const auto facts = [](const auto &row) { return TRowFacts{row.symbol, row.quantity, row.fittingIndex >= 0}; };
-    return check.daylight ? facts(check.daylight->rows[k])
-        : check.vent      ? facts(check.vent->rows[k])
-                          : facts(check.smoke->rows[k]);
+    QVector<TCandidate> out;
+    const auto classic = [&](const auto &calc) {
+        for (int k = 0; k < calc.usedRows; ++k) {
+            if (calc.rows[k].fittingIndex >= 0)
+                out.append({k, calc.rows[k].symbol, calc.rows[k].quantity});
+        }
+    };
+    const auto law = [&](const auto &result) {
+        for (int k = 0; k < kTabRows; ++k) {
+            if (result.rows[k].counted)
+                out.append({k, result.rows[k].symbol, result.rows[k].quantity.ToDouble()});
+        }
+    };
+    if (basis == TBasis::Law) {
+        if (check.lawDaylight)
+            law(*check.lawDaylight);
+        else if (check.lawVent)
+            law(*check.lawVent);
+        else if (check.lawSmoke)
+            law(*check.lawSmoke);
+    } else if (check.daylight) {
+        classic(*check.daylight);
+    } else if (check.vent) {
+        classic(*check.vent);
+    } else if (check.smoke) {
+        classic(*check.smoke);
+    }
+    return out;
 }
 
 // What to enter when no row with a fitting takes part: a fitting, and for
-// daylighting the distances that end the list at the first row.
-TSuggestion MissingInputs(const TCheckResult &check)
+// classic daylighting the distances that end the list at the first row.
+TSuggestion MissingInputs(const TCheckResult &check, TBasis basis)
 {
     TSuggestion suggestion;
     suggestion.change = TSuggestion::Change::MissingInput;
-    if (!check.daylight || check.daylight->usedRows > 0) {
+    if (basis == TBasis::Law || !check.daylight || check.daylight->usedRows > 0) {
         suggestion.missing = {TInput::Fitting};
         return suggestion;
     }
@@ -140,13 +191,13 @@ TSuggestion MissingInputs(const TCheckResult &check)
     return suggestion;
 }
 
-void QuantitySuggestion(const TRoomProject &doc, const TCheckResult &check, int k, const QString &symbol,
-                        double quantity, QVector<TSuggestion> &out)
+void QuantitySuggestion(const TRoomProject &doc, const TCheckResult &check, TBasis basis, int k,
+                        const QString &symbol, double quantity, QVector<TSuggestion> &out)
 {
-    const auto passes = [&](qint64 n) {
-        TRoomProject changed = doc;
-        *QuantityText(changed, check.kind, k) = QString::number(n);
-        return PassesChanged(changed, check.kind);
+    const auto changed = [&](qint64 n) {
+        TRoomProject room = doc;
+        *QuantityText(room, check.kind, k) = QString::number(n);
+        return room;
     };
     TSuggestion suggestion;
     suggestion.change = TSuggestion::Change::Quantity;
@@ -160,41 +211,80 @@ void QuantitySuggestion(const TRoomProject &doc, const TCheckResult &check, int 
         return;
     }
     const qint64 first = static_cast<qint64>(std::max(std::floor(quantity), 0.0)) + 1;
-    qint64 low = first - 1;
-    qint64 high = first;
-    while (high <= kQuantityLimit && !passes(high)) {
-        low = high;
-        high = first + (high - first + 1) * 2;
-    }
-    if (high > kQuantityLimit)
-        suggestion.none = true;
+    std::optional<qint64> n =
+        SmallestFrom(first, [&](qint64 m) { return PassesOwn(changed(m), check.kind, basis); });
+    if (n && !NoLawNg(changed(*n), check.kind, basis))
+        n = SmallestFrom(*n + 1, [&](qint64 m) { return NoLawNg(changed(m), check.kind, basis); });
+    if (n)
+        suggestion.value = static_cast<double>(*n);
     else
-        suggestion.value = static_cast<double>(high == first ? first : SmallestPassing(low, high, passes));
+        suggestion.none = true;
     suggestion.impractical = !suggestion.none && suggestion.value > kPracticalQuantity;
     out.append(suggestion);
 }
 
-void DistanceSuggestion(const TRoomProject &doc, const TDaylightCalc &calc, int k, QVector<TSuggestion> &out)
+// What the distance search needs of a daylighting row: the zone's a and b,
+// the row's h, quantity and spec factor. False for a row whose coefficient
+// no distance moves.
+struct TDistanceFacts
 {
-    const TDaylightRow &row = calc.rows[k];
-    if (calc.zoneFactor <= 0 || row.verticalDistance <= 0 || row.quantity <= 0)
+    double zoneFactor = 0;
+    double zoneOffset = 0;
+    double verticalDistance = 0;
+    double specFactor = 1;
+};
+
+bool DistanceFacts(const TCheckResult &check, TBasis basis, int k, TDistanceFacts &facts)
+{
+    if (basis == TBasis::Law) {
+        const TLawDaylightResult &law = *check.lawDaylight;
+        const TLawDaylightRow &row = law.rows[k];
+        if (row.nothingAbove || row.quantity.Sign() <= 0)
+            return false;
+        facts = {law.zoneFactor.ToDouble(), law.zoneOffset.ToDouble(), row.verticalDistance.ToDouble(),
+                 LawSpecFactor(row.spec).ToDouble()};
+    } else {
+        const TDaylightCalc &calc = *check.daylight;
+        const TDaylightRow &row = calc.rows[k];
+        if (row.quantity <= 0)
+            return false;
+        facts = {calc.zoneFactor, calc.zoneOffset, row.verticalDistance, row.specFactor};
+    }
+    return facts.zoneFactor > 0 && facts.verticalDistance > 0;
+}
+
+void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBasis basis, const TCandidate &row,
+                        QVector<TSuggestion> &out)
+{
+    TDistanceFacts facts;
+    if (!DistanceFacts(check, basis, row.k, facts))
         return;
-    const auto passes = [&](qint64 cm) {
-        TRoomProject changed = doc;
-        changed.daylightRows[k].horizontalDistanceText = ShortestNumberText(cm / 100.0);
-        return PassesChanged(changed, TCheckKind::Daylight);
+    const int k = row.k;
+    const auto changed = [&](qint64 cm) {
+        TRoomProject room = doc;
+        room.daylightRows[k].horizontalDistanceText = ShortestNumberText(cm / 100.0);
+        return room;
     };
+    const auto own = [&](qint64 cm) { return PassesOwn(changed(cm), TCheckKind::Daylight, basis); };
+    const auto noLawNg = [&](qint64 cm) { return NoLawNg(changed(cm), TCheckKind::Daylight, basis); };
     // Past the distance where the coefficient reaches its cap of 3 (or the
-    // zoning's threshold) nothing changes any more.
-    const double capped = (3 / row.specFactor + calc.zoneOffset) * row.verticalDistance / calc.zoneFactor;
+    // zoning's threshold) nothing changes any more, in either order of the
+    // spec factor and the limits.
+    const double capped = (3 / facts.specFactor + facts.zoneOffset) * facts.verticalDistance / facts.zoneFactor;
     const double farthest = std::max(capped, 7.0) + 0.02;
     if (!std::isfinite(farthest) || farthest > kQuantityLimit)
         return;
     const qint64 high = static_cast<qint64>(std::ceil(farthest * 100));
-    if (!passes(high))
+    if (!own(high))
         return;
-    // A distance of 0 ends the list of rows, so the search starts above it.
-    const qint64 cm = passes(1) ? 1 : SmallestPassing(1, high, passes);
+    // A distance of 0 ends the classic list of rows, so the search starts
+    // above it (in the law basis 0 gives the row no more than 0.01 m does).
+    qint64 cm = own(1) ? 1 : SmallestPassing(1, high, own);
+    if (!noLawNg(cm)) {
+        if (!noLawNg(high))
+            return;
+        cm = SmallestPassing(cm, high, noLawNg);
+    }
     TSuggestion suggestion;
     suggestion.change = TSuggestion::Change::HorizontalDistance;
     suggestion.row = k + 1;
@@ -206,10 +296,18 @@ void DistanceSuggestion(const TRoomProject &doc, const TDaylightCalc &calc, int 
 
 } // namespace
 
-bool FailsAgain(const TRoomProject &doc, TCheckKind kind)
+std::optional<bool> LawNgAgain(const TRoomProject &doc, TCheckKind kind)
 {
-    const std::optional<TRerun> rerun = RunAgain(doc, kind);
-    return !rerun || rerun->ng;
+    const auto verdict = [](const TLawCheck &law) { return law.judged ? std::optional<bool>(law.ng) : std::nullopt; };
+    switch (kind) {
+    case TCheckKind::Daylight:
+        return verdict(LawDaylightFigures(doc));
+    case TCheckKind::Ventilation:
+        return verdict(LawVentFigures(doc));
+    case TCheckKind::Smoke:
+        return verdict(LawSmokeFigures(doc));
+    }
+    return std::nullopt;
 }
 
 bool BelowFireRoomMinimum(double totalArea)
@@ -241,28 +339,21 @@ QString SuggestionText(const TSuggestion &suggestion)
     return row + QStringLiteral(" 数量 ") + FormatNumber(suggestion.value) + impractical;
 }
 
-QVector<TSuggestion> SuggestionsToPass(const TRoomProject &doc, const TCheckResult &check)
+QVector<TSuggestion> SuggestionsToPass(const TRoomProject &doc, const TCheckResult &check, TBasis basis)
 {
     QVector<TSuggestion> out;
     if (!check.ng)
         return out;
     // A row without a fitting has no quantity or distance that could count.
-    const int used = UsedRows(check);
-    bool fitted = false;
-    for (int k = 0; k < used; ++k) {
-        const TRowFacts facts = RowFacts(check, k);
-        fitted = fitted || facts.fitted;
-        if (facts.fitted)
-            QuantitySuggestion(doc, check, k, facts.symbol, facts.quantity, out);
+    const QVector<TCandidate> rows = Candidates(check, basis);
+    for (const TCandidate &row : rows)
+        QuantitySuggestion(doc, check, basis, row.k, row.symbol, row.quantity, out);
+    if (check.kind == TCheckKind::Daylight) {
+        for (const TCandidate &row : rows)
+            DistanceSuggestion(doc, check, basis, row, out);
     }
-    if (check.daylight) {
-        for (int k = 0; k < used; ++k) {
-            if (RowFacts(check, k).fitted)
-                DistanceSuggestion(doc, *check.daylight, k, out);
-        }
-    }
-    if (!fitted)
-        out.append(MissingInputs(check));
+    if (rows.isEmpty())
+        out.append(MissingInputs(check, basis));
     return out;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QVector>
 
+#include <optional>
+
 namespace sorami {
 
 // What the room needs to pass a check it fails, each found by running the
@@ -14,10 +16,16 @@ namespace sorami {
 // daylighting also the shortest horizontal distance, in whole centimetres,
 // at which the row's coefficient makes the room pass, where one exists.
 // In a fire-use room a change passes only when the sum also reaches 0.8 ㎡.
+// In the classic basis a change is offered only when the law basis does
+// not give ＮＧ for the changed room either, so following it never leaves a
+// law ＮＧ; in the law basis the rows are those it counts (every row with a
+// fitting) and a change passes the law basis. `doc` holds the inputs as
+// they were read, before a classic 計　算 wrote to them.
 // When no row with a fitting takes part, the one suggestion names the
 // inputs that are missing. A change beyond what one room could hold (more
 // than 10 of a fitting, a distance over 20 m) is marked impractical.
-QVector<TSuggestion> SuggestionsToPass(const TRoomProject &doc, const TCheckResult &check);
+QVector<TSuggestion> SuggestionsToPass(const TRoomProject &doc, const TCheckResult &check,
+                                       TBasis basis = TBasis::Classic);
 
 // "①W1 数量 3", "①W1 水平距離 2.35 m", "①W1 数量では不可",
 // "建具を入力してください" or "①W1 の水平距離を入力してください"; an
@@ -28,8 +36,8 @@ QString SuggestionText(const TSuggestion &suggestion);
 // room needs it to do without a ventilation system.
 bool BelowFireRoomMinimum(double totalArea);
 
-// The check run again on `doc`: true when it gives ＮＧ. Calculation
-// errors count as ＮＧ, since such a change cannot be suggested.
-bool FailsAgain(const TRoomProject &doc, TCheckKind kind);
+// The check run again on `doc` in the law basis: whether it gives ＮＧ;
+// nothing when it cannot judge the room.
+std::optional<bool> LawNgAgain(const TRoomProject &doc, TCheckKind kind);
 
 } // namespace sorami

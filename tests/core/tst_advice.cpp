@@ -73,10 +73,9 @@ private slots:
         QTest::newRow("1/7 fails, 1/10 passes") << TCase{u"day"_s, u"15"_s} << relief;
         QTest::newRow("1/7 fails, 1/10 fails too") << TCase{u"day"_s, u"20"_s} << QString();
         QTest::newRow("1/5 fails: no relief") << TCase{u"day"_s, u"12"_s, u"1"_s, 0} << QString();
-        QTest::newRow("skylight by the road: the order matters")
-            << TCase{u"day"_s, u"1"_s, u"1"_s, 1, 2, true, false, u"0.1"_s}
-            << u"①W2 天窓: 補正係数は 1（倍率を先に掛けた値、この計算）、3（制限のあとに掛けた値）です。確認してください"
-               u"（建築基準法施行令第20条）"_s;
+        // The order of the factor and the limits is the law basis's to show, not a note's.
+        QTest::newRow("skylight by the road: no note of the factor order")
+            << TCase{u"day"_s, u"1"_s, u"1"_s, 1, 2, true, false, u"0.1"_s} << QString();
         QTest::newRow("skylight away from the road: the same either way")
             << TCase{u"day"_s, u"1"_s, u"1"_s, 1, 2, false, false, u"0.1"_s} << QString();
         const QString fireNote = u"火気使用室の換気面積∑ %1㎡ は 0.8㎡ 未満です。換気設備を設けない調理室は床面積の 1/10 以上、"

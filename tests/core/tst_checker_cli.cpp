@@ -123,6 +123,88 @@ private slots:
         }
     }
 
+    // Both forms read their options from one table: each form knows only
+    // its own, "--" ends the options, a flag takes no value, and an option
+    // given twice is refused where it has a value (and always in the summary).
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("args"); // run in the fixture folder, "@" stands for it
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QByteArray>("err"); // the whole stderr, or its start when it ends in "…"
+
+        const QByteArray usage = u"\n使い方: sorami-check [--save OUT.srm] PROJECT.srm\n…"_s.toUtf8();
+        QTest::newRow("a summary option in the one-room form")
+            << QStringList{u"--format=csv"_s, u"no-checks.srm"_s} << 2
+            << u"不明なオプションです: --format=csv"_s.toUtf8() + usage;
+        QTest::newRow("a one-room option in the summary form")
+            << QStringList{u"--summary"_s, u"--save"_s, u"out.srm"_s, u"no-checks.srm"_s} << 2
+            << u"不明なオプションです: --save"_s.toUtf8() + usage;
+        QTest::newRow("--summary after the first argument")
+            << QStringList{u"no-checks.srm"_s, u"--summary"_s} << 2
+            << u"不明なオプションです: --summary"_s.toUtf8() + usage;
+        QTest::newRow("a flag with a value") << QStringList{u"--help=yes"_s} << 2
+                                             << u"不明なオプションです: --help=yes"_s.toUtf8() + usage;
+        QTest::newRow("a flag with a value, summary") << QStringList{u"--summary"_s, u"--advise=1"_s, u"x"_s} << 2
+                                                      << u"不明なオプションです: --advise=1"_s.toUtf8() + usage;
+        QTest::newRow("-- ends the options") << QStringList{u"--"_s, u"--help"_s} << 2
+                                             << u"ファイル @/--help は開けません。…"_s.toUtf8();
+        QTest::newRow("-- ends the options, summary")
+            << QStringList{u"--summary"_s, u"--"_s, u"--version"_s} << 2
+            << u"--version: ファイル @/--version は開けません。…"_s.toUtf8();
+        QTest::newRow("a lone - is a name") << QStringList{u"-"_s} << 2 << u"ファイル @/- は開けません。…"_s.toUtf8();
+        QTest::newRow("help twice") << QStringList{u"-h"_s, u"--help"_s} << 0 << QByteArray();
+        QTest::newRow("help twice, summary") << QStringList{u"--summary"_s, u"-h"_s, u"--help"_s} << 2
+                                             << u"--help が二度以上指定されています"_s.toUtf8() + usage;
+        QTest::newRow("version twice") << QStringList{u"--version"_s, u"--version"_s} << 0 << QByteArray();
+        QTest::newRow("save twice")
+            << QStringList{u"--save=a.srm"_s, u"--save"_s, u"b.srm"_s, u"no-checks.srm"_s} << 2
+            << u"--save が二度以上指定されています"_s.toUtf8() + usage;
+        QTest::newRow("save empty") << QStringList{u"--save="_s, u"no-checks.srm"_s} << 2
+                                    << u"--save には書き出すファイルの名前を指定してください"_s.toUtf8() + usage;
+        QTest::newRow("a value that looks like an option")
+            << QStringList{u"--save"_s, u"-h"_s, u"no-checks.srm"_s} << 0 << QByteArray();
+        QTest::newRow("sheet without a value") << QStringList{u"--summary"_s, u"x"_s, u"--sheet"_s} << 2
+                                               << u"--sheet の値がありません"_s.toUtf8() + usage;
+        QTest::newRow("the first fault is named")
+            << QStringList{u"--summary"_s, u"--jobs=0"_s, u"--frobnicate"_s, u"x"_s} << 2
+            << u"--jobs には 1 から 1024 までの整数を指定してください: 0"_s.toUtf8() + usage;
+        QTest::newRow("an unknown basis") << QStringList{u"--basis"_s, u"legal"_s, u"no-checks.srm"_s} << 2
+                                          << u"--basis には classic か law を指定してください: legal"_s.toUtf8() + usage;
+        QTest::newRow("basis without a value") << QStringList{u"no-checks.srm"_s, u"--basis"_s} << 2
+                                               << u"--basis の値がありません"_s.toUtf8() + usage;
+        QTest::newRow("basis twice")
+            << QStringList{u"--basis=law"_s, u"--basis"_s, u"law"_s, u"no-checks.srm"_s} << 2
+            << u"--basis が二度以上指定されています"_s.toUtf8() + usage;
+        QTest::newRow("basis twice, summary")
+            << QStringList{u"--summary"_s, u"--basis=classic"_s, u"x"_s, u"--basis=law"_s} << 2
+            << u"--basis が二度以上指定されています"_s.toUtf8() + usage;
+        QTest::newRow("either basis of a room with no check") << QStringList{u"--basis=law"_s, u"no-checks.srm"_s}
+                                                              << 0 << QByteArray();
+        QTest::newRow("a sheet in the law basis")
+            << QStringList{u"--summary"_s, u"--basis=law"_s, u"--sheet=law.pdf"_s, u"--format=csv"_s, u"no-checks.srm"_s}
+            << 0 << QByteArray();
+        QTest::newRow("a fault after --help") << QStringList{u"--help"_s, u"--frobnicate"_s} << 2
+                                              << u"不明なオプションです: --frobnicate"_s.toUtf8() + usage;
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exit);
+        QFETCH(QByteArray, err);
+
+        err.replace('@', m_dir.path().toUtf8());
+        const TRun run = RunChecker(args, m_dir.path());
+        QCOMPARE(run.exit, exit);
+        const QByteArray ellipsis = u"…"_s.toUtf8();
+        if (err.endsWith(ellipsis)) {
+            err.chop(ellipsis.size());
+            QVERIFY2(run.err.startsWith(err), run.err.constData());
+        } else {
+            QCOMPARE(run.err, err);
+        }
+    }
+
     // Both forms answer --help with the whole description and --version
     // with the version, on stdout, exit 0.
     void helpAndVersion_data()
@@ -150,6 +232,7 @@ private slots:
         const QString help = QString::fromUtf8(run.out);
         for (const QString &part : {u"sorami-check [--save OUT.srm] PROJECT.srm"_s, u"--summary"_s, u"--format"_s,
                                     u"--sheet OUT.pdf"_s, u"--jobs N"_s, u"--save OUT.srm"_s, u"--version"_s,
+                                    u"--basis classic"_s, u"--basis law"_s,
                                     u"終了状態: 0"_s, u"1 ＮＧ"_s, u"2 誤り"_s})
             QVERIFY2(help.contains(part), qPrintable(part));
     }

@@ -1,6 +1,7 @@
 #include "check_fixture.h"
 
 #include "checks/daylight_check.h"
+#include "numeric/number_rules.h"
 #include "output/calc_log.h"
 
 #include <QtTest>
@@ -93,6 +94,8 @@ private slots:
     void commitBeforeAnyCalculation();
     void clearThenCommit();
     void handOver();
+    void coefficientSteps_data();
+    void coefficientSteps();
 };
 
 void TestDaylightCheck::workedExample()
@@ -681,6 +684,55 @@ void TestDaylightCheck::handOver()
 
     HandOverToVentSmoke(doc);
     QCOMPARE(doc, expected);
+}
+
+// The steps the sheet prints are the check's own: value, spec factor,
+// distance and road limits, upper limit, then Round2 gives the coefficient.
+void TestDaylightCheck::coefficientSteps_data()
+{
+    QTest::addColumn<int>("zoning");
+    QTest::addColumn<QString>("d");
+    QTest::addColumn<QString>("h");
+    QTest::addColumn<int>("spec");
+    QTest::addColumn<bool>("road");
+    QTest::addColumn<QList<double>>("steps");
+    QTest::addColumn<double>("coefficient");
+    QTest::newRow("一般, as computed") << 0 << u"2.5"_s << u"3.2"_s << 0 << false
+                                     << QList<double>{3.2875, 3.2875, 3.2875, 3} << 3.0;
+    QTest::newRow("縁側 raised by the road after its factor")
+        << 0 << u"1"_s << u"4"_s << 1 << true << QList<double>{0.1, 0.07, 1, 1} << 1.0;
+    QTest::newRow("天窓 capped") << 0 << u"0.5"_s << u"1"_s << 2 << false << QList<double>{1.6, 4.8, 4.8, 3} << 3.0;
+    QTest::newRow("below zero within the distance") << 1 << u"1"_s << u"10"_s << 0 << false
+                                                    << QList<double>{-0.2, -0.2, 0, 0} << 0.0;
+    QTest::newRow("raised to 1 at the distance") << 2 << u"4"_s << u"50"_s << 0 << false
+                                                 << QList<double>{-0.2, -0.2, 1, 1} << 1.0;
+    QTest::newRow("no zoning: no distance limit") << -1 << u"4"_s << u"50"_s << 0 << false
+                                                  << QList<double>{0, 0, 0, 0} << 0.0;
+}
+
+void TestDaylightCheck::coefficientSteps()
+{
+    QFETCH(int, zoning);
+    QFETCH(QString, d);
+    QFETCH(QString, h);
+    QFETCH(int, spec);
+    QFETCH(bool, road);
+    QFETCH(QList<double>, steps);
+    QFETCH(double, coefficient);
+    TRoomProject doc = RoomWithFittings(kCatalogue);
+    doc.floorAreaText = u"10"_s;
+    doc.zoningIndex = zoning;
+    SetRow(doc, 0, kW1, d, h, spec, road);
+    TDaylightCalc calc;
+    RecordingPrompter prompter;
+    CalculateDaylight(doc, calc, prompter);
+    QCOMPARE(calc.usedRows, 1);
+    const TCoefficientSteps got = CoefficientSteps(calc.rows[0], zoning);
+    const QList<double> values{got.value, got.factored, got.limited, got.capped};
+    for (qsizetype i = 0; i < steps.size(); ++i)
+        QVERIFY2(qAbs(values.at(i) - steps.at(i)) < 1e-12, qPrintable(u"step %1: %2"_s.arg(i).arg(values.at(i))));
+    QCOMPARE(Round2(got.capped), calc.rows[0].coefficient);
+    QCOMPARE(calc.rows[0].coefficient, coefficient);
 }
 
 QTEST_APPLESS_MAIN(TestDaylightCheck)

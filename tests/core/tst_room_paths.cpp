@@ -218,7 +218,7 @@ private slots:
         const QByteArray textRow = u"  エラー: "_s.toUtf8() + error + '\n';
         QTest::newRow("text") << QStringList{u"--summary"_s, u"locked"_s}
                               << QByteArrayList{"\nlocked/shut  ", textRow,
-                                                u"\n計 2 室: ＯＫ 1, ＮＧ 0, エラー 1\n"_s.toUtf8()};
+                                                u"\n計 2 室: ＯＫ 1, ＮＧ 0, エラー 1 （従来の計算）\n"_s.toUtf8()};
         QTest::newRow("csv") << QStringList{u"--summary"_s, u"--format=csv"_s, u"locked"_s}
                              << QByteArrayList{"\r\nlocked/shut,,,,-,,,,,,,,,-,,,,,,,,,-,,,,,,,,," + u"エラー,"_s.toUtf8() + error
                                                + u",,従来の計算\r\n"_s.toUtf8()};
@@ -226,10 +226,10 @@ private slots:
                               << QByteArrayList{"{\"file\": \"locked/shut\", \"building\": \"\", \"room\": \"\", "
                                                 "\"floorArea\": \"\", \"status\": \"error\", \"error\": \""
                                                     + error + "\", \"checks\": []}",
-                                                "\"totals\": {\"rooms\": 2, \"ok\": 1, \"ng\": 0, \"error\": 1}"};
+                                                "\"totals\": {\"rooms\": 2, \"ok\": 1, \"ng\": 0, \"error\": 1, \"lawDiffers\": 0}"};
         QTest::newRow("given directly") << QStringList{u"--summary"_s, u"locked/shut"_s}
                                         << QByteArrayList{"\nlocked/shut  ", textRow,
-                                                          u"\n計 1 室: ＯＫ 0, ＮＧ 0, エラー 1\n"_s.toUtf8()};
+                                                          u"\n計 1 室: ＯＫ 0, ＮＧ 0, エラー 1 （従来の計算）\n"_s.toUtf8()};
     }
     void folderThatCannotBeListed()
     {

@@ -4,6 +4,8 @@
 #include "checker_run.h"
 #include "test_files.h"
 
+#include "project/project_file.h"
+#include "project/room_project.h"
 #include "summary/check_rooms.h"
 #include "summary/room_paths.h"
 #include "summary/summary_csv.h"
@@ -155,7 +157,7 @@ private slots:
         QCOMPARE(lines.at(2), u"fail.srm                    30      ＮＧ 6/0.22 (-5.78)       -                       -"_s);
         QCOMPARE(lines.at(3), u"    採光をＯＫにするには: ①W2 数量 56（現実的ではありません）、①W2 水平距離 2.79 m"_s);
         QVERIFY2(lines.at(4).startsWith(u"broken.srm                          エラー: "_s), qPrintable(lines.at(4)));
-        QCOMPARE(lines.at(5), u"計 3 室: ＯＫ 1, ＮＧ 1, エラー 1"_s);
+        QCOMPARE(lines.at(5), u"計 3 室: ＯＫ 1, ＮＧ 1, エラー 1 （従来の計算）"_s);
         // Every column starts at the same terminal column on every line.
         const qsizetype roomColumn = DisplayWidth(lines.at(1).left(lines.at(1).indexOf(u"見本邸"_s)));
         QCOMPARE(DisplayWidth(lines.at(0).left(lines.at(0).indexOf(u"建物名"_s))), roomColumn);
@@ -192,8 +194,8 @@ private slots:
         QCOMPARE(lines.last(), QString());
         QVERIFY(lines.at(0).startsWith(u"ファイル,建物名,部屋名,床面積,採光判定,採光必要面積,採光面積合計,採光余裕,"_s));
         QVERIFY(lines.at(0).endsWith(u",排煙提案,状態,エラー,注意,計算基準"_s));
-        QCOMPARE(lines.at(1), u"\"a,\"\"b\"\".srm\",,居間,24.5,-,,,,,,,,,ＯＫ,1.23,2.3200000000000003,1.09,,,,,,-,,,,,,,,,ＯＫ,,,"
-                              u"従来の計算"_s);
+        QCOMPARE(lines.at(1), u"\"a,\"\"b\"\".srm\",,居間,24.5,-,,,,,,,,,ＯＫ,1.23,2.3200000000000003,1.09,ＯＫ,1.23,2.32,,,"
+                              u"-,,,,,,,,,ＯＫ,,,従来の計算"_s);
         QVERIFY2(lines.at(2).contains(u",エラー,"_s), qPrintable(lines.at(2)));
         QVERIFY(!bytes.contains("\n\n") && bytes.count('\n') == bytes.count("\r\n"));
     }
@@ -209,7 +211,7 @@ private slots:
         QCOMPARE(top.value(u"program"_s).toString(), u"sorami-check"_s);
         QCOMPARE(top.value(u"version"_s).toString(), u"0.06"_s);
         QCOMPARE(top.value(u"totals"_s).toObject(),
-                 QJsonObject({{u"rooms"_s, 3}, {u"ok"_s, 1}, {u"ng"_s, 1}, {u"error"_s, 1}}));
+                 QJsonObject({{u"rooms"_s, 3}, {u"ok"_s, 1}, {u"ng"_s, 1}, {u"error"_s, 1}, {u"lawDiffers"_s, 0}}));
         const QJsonArray list = top.value(u"rooms"_s).toArray();
         QCOMPARE(list.size(), 3);
 
@@ -372,8 +374,6 @@ private slots:
         QCOMPARE(RunChecker(QStringList{u"--summary"_s} + paths, m_dir.path()).exit, exit);
     }
 
-    // The sheet: one page of summary, a page per room, "n / N" on every page,
-    // and every name and number as text a search finds.
     void folderWithoutRooms()
     {
         const TRun run =
@@ -386,6 +386,8 @@ private slots:
         QCOMPARE(rooms.at(1).toObject().value(u"status"_s).toString(), u"error"_s);
     }
 
+    // The sheet through sorami-check's module: a summary page, a page per
+    // room, each headed by its building and numbered "n / N".
     void calculationSheet()
     {
         const TRun run = RunChecker({u"--summary"_s, u"--sheet"_s, u"sheet.pdf"_s, u"house/1F"_s, u"house/2F"_s},
@@ -395,20 +397,77 @@ private slots:
         QProcess text;
         text.start(u"pdftotext"_s, {u"-layout"_s, Path(u"sheet.pdf"_s), u"-"_s});
         QVERIFY(text.waitForFinished(-1));
-        const QString pages = QString::fromUtf8(text.readAllStandardOutput());
-        const QStringList byPage = pages.split(u'\f', Qt::SkipEmptyParts);
+        const QStringList byPage = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
         QCOMPARE(byPage.size(), 4);
-        for (qsizetype i = 0; i < byPage.size(); ++i)
-            QVERIFY2(QString(byPage.at(i)).remove(u' ').contains(QStringLiteral("%1/4").arg(i + 1)),
-                     qPrintable(byPage.at(i))); // the layout squeezes blanks
-        for (const QString &expected :
-             {u"採光・換気・排煙 計算書"_s, u"Sorami 0.06"_s, u"計 3 室"_s, u"見本邸"_s, u"洋室1"_s, u"居間"_s,
-              u"必要採光面積 = 床面積 12.5 × 割合 0.14 = 1.75 ㎡"_s, u"採光面積 合計 ∑ = 12.36 ㎡"_s,
-              u"必要換気面積 = 床面積 24.5×1/20 = 1.23 ㎡"_s, u"判定 ＮＧ"_s,
-              u"0.9×1.2×1×2=2.16(㎡)…W2×2[(1/4×6-1.4)×0.7]縁側"_s,
-              u"必要排煙面積=12.5×1/50=0.25㎡≦排煙面積∑=3.63 ㎡ → ＯＫ"_s})
-            // pdftotext may drop a narrow blank; every character must be there.
-            QVERIFY2(QString(pages).remove(u' ').contains(QString(expected).remove(u' ')), qPrintable(expected));
+        // Whole lines, blanks folded (the layout spaces columns its own way).
+        QList<QStringList> pages;
+        for (const QString &page : byPage) {
+            QStringList lines;
+            for (const QString &line : page.split(u'\n')) {
+                if (!line.simplified().isEmpty())
+                    lines << line.simplified();
+            }
+            pages << lines;
+        }
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            // The summary names the one building; each room page its own.
+            QCOMPARE(pages.at(i).constFirst(),
+                     i == 0 || i == 3 ? u"建物名 見本邸 計算基準 従来の計算"_s : u"建物名 未入力 計算基準 従来の計算"_s);
+            QVERIFY2(pages.at(i).at(1).startsWith(u"作成日時 "_s), qPrintable(pages.at(i).at(1)));
+            QCOMPARE(pages.at(i).constLast(), u"Sorami 0.06 ／ 採光・換気・排煙 計算書 %1/4"_s.arg(i + 1));
+        }
+        const QList<std::pair<int, QString>> expected = {
+            {0, u"部屋数 計 3 室 ＯＫ 2 ＮＧ 1 エラー 0"_s},
+            {0, u"2 house/1F/居間.srm 居間 24.5 - ＯＫ 1.23/2.32 -"_s},
+            {0, u"3 house/2F/fail.srm 30 ＮＧ 6/0.22 - -"_s},
+            {0, u"4 house/2F/sub/洋室.srm 洋室1 12.5 ＯＫ 1.75/12.36 ＯＫ 0.63/5.56 ＯＫ 0.25/3.63"_s},
+            {1, u"必要換気面積 = 床面積 24.5 × 1/20 = 1.225 → 1.23 ㎡（四捨五入）"_s},
+            {2, u"判定 ＮＧ 必要採光面積 6 ㎡ ＞ 採光面積の合計 0.22 ㎡ 余裕 -5.78 ㎡"_s},
+            {2, u"①W2 数量 56（現実的ではありません）"_s},
+            {3, u"② W2 0.9×1.2 1.08 1 4 0.250 0.100 0.070 1.000 1.000 1.00 縁側 ○ 2 2.16"_s},
+            {3, u"必要採光面積 = 床面積 12.5 × 0.14（1/7 を 0.14 として計算）= 1.75 ㎡"_s},
+            {3, u"② W2 0.9×1.2 - 0.8 1 2 1.92"_s},
+        };
+        for (const auto &[page, line] : expected)
+            QVERIFY2(pages.at(page).contains(line), qPrintable(line + u"\n"_s + pages.at(page).join(u'\n')));
+    }
+
+    // --basis law: the sheet is the law basis's, through the same module.
+    void lawCalculationSheet()
+    {
+        const TRun run = RunChecker(
+            {u"--summary"_s, u"--basis=law"_s, u"--sheet=law.pdf"_s, u"house/2F/sub"_s}, m_dir.path());
+        QCOMPARE(run.exit, 0);
+        QCOMPARE(run.err, QByteArray());
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, Path(u"law.pdf"_s), u"-"_s});
+        QVERIFY(text.waitForFinished(-1));
+        QStringList lines;
+        for (const QString &line : QString::fromUtf8(text.readAllStandardOutput()).split(u'\n'))
+            lines << line.simplified();
+        for (const QString &line : {u"建物名 見本邸 計算基準 法令の規定どおり"_s,
+                                    u"2 house/2F/sub/洋室.srm 洋室1 12.5 ＯＫ 1.79/11.71 ＯＫ 0.63/5.56 ＯＫ 0.25/3.63"_s,
+                                    u"② W2 0.9×1.2 1.08 1 4 0.250 0.100 1.000 0.700 0.700 縁側 ○ 2 1.51"_s,
+                                    u"必要採光面積（㎡） = 床面積 12.5 × 1/7 = 1.79（切り上げ）"_s})
+            QVERIFY2(lines.contains(line), qPrintable(line + u"\n"_s + lines.join(u'\n')));
+    }
+
+    // A folder without rooms is an error row of the run, not a room: its
+    // page must not print the zoning, use and ticks of a document never read.
+    void sheetOfAFolderWithoutRooms()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath(u"empty"_s));
+        const TRun run = RunChecker({u"--summary"_s, u"--sheet=empty.pdf"_s, u"empty"_s}, m_dir.path());
+        QCOMPARE(run.exit, 2);
+        QProcess text;
+        text.start(u"pdftotext"_s, {u"-layout"_s, Path(u"empty.pdf"_s), u"-"_s});
+        QVERIFY(text.waitForFinished(-1));
+        const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+        QCOMPARE(pages.size(), 2);
+        const QString &page = pages.at(1);
+        QVERIFY2(page.contains(u"【エラー】フォルダ empty にプロジェクトファイル (*.srm) がありません"_s), qPrintable(page));
+        for (const QString &label : {u"用途地域の区分"_s, u"居室の種類"_s, u"計算選択"_s})
+            QVERIFY2(!page.contains(label), qPrintable(page));
     }
 
     void sheetThatCannotBeWritten()
@@ -476,7 +535,12 @@ private slots:
     // Notes only when asked for, and never a different verdict or status.
     void adviseAddsNotesOnly()
     {
-        const QString room = kCases + u"/ex_smoke_no_fitting/project.srm"_s;
+        // The worked smoke exhaust in a room of 100 ㎡: short in both bases.
+        TRoomProject doc = StartupProject();
+        ReadProjectFile(doc, kCases + u"/ex_smoke_worked/project.srm"_s);
+        doc.floorAreaText = u"100"_s;
+        const QString room = Path(u"smoke-short.srm"_s);
+        QVERIFY(WriteAll(room, ProjectFileBytes(doc)));
         const TRun plain = RunChecker({u"--summary"_s, room}, m_dir.path());
         const TRun advised = RunChecker({u"--summary"_s, u"--advise"_s, room}, m_dir.path());
         QCOMPARE(advised.exit, plain.exit);

@@ -180,7 +180,7 @@ private slots:
     void suggestions_data()
     {
         QTest::addColumn<QByteArray>("project");
-        QTest::addColumn<QString>("line"); // the text table's line below the room
+        QTest::addColumn<QString>("line"); // the text table's line of what would pass
         QTest::addColumn<QString>("csv");  // the 提案 cell of the failing check
         QTest::addColumn<QString>("json"); // toPass as compact JSON
         QTest::newRow("a fire-use kitchen reaches 0.8 ㎡, not only 1/10")
@@ -191,8 +191,8 @@ private slots:
             << u"①V 数量 3"_s << u"[{\"row\":1,\"symbol\":\"V\",\"quantity\":3}]"_s;
         QTest::newRow("a daylighting row without a fitting is not offered")
             << RoomFile(u"day"_s, u"15"_s, {TRow{}, TRow{kW2}})
-            << u"    採光をＯＫにするには: ②W2 数量 2、②W2 水平距離 0.56 m"_s << u"②W2 数量 2、②W2 水平距離 0.56 m"_s
-            << u"[{\"row\":2,\"symbol\":\"W2\",\"quantity\":2},{\"row\":2,\"symbol\":\"W2\",\"horizontalDistance\":0.56}]"_s;
+            << u"    採光をＯＫにするには: ②W2 数量 2、②W2 水平距離 0.57 m"_s << u"②W2 数量 2、②W2 水平距離 0.57 m"_s
+            << u"[{\"row\":2,\"symbol\":\"W2\",\"quantity\":2},{\"row\":2,\"symbol\":\"W2\",\"horizontalDistance\":0.57}]"_s;
         QTest::newRow("no fitting at all")
             << CaseFile(u"ex_vent_no_fitting"_s) << u"    換気をＯＫにするには: 建具を入力してください"_s
             << u"建具を入力してください"_s << u"[{\"missing\":[\"fitting\"]}]"_s;
@@ -220,10 +220,10 @@ private slots:
             << u"[{\"row\":1,\"symbol\":\"S\",\"quantity\":11,\"impractical\":true}]"_s;
         QTest::newRow("a distance beyond 20 m")
             << CaseFile(u"ex_day_extended_area"_s)
-            << u"    採光をＯＫにするには: ①X 数量 2、①X 水平距離 44.25 m（現実的ではありません）"_s
-            << u"①X 数量 2、①X 水平距離 44.25 m（現実的ではありません）"_s
+            << u"    採光をＯＫにするには: ①X 数量 2、①X 水平距離 44.72 m（現実的ではありません）"_s
+            << u"①X 数量 2、①X 水平距離 44.72 m（現実的ではありません）"_s
             << u"[{\"row\":1,\"symbol\":\"X\",\"quantity\":2},"
-               u"{\"row\":1,\"symbol\":\"X\",\"horizontalDistance\":44.25,\"impractical\":true}]"_s;
+               u"{\"row\":1,\"symbol\":\"X\",\"horizontalDistance\":44.72,\"impractical\":true}]"_s;
     }
     void suggestions()
     {
@@ -235,7 +235,8 @@ private slots:
         QCOMPARE(room.error, QString());
         QCOMPARE(room.checks.size(), 1);
         QVERIFY(room.checks.first().ng);
-        QCOMPARE(SummaryTable({room}).split(u'\n').value(2), line);
+        const QStringList toPass = SummaryTable({room}).split(u'\n').filter(u"をＯＫにするには: "_s);
+        QCOMPARE(toPass, QStringList{line});
         QCOMPARE(CsvCell(room, CheckTitle(room.checks.first().kind) + u"提案"_s), csv);
         QCOMPARE(JsonCheck(room, 0).value(u"toPass"_s).toArray(), QJsonDocument::fromJson(json.toUtf8()).array());
     }
@@ -276,9 +277,11 @@ private slots:
         named.buildingName = u"\t見本邸"_s;
         named.roomName = u"+居間"_s;
         WriteBytes(dir.filePath(u"居間.srm"_s), ProjectFileBytes(named));
-        // 1/7 fails and 1/10 passes: two notes on daylighting.
+        // 1/7 fails and 1/10 passes, and the smoke exhaust is short: two notes.
         TRoomProject large = ParseProjectFile(CaseFile(u"ex_worked_all_three"_s), StartupProject());
         large.floorAreaText = u"100"_s;
+        for (TSmokeInputRow &row : large.smokeRows)
+            row.quantityText = u"0.1"_s;
         WriteBytes(dir.filePath(u"洋室.srm"_s), ProjectFileBytes(large));
 
         const TRun run = RunChecker({u"--summary"_s, u"--format=csv"_s, u"--advise"_s, u"--"_s, u"-台所.srm"_s,
@@ -295,10 +298,10 @@ private slots:
         heading += u",状態,エラー,注意,計算基準"_s;
         QCOMPARE(lines.value(0), heading);
         QCOMPARE(lines.value(1),
-                 u"'-台所.srm,'=SUM(A1),'@台所,5,-,,,,,,,,,ＮＧ,0.5,0.36,-0.14,,,,,①K 数量 3,-,,,,,,,,,ＮＧ,,"
+                 u"'-台所.srm,'=SUM(A1),'@台所,5,-,,,,,,,,,ＮＧ,0.5,0.36,-0.14,ＮＧ,0.8,0.36,,①K 数量 3,-,,,,,,,,,ＮＧ,,"
                  u"換気: 火気使用室の換気面積∑ 0.36㎡ は 0.8㎡ 未満です。換気設備を設けない調理室は床面積の 1/10 以上、かつ、"
                  u"0.8㎡ 以上の開口部が要ります。確認してください（建築基準法第28条第3項、施行令第20条の3第1項第二号）,従来の計算"_s);
-        QCOMPARE(lines.value(2), u"居間.srm,'\t見本邸,'+居間,24.5,-,,,,,,,,,ＯＫ,1.23,2.3200000000000003,1.09,,,,,,"
+        QCOMPARE(lines.value(2), u"居間.srm,'\t見本邸,'+居間,24.5,-,,,,,,,,,ＯＫ,1.23,2.3200000000000003,1.09,ＯＫ,1.23,2.32,,,"
                                  u"-,,,,,,,,,ＯＫ,,,従来の計算"_s);
         // Several notes, one per line of the cell.
         const QList<QStringList> records = ParseCsv(run.out);
@@ -309,8 +312,12 @@ private slots:
                  u"採光: 割合 1/10 なら ＯＫ です。割合を 1/10 とできるのは、住宅の居住のための居室で、床面で 50 lx 以上の"
                  u"照明設備を設け、その照明設備を図面に示したときに限ります。確認してください（建築基準法施行令第19条第3項"
                  u"ただし書、昭和55年建設省告示第1800号（令和5年改正））\r\n"
-                 u"採光: ②W2 縁側: 補正係数は 1（倍率を先に掛けた値、この計算）、0.7（制限のあとに掛けた値）です。"
-                 u"確認してください（建築基準法施行令第20条）"_s);
+                 u"排煙: 排煙上有効な開口部が床面積の 1/50 未満のため、排煙上の無窓居室にあたる可能性があります"
+                 u"（開口部が天井から 80 cm 以内にあるかはこの計算では分かりません）。あたる場合は排煙設備が要りますが、"
+                 u"階数が 2 以下で延べ面積が 200 ㎡ 以下の住宅の居室で、換気上有効な開口部が床面積の 1/20 以上のものは"
+                 u"除かれます。この部屋の換気上有効な開口部は、換気の計算で 1/20 以上です。床面積が 50 ㎡ を超えるため、"
+                 u"内装制限を受ける無窓居室にもあたる可能性があります。確認してください（建築基準法施行令第116条の2第1項"
+                 u"第二号、第126条の2、平成12年建設省告示第1436号第四号イ、施行令第128条の3の2）"_s);
 
         // Without --advise the column stays, empty.
         const TRun plain = RunChecker({u"--summary"_s, u"--format=csv"_s, u"洋室.srm"_s}, dir.path());

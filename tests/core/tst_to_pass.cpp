@@ -1,9 +1,11 @@
 // Margins and the changes that would make a failing check pass: every
 // suggestion, applied to the room and checked again with the check itself,
-// passes, and one step less still fails; a fire-use room's change also
-// reaches 0.8 ㎡.
+// passes and leaves no law ＮＧ, and one step less does not; a fire-use
+// room's change also reaches 0.8 ㎡.
 #include "check_fixture.h"
 
+#include "checks/law_daylight.h"
+#include "checks/law_opening.h"
 #include "numeric/number_rules.h"
 #include "summary/room_check.h"
 #include "summary/to_pass.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 
 using namespace sorami;
@@ -21,8 +24,8 @@ namespace {
 
 const QString kCases = QStringLiteral(SORAMI_ACCEPTANCE_DIR) + u"/cases"_s;
 
-// The check run again by the test itself on a changed room.
-bool Passes(TRoomProject doc, TCheckKind kind)
+// The check run again by the test itself on a changed room, classic basis.
+bool PassesClassic(TRoomProject doc, TCheckKind kind)
 {
     RecordingPrompter prompter;
     switch (kind) {
@@ -46,9 +49,45 @@ bool Passes(TRoomProject doc, TCheckKind kind)
     return false;
 }
 
-// Whether a row with a fitting takes part in the check.
-bool AnyFittedRow(const TCheckResult &check)
+// The law basis's verdict of a changed room: no ＮＧ (a room it cannot judge
+// gives none).
+bool NoLawNg(const TRoomProject &doc, TCheckKind kind)
 {
+    const auto fine = [](const TLawCheck &law) { return !law.judged || !law.ng; };
+    return kind == TCheckKind::Daylight ? fine(LawDaylight(doc))
+        : kind == TCheckKind::Ventilation ? fine(LawVent(doc))
+                                          : fine(LawSmoke(doc));
+}
+
+// The law basis passes a changed room.
+bool PassesLaw(const TRoomProject &doc, TCheckKind kind)
+{
+    const auto passes = [](const TLawCheck &law) { return law.judged && !law.ng; };
+    return kind == TCheckKind::Daylight ? passes(LawDaylight(doc))
+        : kind == TCheckKind::Ventilation ? passes(LawVent(doc))
+                                          : passes(LawSmoke(doc));
+}
+
+// A suggestion of the classic basis must pass it and leave no law ＮＧ; one
+// of the law basis must pass that.
+bool Passes(const TRoomProject &doc, TCheckKind kind, TBasis basis)
+{
+    if (basis == TBasis::Law)
+        return PassesLaw(doc, kind);
+    return PassesClassic(doc, kind) && NoLawNg(doc, kind);
+}
+
+// Whether a row with a fitting takes part in the check.
+bool AnyFittedRow(const TCheckResult &check, TBasis basis)
+{
+    if (basis == TBasis::Law) {
+        const auto counted = [](const auto &law) {
+            return std::any_of(law.rows.begin(), law.rows.end(), [](const auto &row) { return row.counted; });
+        };
+        return check.lawDaylight ? counted(*check.lawDaylight)
+            : check.lawVent      ? counted(*check.lawVent)
+                                 : counted(*check.lawSmoke);
+    }
     const auto fitted = [](const auto &calc) {
         for (int k = 0; k < calc.usedRows; ++k) {
             if (calc.rows[k].fittingIndex >= 0)
@@ -103,7 +142,7 @@ QVector<TCheckResult> Checked(TRoomProject &doc)
 
 // Checks the property for every suggestion of every failing check; returns
 // how many suggestions there were.
-int VerifySuggestions(const TRoomProject &doc, const QVector<TCheckResult> &checks)
+int VerifySuggestions(const TRoomProject &doc, const QVector<TCheckResult> &checks, TBasis basis = TBasis::Classic)
 {
     int count = 0;
     for (const TCheckResult &check : checks) {
@@ -117,7 +156,7 @@ int VerifySuggestions(const TRoomProject &doc, const QVector<TCheckResult> &chec
             const QString what = SuggestionText(s);
             if (s.change == TSuggestion::Change::MissingInput) {
                 // Only in place of every other suggestion.
-                if (AnyFittedRow(check) || check.toPass.size() != 1)
+                if (AnyFittedRow(check, basis) || check.toPass.size() != 1)
                     QTest::qFail(qPrintable(what + u": asked for beside rows with a fitting"_s), __FILE__, __LINE__);
                 continue;
             }
@@ -130,39 +169,49 @@ int VerifySuggestions(const TRoomProject &doc, const QVector<TCheckResult> &chec
                 // Not even the largest quantity worth naming passes.
                 TSuggestion huge = s;
                 huge.value = 1e9;
-                if (Passes(Applied(doc, check.kind, huge, 0), check.kind))
+                if (Passes(Applied(doc, check.kind, huge, 0), check.kind, basis))
                     QTest::qFail(qPrintable(what + u": a quantity passes"_s), __FILE__, __LINE__);
                 continue;
             }
-            if (!Passes(Applied(doc, check.kind, s, 0), check.kind))
+            if (!Passes(Applied(doc, check.kind, s, 0), check.kind, basis))
                 QTest::qFail(qPrintable(what + u": does not pass"_s), __FILE__, __LINE__);
             const bool shortest = s.change == TSuggestion::Change::HorizontalDistance && s.value <= 0.01;
-            if (!shortest && Passes(Applied(doc, check.kind, s, 1), check.kind))
+            if (!shortest && Passes(Applied(doc, check.kind, s, 1), check.kind, basis))
                 QTest::qFail(qPrintable(what + u": one step less passes too"_s), __FILE__, __LINE__);
         }
     }
     return count;
 }
 
-enum Entry { kW1, kW2, kZeroRatio, kSmall };
-const QStringList kCatalogue = {u"W1,1.8,1.69,0.5"_s, u"W2,0.9,1.2,1"_s, u"Z,1,1,0"_s, u"S,0.3,0.3,1"_s};
+enum Entry { kW1, kW2, kZeroRatio, kSmall, kEngawa };
+const QStringList kCatalogue = {u"W1,1.8,1.69,0.5"_s, u"W2,0.9,1.2,1"_s, u"Z,1,1,0"_s, u"S,0.3,0.3,1"_s,
+                                u"E,1.5,2.0,1"_s};
 
 } // namespace
+
+Q_DECLARE_METATYPE(sorami::TBasis)
 
 class TestToPass final : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // Every failing example project.
+    // Every failing example project, in either basis.
+    void examples_data()
+    {
+        QTest::addColumn<TBasis>("basis");
+        QTest::newRow("classic") << TBasis::Classic;
+        QTest::newRow("law") << TBasis::Law;
+    }
     void examples()
     {
+        QFETCH(TBasis, basis);
         int suggestions = 0;
         for (const QString &name : QDir(kCases).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const TRoomResult room = CheckRoomFile(kCases + u'/' + name + u"/project.srm"_s);
+            const TRoomResult room = CheckRoomFile(kCases + u'/' + name + u"/project.srm"_s, basis);
             for (const TCheckResult &check : room.checks)
                 QCOMPARE(check.margin.Sign() < 0, check.ng);
-            suggestions += VerifySuggestions(room.document, room.checks);
+            suggestions += VerifySuggestions(room.document, room.checks, basis);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(name));
         }
@@ -196,10 +245,10 @@ private slots:
             << u"day"_s << u"30"_s << QList<int>{kW2} << QStringList{u"1"_s} << QStringList{u"①W2 数量 3"_s};
         QTest::newRow("daylighting: quantity and distance")
             << u"day"_s << u"15"_s << QList<int>{kW2} << QStringList{u"1"_s}
-            << QStringList{u"①W2 数量 2"_s, u"①W2 水平距離 0.56 m"_s};
+            << QStringList{u"①W2 数量 2"_s, u"①W2 水平距離 0.57 m"_s};
         QTest::newRow("daylighting: a row without a fitting is left out")
             << u"day"_s << u"15"_s << QList<int>{-1, kW2} << QStringList{u"1"_s, u"1"_s}
-            << QStringList{u"②W2 数量 2"_s, u"②W2 水平距離 0.56 m"_s};
+            << QStringList{u"②W2 数量 2"_s, u"②W2 水平距離 0.57 m"_s};
         QTest::newRow("daylighting: rows without a fitting only")
             << u"day"_s << u"15"_s << QList<int>{-1} << QStringList{u"1"_s} << QStringList{u"建具を入力してください"_s};
     }
@@ -240,6 +289,84 @@ private slots:
             texts.append(SuggestionText(s));
         QCOMPARE(texts, expected);
         VerifySuggestions(doc, checks);
+    }
+
+    // A change the classic basis passes but the law basis does not is not
+    // offered there; the law basis offers what passes it.
+    void classicSuggestionsPassTheLawBasisToo_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("floor");
+        QTest::addColumn<int>("zoning");
+        QTest::addColumn<int>("spec");
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("h");
+        QTest::addColumn<QString>("quantity"); // a change only the classic basis passes: quantity or
+        QTest::addColumn<QString>("distance"); // distance, the other empty
+        QTest::addColumn<QStringList>("classic");
+        QTest::addColumn<QStringList>("law");
+        // 0.56 m gives 2.12 ㎡ ≥ 15 × 0.14 = 2.1, but down(2.1168) = 2.11 < up(15 / 7) = 2.15.
+        QTest::newRow("distance") << int(kW2) << u"15"_s << 0 << 0 << u"0.5"_s << u"1"_s << QString() << u"0.56"_s
+                                  << QStringList{u"①W2 数量 2"_s, u"①W2 水平距離 0.57 m"_s}
+                                  << QStringList{u"①W2 数量 2"_s, u"①W2 水平距離 0.57 m"_s};
+        // A 縁側 row raised to 1 before its factor (classic 3 ㎡ each) or after it
+        // (law 2.1 ㎡ each): 2 give 6 ≥ 40 × 0.14 = 5.6, but 4.2 < up(40 / 7) = 5.72.
+        QTest::newRow("quantity") << int(kEngawa) << u"40"_s << 1 << 1 << u"6"_s << u"25"_s << u"2"_s << QString()
+                                  << QStringList{u"①E 数量 3"_s, u"①E 水平距離 11.64 m"_s}
+                                  << QStringList{u"①E 数量 3"_s, u"①E 水平距離 11.64 m"_s};
+    }
+    void classicSuggestionsPassTheLawBasisToo()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, floor);
+        QFETCH(int, zoning);
+        QFETCH(int, spec);
+        QFETCH(QString, d);
+        QFETCH(QString, h);
+        QFETCH(QString, quantity);
+        QFETCH(QString, distance);
+        QFETCH(QStringList, classic);
+        QFETCH(QStringList, law);
+
+        TRoomProject doc = RoomWithFittings(kCatalogue);
+        doc.floorAreaText = floor;
+        doc.zoningIndex = zoning;
+        doc.selectVentilation = doc.selectSmoke = false;
+        TDaylightInputRow &row = doc.daylightRows[0];
+        Pick(row, doc, entry);
+        SelectPosition(row.specIndex, row.specText, spec, SpecItems());
+        row.horizontalDistanceText = d;
+        row.verticalDistanceText = h;
+        row.quantityText = u"1"_s;
+        TRoomProject changed = doc;
+        if (!quantity.isEmpty())
+            changed.daylightRows[0].quantityText = quantity;
+        else
+            changed.daylightRows[0].horizontalDistanceText = distance;
+        QVERIFY(PassesClassic(changed, TCheckKind::Daylight));
+        QVERIFY(!NoLawNg(changed, TCheckKind::Daylight));
+
+        const TRoomProject snapshot = doc;
+        const QVector<TCheckResult> checked = Checked(doc);
+        QCOMPARE(checked.size(), 1);
+        QStringList texts;
+        for (const TSuggestion &s : checked.first().toPass)
+            texts.append(SuggestionText(s));
+        QCOMPARE(texts, classic);
+        VerifySuggestions(snapshot, checked);
+
+        TRoomProject lawDoc = snapshot;
+        TCalcLog log;
+        QVector<TCheckResult> lawChecks;
+        RunTickedLawChecks(lawDoc, log, &lawChecks);
+        QCOMPARE(lawChecks.size(), 1);
+        QVERIFY(lawChecks.first().ng);
+        lawChecks.first().toPass = SuggestionsToPass(snapshot, lawChecks.first(), TBasis::Law);
+        texts.clear();
+        for (const TSuggestion &s : lawChecks.first().toPass)
+            texts.append(SuggestionText(s));
+        QCOMPARE(texts, law);
+        VerifySuggestions(snapshot, lawChecks, TBasis::Law);
     }
 
     // The printed sum minus the printed required area, exactly.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/main_window.h"
-#include "app/platform.h"
+#include "app/system/platform.h"
+#include "app/window/main_window.h"
 #include "modal_watch.h"
 #include "test_files.h"
-#include "report/report_ui.h"
+#include "print/report_ui.h"
 
 #include <QDir>
 #include <QList>
@@ -59,6 +59,8 @@ public:
     int aboutBoxes = 0;
     QStringList helpPages;
     bool helpOpens = true; // whether the desktop has a viewer for the page
+    THtmlViewer htmlViewer{THtmlViewer::Kind::Browser, QStringLiteral("Firefox ESR")};
+    int htmlViewerQueries = 0;
     int clipboardClears = 0;
     int quits = 0;
     TSystemVersion version{10, 0};
@@ -72,6 +74,7 @@ public:
     void ErrorBox(QWidget *parent, const QString &text) override;
     void AboutBox(QWidget *parent) override;
     bool OpenHelpPage(const QString &path) override;
+    THtmlViewer HtmlViewer() override;
     void ClearClipboard() override;
     TSystemVersion SystemVersion() override;
     void Quit() override;
@@ -147,6 +150,10 @@ void Pick(const QWidget &window, const QString &boxName, int index);
 void TypeInto(const QWidget &window, const QString &boxName, const QString &text);
 // Clicks item `index` of a radio group.
 void ChooseRadio(const QWidget &window, const QString &groupName, int index);
+// The daylighting worked example on the sample catalogue: 洋室1, 住居系, 1/7,
+// floor area 12.5, three rows (W1, W2 縁側 facing a road ×2, T1 天窓);
+// row 3's quantity is left empty.
+void EnterDaylightExample(const QWidget &window);
 // Shows tab page `index` (0 daylighting, 1 ventilation, 2 smoke exhaust).
 void ShowPage(const QWidget &window, int index);
 QStringList MemoLines(const QWidget &window);

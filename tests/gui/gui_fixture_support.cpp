@@ -1,13 +1,14 @@
 #include "gui_fixture.h"
 
-#include "app/control_names.h"
-#include "app/fitting_grid.h"
-#include "app/fitting_grid_model.h"
-#include "app/pick_box.h"
+#include "app/widgets/fitting_grid.h"
+#include "app/widgets/fitting_grid_model.h"
+#include "app/widgets/pick_box.h"
+#include "project/document_fields.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,12 @@ bool FakePlatform::OpenHelpPage(const QString &path)
 {
     helpPages.append(path);
     return helpOpens;
+}
+
+THtmlViewer FakePlatform::HtmlViewer()
+{
+    ++htmlViewerQueries;
+    return htmlViewer;
 }
 
 void FakePlatform::ClearClipboard()
@@ -225,12 +232,10 @@ void TypeText(QWidget *target, const QString &text)
 QList<TPickBox *> SymbolBoxes(const QWidget &window)
 {
     QList<TPickBox *> boxes;
-    for (const TDaylightRowNames &row : kDaylightRowNames)
-        boxes.append(Control<TPickBox>(window, QLatin1String(row.symbol)));
-    for (const TVentRowNames &row : kVentRowNames)
-        boxes.append(Control<TPickBox>(window, QLatin1String(row.symbol)));
-    for (const TSmokeRowNames &row : kSmokeRowNames)
-        boxes.append(Control<TPickBox>(window, QLatin1String(row.symbol)));
+    for (const TRowControlNames *tab : {&names::kDaylightSymbolBoxes, &names::kVentSymbolBoxes, &names::kSmokeSymbolBoxes}) {
+        for (size_t k = 0; k < kTabRows; ++k)
+            boxes.append(Control<TPickBox>(window, (*tab)[k]));
+    }
     return boxes;
 }
 
@@ -272,6 +277,33 @@ void ChooseRadio(const QWidget &window, const QString &groupName, int index)
     if (index < 0 || index >= items.size())
         qFatal("no radio item %d in %s", index, qPrintable(groupName));
     QTest::mouseClick(items.at(index), Qt::LeftButton);
+}
+
+void EnterDaylightExample(const QWidget &w)
+{
+    // The sample's pick positions of W1, W2 and T1.
+    constexpr int kW1 = 0;
+    constexpr int kW2 = 1;
+    constexpr int kT1 = 4;
+    SetText(w, QStringLiteral("Edit1"), QStringLiteral("Bldg"));
+    SetText(w, QStringLiteral("Edit63"), QStringLiteral("洋室1"));
+    SetText(w, QStringLiteral("Edit2"), QStringLiteral("12.5"));
+    ChooseRadio(w, QStringLiteral("RadioGroup1"), 0);
+    ChooseRadio(w, QStringLiteral("RadioGroup2"), 1);
+    Pick(w, QStringLiteral("ComboBox1"), kW1);
+    SetText(w, QStringLiteral("Edit3"), QStringLiteral("2.5"));
+    SetText(w, QStringLiteral("Edit4"), QStringLiteral("3.2"));
+    SetText(w, QStringLiteral("Edit5"), QStringLiteral("1"));
+    Pick(w, QStringLiteral("ComboBox3"), kW2);
+    SetText(w, QStringLiteral("Edit6"), QStringLiteral("1"));
+    SetText(w, QStringLiteral("Edit7"), QStringLiteral("4"));
+    Pick(w, QStringLiteral("ComboBox4"), 1);
+    QTest::mouseClick(Control<QCheckBox>(w, QStringLiteral("CheckBox5")), Qt::LeftButton);
+    SetText(w, QStringLiteral("Edit8"), QStringLiteral("2"));
+    Pick(w, QStringLiteral("ComboBox5"), kT1);
+    SetText(w, QStringLiteral("Edit9"), QStringLiteral("0.5"));
+    SetText(w, QStringLiteral("Edit10"), QStringLiteral("1"));
+    Pick(w, QStringLiteral("ComboBox6"), 2);
 }
 
 void ShowPage(const QWidget &window, int index)

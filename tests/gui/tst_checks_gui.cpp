@@ -2,8 +2,8 @@
 // entered into the rows, 計　算, 決　定, 換気排煙, クリア and the text export.
 #include "gui_fixture.h"
 
-#include "app/control_names.h"
-#include "app/pick_box.h"
+#include "app/widgets/pick_box.h"
+#include "project/document_fields.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,29 +22,6 @@ constexpr int kW1 = 0;
 constexpr int kW2 = 1;
 constexpr int kT1 = 4;
 
-// The daylighting example: 住居系, 1/7, floor area 12.5, three rows.
-void EnterDaylightExample(const QWidget &w)
-{
-    SetText(w, QStringLiteral("Edit1"), QStringLiteral("Bldg"));
-    SetText(w, QStringLiteral("Edit63"), QStringLiteral("洋室1"));
-    SetText(w, QStringLiteral("Edit2"), QStringLiteral("12.5"));
-    ChooseRadio(w, QStringLiteral("RadioGroup1"), 0);
-    ChooseRadio(w, QStringLiteral("RadioGroup2"), 1);
-    Pick(w, QStringLiteral("ComboBox1"), kW1);
-    SetText(w, QStringLiteral("Edit3"), QStringLiteral("2.5"));
-    SetText(w, QStringLiteral("Edit4"), QStringLiteral("3.2"));
-    SetText(w, QStringLiteral("Edit5"), QStringLiteral("1"));
-    Pick(w, QStringLiteral("ComboBox3"), kW2);
-    SetText(w, QStringLiteral("Edit6"), QStringLiteral("1"));
-    SetText(w, QStringLiteral("Edit7"), QStringLiteral("4"));
-    Pick(w, QStringLiteral("ComboBox4"), 1);
-    QTest::mouseClick(Control<QCheckBox>(w, QStringLiteral("CheckBox5")), Qt::LeftButton);
-    SetText(w, QStringLiteral("Edit8"), QStringLiteral("2"));
-    Pick(w, QStringLiteral("ComboBox5"), kT1);
-    SetText(w, QStringLiteral("Edit9"), QStringLiteral("0.5"));
-    SetText(w, QStringLiteral("Edit10"), QStringLiteral("1"));
-    Pick(w, QStringLiteral("ComboBox6"), 2);
-}
 
 const QStringList kDaylightRecord = {
     QStringLiteral("建物名：Bldg"),
@@ -121,7 +98,7 @@ void TestChecksGui::daylightThenHandOverThenTheOtherTabsThenExport()
     // Rows 4 to 10 took no part: their spec boxes are emptied.
     QCOMPARE(Control<TPickBox>(w, QStringLiteral("ComboBox6"))->text(), QStringLiteral("天窓"));
     for (size_t k = 3; k < kTabRows; ++k) {
-        const TPickBox *spec = Control<TPickBox>(w, QLatin1String(kDaylightRowNames.at(k).spec));
+        const TPickBox *spec = Control<TPickBox>(w, names::kSpecBoxes[k]);
         QCOMPARE(spec->text(), QString());
         QCOMPARE(spec->selection(), -1);
     }
@@ -135,12 +112,10 @@ void TestChecksGui::daylightThenHandOverThenTheOtherTabsThenExport()
     const int picks[] = {kW1, kW2, kT1, -1};
     const char *quantities[] = {"1", "2", "1", ""};
     for (size_t k = 0; k < 4; ++k) {
-        const TVentRowNames &vent = kVentRowNames.at(k);
-        const TSmokeRowNames &smoke = kSmokeRowNames.at(k);
-        for (const char *box : {vent.symbol, smoke.symbol})
-            QCOMPARE(Control<TPickBox>(w, QLatin1String(box))->selection(), picks[k]);
-        QCOMPARE(Control<QLineEdit>(w, QLatin1String(vent.quantity))->text(), QLatin1String(quantities[k]));
-        QCOMPARE(Control<QLineEdit>(w, QLatin1String(smoke.quantity))->text(), QLatin1String(quantities[k]));
+        for (const QLatin1String box : {names::kVentSymbolBoxes[k], names::kSmokeSymbolBoxes[k]})
+            QCOMPARE(Control<TPickBox>(w, box)->selection(), picks[k]);
+        QCOMPARE(Control<QLineEdit>(w, names::kVentQuantityEdits[k])->text(), QLatin1String(quantities[k]));
+        QCOMPARE(Control<QLineEdit>(w, names::kSmokeQuantityEdits[k])->text(), QLatin1String(quantities[k]));
     }
 
     ShowPage(w, 1);

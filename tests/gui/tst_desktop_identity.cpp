@@ -1,12 +1,15 @@
 // The program names its desktop entry and carries its icon, built in, so the
-// task bar matches the menu whether it runs installed or from the build.
-#include "app/desktop_identity.h"
+// task bar matches the menu whether it runs installed or from the build; the
+// entry and the AppStream component share that one identifier.
+#include "app/system/desktop_identity.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 using namespace sorami;
 
@@ -27,9 +30,32 @@ void TestDesktopIdentity::initTestCase()
     SetDesktopIdentity(*qApp);
 }
 
+// A reverse-domain name on the reserved .invalid domain, in lower case, as
+// AppStream wants a component identifier, and the same for the desktop entry
+// so that the software centre, the menu and the task bar agree.
 void TestDesktopIdentity::namesTheDesktopEntry()
 {
-    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("sorami"));
+    const QString id = QGuiApplication::desktopFileName();
+    QCOMPARE(id, QStringLiteral("invalid.sorami.sorami"));
+    const QString packaging = QStringLiteral(SORAMI_PACKAGING_DIR "/");
+    QVERIFY(QFile::exists(packaging + id + QStringLiteral(".desktop")));
+
+    QFile metainfo(packaging + id + QStringLiteral(".metainfo.xml"));
+    QVERIFY2(metainfo.open(QIODevice::ReadOnly), qPrintable(metainfo.fileName()));
+    QXmlStreamReader xml(&metainfo);
+    QString component;
+    QString launchable;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"id" && component.isEmpty())
+            component = xml.readElementText();
+        else if (xml.name() == u"launchable" && xml.attributes().value(QStringLiteral("type")) == u"desktop-id")
+            launchable = xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(component, id);
+    QCOMPARE(launchable, id + QStringLiteral(".desktop"));
 }
 
 void TestDesktopIdentity::iconHasEverySize_data()

@@ -2,7 +2,7 @@
 // the program has loaded Qt's Japanese texts; the window's own texts stay.
 #include "gui_fixture.h"
 
-#include "app/qt_translations.h"
+#include "app/system/qt_translations.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>

@@ -1,9 +1,9 @@
 // The fitting list through its grid and its five buttons.
 #include "gui_fixture.h"
 
-#include "app/fitting_grid.h"
-#include "app/fitting_grid_model.h"
-#include "app/pick_box.h"
+#include "app/widgets/fitting_grid.h"
+#include "app/widgets/fitting_grid_model.h"
+#include "app/widgets/pick_box.h"
 
 #include <QApplication>
 #include <QClipboard>

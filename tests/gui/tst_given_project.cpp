@@ -1,7 +1,7 @@
 // A project file given to the program at start-up opens as 開く opens it.
 #include "gui_fixture.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 
 #include <QTabWidget>
 #include <QtTest>

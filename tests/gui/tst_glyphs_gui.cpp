@@ -2,7 +2,7 @@
 // the font names, whichever Japanese face the system has.
 #include "gui_fixture.h"
 
-#include "app/control_kit.h"
+#include "app/widgets/control_kit.h"
 #include "report/font_families.h"
 #include "report/report_render.h"
 

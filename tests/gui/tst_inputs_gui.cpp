@@ -4,8 +4,10 @@
 // Space presses the focused button.
 #include "gui_fixture.h"
 
-#include "app/control_names.h"
-#include "app/pick_box.h"
+#include "project/document_fields.h"
+
+#include "app/widgets/pick_box.h"
+#include "app/window/control_names.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -416,19 +418,18 @@ void TestInputsGui::unpickedHintCoversNoInput_data()
     QTest::addColumn<QString>("neighbour"); // the symbol box clicked next
     QTest::addColumn<QString>("focused");   // where the keyboard was before
     // Every symbol box; the next row's box is clicked, the last row's the one above.
-    const auto add = [](const char *page, int k, const char *box, const char *neighbour, const char *focused) {
-        QTest::addRow("%s row %d", page, k + 1) << QString::fromLatin1(box) << QString::fromLatin1(neighbour)
-                                               << QString::fromLatin1(focused);
+    const auto add = [](const char *page, int k, QLatin1String box, QLatin1String neighbour, QLatin1String focused) {
+        QTest::addRow("%s row %d", page, k + 1) << QString(box) << QString(neighbour) << QString(focused);
     };
     for (int k = 0; k < kTabRows; ++k) {
         const auto at = static_cast<size_t>(k);
         const auto other = static_cast<size_t>(k + 1 < kTabRows ? k + 1 : k - 1);
-        add("daylighting", k, kDaylightRowNames.at(at).symbol, kDaylightRowNames.at(other).symbol,
-            kDaylightRowNames.at(at).horizontal);
-        add("ventilation", k, kVentRowNames.at(at).symbol, kVentRowNames.at(other).symbol,
-            kVentRowNames.at(at).quantity);
-        add("smoke exhaust", k, kSmokeRowNames.at(at).symbol, kSmokeRowNames.at(other).symbol,
-            kSmokeRowNames.at(at).effectiveHeight);
+        add("daylighting", k, names::kDaylightSymbolBoxes[at], names::kDaylightSymbolBoxes[other],
+            names::kHorizontalDistanceEdits[at]);
+        add("ventilation", k, names::kVentSymbolBoxes[at], names::kVentSymbolBoxes[other],
+            names::kVentQuantityEdits[at]);
+        add("smoke exhaust", k, names::kSmokeSymbolBoxes[at], names::kSmokeSymbolBoxes[other],
+            names::kEffectiveHeightEdits[at]);
     }
 }
 

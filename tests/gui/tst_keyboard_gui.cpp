@@ -2,9 +2,11 @@
 // the pages and menus switch by key, and the focus always shows.
 #include "gui_fixture.h"
 
-#include "app/control_names.h"
-#include "app/fitting_grid.h"
-#include "app/radio_group.h"
+#include "project/document_fields.h"
+
+#include "app/widgets/fitting_grid.h"
+#include "app/widgets/radio_group.h"
+#include "app/window/control_names.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -138,19 +140,22 @@ void TestKeyboardGui::tabGoesRoundTheWindow()
     if (page == 0) {
         // The radio groups are one stop each, on their choice.
         expected << QStringLiteral("RadioGroup1/0") << QStringLiteral("RadioGroup2/1");
-        for (const TDaylightRowNames &row : kDaylightRowNames)
-            for (const char *name : {row.symbol, row.horizontal, row.vertical, row.spec, row.road, row.quantity})
-                expected << QLatin1String(name);
+        for (size_t k = 0; k < kTabRows; ++k)
+            for (QLatin1String name : {names::kDaylightSymbolBoxes[k], names::kHorizontalDistanceEdits[k],
+                                       names::kVerticalDistanceEdits[k], names::kSpecBoxes[k], names::kRoadBoxes[k],
+                                       names::kDaylightQuantityEdits[k]})
+                expected << QString(name);
         expected << QStringLiteral("Button8") << QStringLiteral("Button7") << QStringLiteral("Button16")
                  << QStringLiteral("Button9");
     } else if (page == 1) {
         expected << QStringLiteral("CheckBox14");
-        for (const TVentRowNames &row : kVentRowNames)
-            expected << QLatin1String(row.symbol) << QLatin1String(row.quantity);
+        for (size_t k = 0; k < kTabRows; ++k)
+            expected << QString(names::kVentSymbolBoxes[k]) << QString(names::kVentQuantityEdits[k]);
         expected << QStringLiteral("Button12") << QStringLiteral("Button2") << QStringLiteral("Button11");
     } else {
-        for (const TSmokeRowNames &row : kSmokeRowNames)
-            expected << QLatin1String(row.symbol) << QLatin1String(row.effectiveHeight) << QLatin1String(row.quantity);
+        for (size_t k = 0; k < kTabRows; ++k)
+            expected << QString(names::kSmokeSymbolBoxes[k]) << QString(names::kEffectiveHeightEdits[k])
+                     << QString(names::kSmokeQuantityEdits[k]);
         expected << QStringLiteral("Button15") << QStringLiteral("Button13") << QStringLiteral("Button14");
     }
     expected << QStringLiteral("StringGrid1") << QStringLiteral("Button1") << QStringLiteral("Button5")

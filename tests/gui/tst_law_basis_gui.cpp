@@ -4,10 +4,10 @@
 // basis would decide otherwise.
 #include "gui_fixture.h"
 
-#include "app/control_kit.h"
-#include "app/control_names.h"
-#include "app/pick_box.h"
-#include "app/status_line.h"
+#include "app/widgets/control_kit.h"
+#include "app/widgets/pick_box.h"
+#include "app/window/control_names.h"
+#include "app/window/status_line.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -45,30 +45,6 @@ QLabel *StatusLine(const QWidget &w)
     return Control<QLabel>(w, QStringLiteral("StatusLine1"));
 }
 
-// The daylighting example: 洋室1, 住居系, 1/7, floor area 12.5, three rows;
-// row 3's quantity is left empty.
-void EnterDaylightExample(const QWidget &w)
-{
-    SetText(w, QStringLiteral("Edit1"), QStringLiteral("Bldg"));
-    SetText(w, QStringLiteral("Edit63"), QStringLiteral("洋室1"));
-    SetText(w, QStringLiteral("Edit2"), QStringLiteral("12.5"));
-    ChooseRadio(w, QStringLiteral("RadioGroup1"), 0);
-    ChooseRadio(w, QStringLiteral("RadioGroup2"), 1);
-    Pick(w, QStringLiteral("ComboBox1"), kW1);
-    SetText(w, QStringLiteral("Edit3"), QStringLiteral("2.5"));
-    SetText(w, QStringLiteral("Edit4"), QStringLiteral("3.2"));
-    SetText(w, QStringLiteral("Edit5"), QStringLiteral("1"));
-    Pick(w, QStringLiteral("ComboBox3"), kW2);
-    SetText(w, QStringLiteral("Edit6"), QStringLiteral("1"));
-    SetText(w, QStringLiteral("Edit7"), QStringLiteral("4"));
-    Pick(w, QStringLiteral("ComboBox4"), 1);
-    QTest::mouseClick(Control<QCheckBox>(w, QStringLiteral("CheckBox5")), Qt::LeftButton);
-    SetText(w, QStringLiteral("Edit8"), QStringLiteral("2"));
-    Pick(w, QStringLiteral("ComboBox5"), kT1);
-    SetText(w, QStringLiteral("Edit9"), QStringLiteral("0.5"));
-    SetText(w, QStringLiteral("Edit10"), QStringLiteral("1"));
-    Pick(w, QStringLiteral("ComboBox6"), 2);
-}
 
 // The fitting of the room where the bases differ.
 QByteArray VerandaCatalogue()

@@ -1,6 +1,6 @@
 // The drop-down boxes: typing never selects, a text that differs from the
 // selected item takes the selection away, commands set exact pairs.
-#include "app/pick_box.h"
+#include "app/widgets/pick_box.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

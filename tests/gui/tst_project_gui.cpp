@@ -1,7 +1,7 @@
 // 新規作成, Ａ　Ｃ, 開く, 上書き保存, 名前を付けて保存 and レポート through the window.
 #include "gui_fixture.h"
 
-#include "app/pick_box.h"
+#include "app/widgets/pick_box.h"
 #include "checks/daylight_check.h"
 #include "checks/prompter.h"
 #include "fittings/fitting_list.h"

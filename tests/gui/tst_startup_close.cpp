@@ -2,18 +2,19 @@
 // unreadable catalogue, closing, Exit, Help, About and the size rule.
 #include "gui_fixture.h"
 
-#include "app/control_names.h"
-#include "app/fitting_grid.h"
-#include "app/fitting_grid_model.h"
-#include "app/pick_box.h"
-#include "app/qt_platform.h"
-#include "app/status_line.h"
+#include "app/system/qt_platform.h"
+#include "app/widgets/fitting_grid.h"
+#include "app/widgets/fitting_grid_model.h"
+#include "app/widgets/pick_box.h"
+#include "app/window/status_line.h"
+#include "project/document_fields.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFontMetrics>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -53,6 +54,8 @@ private slots:
     void boxesFitTheirTitles();
     void errorBoxTitle_data();
     void errorBoxTitle();
+    void boxesShowTextAsItIs_data();
+    void boxesShowTextAsItIs();
 };
 
 void TestStartupClose::startsInTheCurrentFolder()
@@ -79,8 +82,8 @@ void TestStartupClose::startsInTheCurrentFolder()
         QCOMPARE(box->text(), QString());
     }
     QCOMPARE(Control<QTabWidget>(w, QStringLiteral("PageControl1"))->currentIndex(), 0);
-    for (const TDaylightRowNames &row : kDaylightRowNames) {
-        const TPickBox *spec = Control<TPickBox>(w, QLatin1String(row.spec));
+    for (size_t k = 0; k < kTabRows; ++k) {
+        const TPickBox *spec = Control<TPickBox>(w, names::kSpecBoxes[k]);
         QCOMPARE(spec->selection(), 0);
         QCOMPARE(spec->text(), QStringLiteral("一般"));
     }
@@ -293,6 +296,42 @@ void TestStartupClose::boxesFitTheirTitles()
     }
     QVERIFY(watch.handled());
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+}
+
+void TestStartupClose::boxesShowTextAsItIs_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::newRow("information") << int(Box::Information);
+    QTest::newRow("error") << int(Box::Error);
+    QTest::newRow("replace") << -1;
+}
+
+// A file or folder named "<b>x</b>" is a name, not markup: a box that took
+// it as rich text would show another name than the one on disk.
+void TestStartupClose::boxesShowTextAsItIs()
+{
+    QFETCH(int, box);
+    const QString name = QStringLiteral("<b>x</b>.txt");
+    Qt::TextFormat format = Qt::AutoText;
+    QString text;
+    ModalWatch watch([&format, &text](QWidget *modal) {
+        auto *messageBox = qobject_cast<QMessageBox *>(modal);
+        if (messageBox) {
+            format = messageBox->textFormat();
+            text = messageBox->text();
+        }
+        static_cast<QDialog *>(modal)->reject();
+    });
+    QtPlatform platform;
+    if (box == int(Box::Information))
+        platform.InformationBox(nullptr, name);
+    else if (box == int(Box::Error))
+        platform.ErrorBox(nullptr, name);
+    else
+        platform.ConfirmReplace(nullptr, name);
+    QVERIFY(watch.handled());
+    QCOMPARE(format, Qt::PlainText);
+    QVERIFY2(text.contains(name), qPrintable(text));
 }
 
 void TestStartupClose::errorBoxTitle_data()

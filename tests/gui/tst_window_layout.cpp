@@ -2,10 +2,11 @@
 // its caption; the menus; captions that fit; a picture of the window.
 #include "gui_fixture.h"
 
-#include "app/control_kit.h"
-#include "app/pick_box.h"
-#include "app/radio_group.h"
-#include "app/status_line.h"
+#include "app/widgets/control_kit.h"
+#include "app/widgets/pick_box.h"
+#include "app/widgets/radio_group.h"
+#include "app/window/control_names.h"
+#include "app/window/status_line.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -252,6 +253,12 @@ void TestWindowLayout::neverSmallerThanItsLayout()
     QVERIFY(QTest::qWaitForWindowExposed(&run.window()));
     run.window().resize(asked);
     QCOMPARE(run.window().size(), got);
+    // The top bar and the status line span the window, however wide.
+    for (QLatin1String name : {names::kTopBar, names::kStatusLine}) {
+        const auto *bar = run.window().findChild<QWidget *>(name);
+        QVERIFY2(bar, name.data());
+        QCOMPARE(bar->width(), got.width());
+    }
     // The window manager is told so too.
     QCOMPARE(run.window().windowHandle()->minimumSize(), QSize(815, 574));
 }

@@ -2,7 +2,7 @@
 // error box shows the message, the old file stays whole, the window goes on.
 #include "gui_fixture.h"
 
-#include "app/pick_box.h"
+#include "app/widgets/pick_box.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/report_ui.h"
+#include "print/report_ui.h"
 
 #include <QList>
 #include <QPrinter>

@@ -1,7 +1,7 @@
-#include "report/report_engine.h"
+#include "print/report_engine.h"
+#include "print/report_ui.h"
 #include "report/report_layout.h"
 #include "report/report_render.h"
-#include "report/report_ui.h"
 #include "report_fakes.h"
 
 #include <QRegularExpression>

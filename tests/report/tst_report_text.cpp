@@ -1,5 +1,5 @@
+#include "print/report_text.h"
 #include "report/report_layout.h"
-#include "report/report_text.h"
 #include "platform/text_codec.h"
 
 #include <QtTest>

@@ -1,0 +1,377 @@
+#include "app/window/main_window.h"
+
+#include "app/system/basis_setting.h"
+#include "app/widgets/control_kit.h"
+#include "app/widgets/fitting_grid.h"
+#include "app/widgets/focus_ring.h"
+#include "app/widgets/page_control.h"
+#include "app/window/accessible_names.h"
+#include "app/window/basis_notices.h"
+#include "app/window/control_names.h"
+#include "app/window/header_area.h"
+#include "app/window/result_panels.h"
+#include "app/window/side_areas.h"
+#include "app/window/status_line.h"
+#include "app/window/tab_order.h"
+#include "app/window/tab_pages.h"
+#include "app/window/tool_bar.h"
+
+#include "fittings/fitting_list.h"
+#include "platform/file_io.h"
+#include "platform/sorami_error.h"
+#include "platform/window_size_rule.h"
+#include "project/project_reset.h"
+#include "sorami_version.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QWindow>
+
+namespace sorami {
+namespace {
+
+// The client area the controls were placed for.
+// The designed area and, below it, the status line of the law basis.
+constexpr QSize kDesignedClientArea(815, kDesignedClientHeight + kStatusLineHeight);
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
+    : QWidget(parent), m_platform(std::move(platform))
+{
+    setObjectName(names::kWindow);
+    setWindowTitle(QStringLiteral("Sorami"));
+    setFont(WindowFont());
+    resize(kDesignedClientArea);
+    // The controls stand at fixed places: a smaller window would cut the
+    // fitting list and the log off, with nothing to scroll them back.
+    setMinimumSize(kDesignedClientArea);
+    BuildWindow();
+    const TControlIndex controls = IndexControls(*this);
+    NameControlsForAssistiveTechnology(controls);
+    m_binding = std::make_unique<TDocumentBinding>(controls);
+    m_binding->Write(StartupProject());
+    // A 決　定 before any 計　算 has no law result to write.
+    const QString notCalculated = QStringLiteral("未計算");
+    m_lawDaylight.whyNot = notCalculated;
+    m_lawVent.whyNot = notCalculated;
+    m_lawSmoke.whyNot = notCalculated;
+    m_basisSettings = BasisSettingsPath();
+    m_basis = LoadBasis(m_basisSettings);
+    RunCommand(&TForm1::FormCreate);
+    // Also when the start-up steps stopped before the title.
+    ShowBasis();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildWindow()
+{
+    const TTopBar topBar = BuildToolBar(this);
+    m_topBar = topBar.bar;
+    QPushButton *clearAll = BuildHeaderArea(this);
+
+    m_pages = new TPageControl(this);
+    m_pages->setObjectName(names::kPages);
+    m_pages->setGeometry(3, 100, 516, 438);
+    const auto addPage = [this](const QString &caption) {
+        auto *page = new QWidget;
+        m_pages->addTab(page, caption);
+        return page;
+    };
+    const TDaylightButtons daylight = BuildDaylightTab(addPage(QStringLiteral("採光算定")));
+    const TTabButtons vent = BuildVentTab(addPage(QStringLiteral("換気算定")));
+    const TTabButtons smoke = BuildSmokeTab(addPage(QStringLiteral("排煙算定")));
+
+    // The tab keys switch pages wherever the focus is, not only inside them.
+    const std::pair<QKeyCombination, int> pageKeys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto &[key, step] : pageKeys) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { StepPage(step); });
+    }
+
+    const TFittingArea fittingArea = BuildFittingArea(this);
+    m_grid = fittingArea.grid;
+    const TLogArea logArea = BuildLogArea(this);
+    m_memo = logArea.log;
+    m_statusLine = new TStatusLine(this);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { ShowNotice(); });
+    new TFocusRing(this);
+    OrderTabStops(this);
+    ConnectCommands(topBar.actions);
+    const std::pair<QPushButton *, void (TForm1::*)()> buttons[] = {
+        {daylight.tab.calculate, &TForm1::Button7Click},
+        {daylight.tab.commit, &TForm1::Button9Click},
+        {daylight.tab.clear, &TForm1::Button8Click},
+        {daylight.handOver, &TForm1::Button16Click},
+        {vent.calculate, &TForm1::Button2Click},
+        {vent.commit, &TForm1::Button11Click},
+        {vent.clear, &TForm1::Button12Click},
+        {smoke.calculate, &TForm1::Button13Click},
+        {smoke.commit, &TForm1::Button14Click},
+        {smoke.clear, &TForm1::Button15Click},
+        {fittingArea.undo, &TForm1::Button1Click},
+        {fittingArea.insertRow, &TForm1::Button3Click},
+        {fittingArea.deleteRow, &TForm1::Button4Click},
+        {fittingArea.clear, &TForm1::Button5Click},
+        {logArea.clear, &TForm1::Button6Click},
+        {clearAll, &TForm1::Button10Click},
+        {fittingArea.commit, &TForm1::Button17Click},
+    };
+    for (const auto &[button, handler] : buttons)
+        ConnectButton(button, handler);
+}
+
+void TForm1::ConnectCommands(const TWindowActions &actions)
+{
+    const std::pair<QAction *, void (TForm1::*)()> commands[] = {
+        {actions.newAction, &TForm1::NewActionExecute},     {actions.openAction, &TForm1::OpenActionExecute},
+        {actions.saveAction, &TForm1::SaveActionExecute},   {actions.saveAsAction, &TForm1::SaveAsActionExecute},
+        {actions.txAction, &TForm1::TxActionExecute},       {actions.rpAction, &TForm1::RpActionExecute},
+        {actions.exitAction, &TForm1::ExitActionExecute},   {actions.helpActiom, &TForm1::HelpActiomExecute},
+        {actions.aboutAction, &TForm1::AboutActionExecute}, {actions.sheetAction, &TForm1::SheetActionExecute},
+    };
+    for (const auto &[action, handler] : commands)
+        connect(action, &QAction::triggered, this, [this, handler = handler] { RunCommand(handler); });
+    m_classicBasis = actions.classicBasisAction;
+    m_lawBasis = actions.lawBasisAction;
+    const std::pair<QAction *, TBasis> bases[] = {{m_classicBasis, TBasis::Classic}, {m_lawBasis, TBasis::Law}};
+    for (const auto &[action, basis] : bases) {
+        connect(action, &QAction::triggered, this, [this, basis = basis] {
+            try {
+                ChooseBasis(basis);
+            } catch (const SoramiError &error) {
+                m_platform->ErrorBox(this, ErrorBoxText(error.message()));
+            }
+        });
+    }
+}
+
+void TForm1::ConnectButton(QPushButton *button, void (TForm1::*handler)())
+{
+    Q_ASSERT(button);
+    connect(button, &QPushButton::clicked, this, [this, handler] { RunCommand(handler); });
+}
+
+bool TForm1::RunCommand(void (TForm1::*handler)())
+{
+    try {
+        (this->*handler)();
+        return true;
+    } catch (const SoramiError &error) {
+        m_platform->ErrorBox(this, ErrorBoxText(error.message()));
+        return false;
+    }
+}
+
+TRoomProject TForm1::ReadDocument() const
+{
+    return m_binding->Read();
+}
+
+void TForm1::WriteDocument(const TRoomProject &doc)
+{
+    m_binding->Write(doc);
+}
+
+void TForm1::EditDocument(const std::function<void(TRoomProject &)> &change)
+{
+    TRoomProject doc = ReadDocument();
+    try {
+        change(doc);
+    } catch (const SoramiError &) {
+        WriteDocument(doc);
+        throw;
+    }
+    WriteDocument(doc);
+}
+
+TCalcLog TForm1::ReadLog() const
+{
+    return TCalcLog::FromText(m_memo->toPlainText());
+}
+
+void TForm1::WriteLog(const TCalcLog &log)
+{
+    const QString text = log.ToText();
+    if (m_memo->toPlainText() == text)
+        return;
+    m_memo->setPlainText(text);
+    m_memo->moveCursor(QTextCursor::End);
+    m_memo->ensureCursorVisible();
+}
+
+void TForm1::StepPage(int step)
+{
+    const int count = m_pages->count();
+    const QWidget *page = m_pages->currentWidget();
+    const bool focusOnPage = page && page->isAncestorOf(QApplication::focusWidget());
+    m_pages->setCurrentIndex((m_pages->currentIndex() + step + count) % count);
+    // The control that had the focus is hidden now; the tab row shows
+    // where the keyboard is.
+    if (focusOnPage)
+        m_pages->tabBar()->setFocus(Qt::TabFocusReason);
+}
+
+void TForm1::ShowBasis()
+{
+    QString title = m_versionText.isEmpty() ? QStringLiteral("Sorami") : QStringLiteral("Sorami ") + m_versionText;
+    if (m_basis == TBasis::Law)
+        title += QLatin1Char(' ') + LawBasisMark();
+    setWindowTitle(title);
+    (m_basis == TBasis::Law ? m_lawBasis : m_classicBasis)->setChecked(true);
+}
+
+void TForm1::ChooseBasis(TBasis basis)
+{
+    if (basis == m_basis) {
+        ShowBasis();
+        return;
+    }
+    m_basis = basis;
+    ShowBasis();
+    // The results shown were those of the other basis: they go, with their
+    // notices, until the next 計　算. Inputs, records and the log stay.
+    EditDocument([](TRoomProject &doc) { ClearResultPanels(doc); });
+    SetNotices({});
+    SaveBasis(m_basisSettings, m_basis);
+}
+
+void TForm1::SetNotices(const std::array<QString, 3> &notices)
+{
+    m_notices = notices;
+    ShowNotice();
+}
+
+void TForm1::SetNotice(int page, const QString &notice)
+{
+    m_notices.at(static_cast<size_t>(page)) = notice;
+    ShowNotice();
+}
+
+void TForm1::ShowNotice()
+{
+    const int page = m_pages->currentIndex();
+    m_statusLine->setNotice(page < 0 ? QString() : m_notices.at(static_cast<size_t>(page)));
+}
+
+void TForm1::RecomputeNotices()
+{
+    if (m_basis != TBasis::Classic) {
+        SetNotices({});
+        return;
+    }
+    SetNotices(NoticesOf(ReadDocument(), m_daylightCalc, m_ventCalc, m_smokeCalc));
+}
+
+void TForm1::ApplyOuterSize(const QSize &outer)
+{
+    // The rule's size is that of the designed window; the status line is
+    // below it.
+    m_pendingOuterSize = outer + QSize(0, kStatusLineHeight);
+    resize(*m_pendingOuterSize);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_pendingOuterSize)
+        return;
+    // The rule gives the size with the frame; the frame is known once shown.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(m_pendingOuterSize->width() - frame.left() - frame.right(),
+           m_pendingOuterSize->height() - frame.top() - frame.bottom());
+    m_pendingOuterSize.reset();
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The top bar is aligned to the top edge.
+    if (m_topBar)
+        m_topBar->resize(width(), m_topBar->height());
+    if (m_statusLine)
+        m_statusLine->resize(width(), kStatusLineHeight);
+}
+
+void TForm1::FormCreate()
+{
+    m_startupFolder = QDir::currentPath();
+    const TSystemVersion version = m_platform->SystemVersion();
+    if (const std::optional<QSize> outer = WindowSizeForVersion(version.major, version.minor))
+        ApplyOuterSize(*outer);
+    m_tefile = QLatin1String(kCatalogueFileName);
+
+    TRoomProject doc = ReadDocument();
+    const bool catalogueExists = QFileInfo::exists(m_tefile);
+    try {
+        m_catalogue = ReadCatalogueFile(doc.fittings, m_tefile);
+    } catch (const SoramiError &) {
+        // A file that is there but unreadable must not be replaced by the
+        // blank rows the window shows instead.
+        m_keepCatalogue = catalogueExists;
+        m_catalogue = MissingCatalogue(doc.fittings);
+        throw;
+    }
+    WriteDocument(doc);
+
+    m_versionText = QLatin1String(kVersionText);
+    ShowBasis();
+    m_pages->setCurrentIndex(0);
+    doc = ReadDocument();
+    ResetSpecBoxes(doc);
+    WriteDocument(doc);
+    if (!m_catalogue.clean)
+        m_platform->InformationBox(this, m_tefile
+                                             + QStringLiteral(" を正しく読み取れませんでした。建具リストを編集しない限り、"
+                                                              "閉じるときにこのファイルを上書きしません。"));
+}
+
+void TForm1::FormClose()
+{
+    m_platform->ClearClipboard();
+    GoBackToFolder(m_startupFolder);
+    if (m_keepCatalogue)
+        return;
+    const TFittingList list = ReadDocument().fittings;
+    if (!RewriteAtClose(m_catalogue, list, StampOfFile(m_tefile)))
+        return;
+    QString backup;
+    m_catalogue = WriteCatalogueFile(list, m_tefile, &backup);
+    // Said while the window is still there.
+    TellCatalogueBackup(backup);
+}
+
+void TForm1::TellCatalogueBackup(const QString &backup)
+{
+    if (backup.isEmpty() || m_backupTold)
+        return;
+    m_backupTold = true;
+    m_platform->InformationBox(this, m_tefile + QStringLiteral(" を書き換えました。前の建具リストは ")
+                                         + QDir::toNativeSeparators(backup) + QStringLiteral(" に残してあります。"));
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (RunCommand(&TForm1::FormClose))
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace sorami

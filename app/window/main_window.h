@@ -1,0 +1,171 @@
+#pragma once
+
+#include "app/system/platform.h"
+#include "app/window/document_binding.h"
+#include "checks/daylight_check.h"
+#include "checks/law_result.h"
+#include "checks/smoke_check.h"
+#include "checks/vent_check.h"
+#include "fittings/catalogue_file.h"
+#include "output/calc_log.h"
+#include "project/room_project.h"
+
+#include <QSize>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace sorami {
+
+class Prompter;
+class TFittingGrid;
+class TStatusLine;
+struct TWindowActions;
+
+// The main window Form1: header, the three check tabs, the fitting list,
+// the calculation log and the File and Help menus. It owns the whole state
+// of the program; its creation runs the start-up steps.
+class TForm1 final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm1)
+
+public:
+    explicit TForm1(std::unique_ptr<Platform> platform, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    const QString &startupFolder() const { return m_startupFolder; }
+    const QString &versionText() const { return m_versionText; }
+    const QString &projectFileName() const { return m_projectFileName; }
+    TBasis basis() const { return m_basis; }
+
+    // The room document as the controls show it, and back.
+    TRoomProject ReadDocument() const;
+    void WriteDocument(const TRoomProject &doc);
+
+    // Opens a project file as 開く does once its dialog has answered, errors
+    // in the error box: the program started with a file to open.
+    void OpenGivenProject(const QString &path);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void BuildWindow();
+    void ConnectCommands(const TWindowActions &actions);
+    void ConnectButton(QPushButton *button, void (TForm1::*handler)());
+
+    // The one place a command's error is caught and shown; false when the
+    // command stopped on an error.
+    bool RunCommand(void (TForm1::*handler)());
+    // Reads the document, applies `change` and shows the result, also the
+    // part that was changed before an error stopped it.
+    void EditDocument(const std::function<void(TRoomProject &)> &change);
+    TCalcLog ReadLog() const;
+    void WriteLog(const TCalcLog &log);
+    void ApplyOuterSize(const QSize &outer);
+    // The tab `step` pages on, round the ends.
+    void StepPage(int step);
+    // The first time in this window that te.txt was replaced, says where
+    // the old catalogue is now (`backup`, empty when nothing was replaced).
+    void TellCatalogueBackup(const QString &backup);
+
+    // 計算基準: the title and the checked item show the basis in force.
+    void ShowBasis();
+    void ChooseBasis(TBasis basis);
+    // The status line shows the notice of the tab on screen.
+    void SetNotices(const std::array<QString, 3> &notices);
+    void SetNotice(int page, const QString &notice);
+    void ShowNotice();
+    // Both bases from the document as it stands, for the notices only.
+    void RecomputeNotices();
+
+    void FormCreate();
+    void FormClose();
+
+    void NewActionExecute();
+    void OpenActionExecute();
+    void SaveActionExecute();
+    void SaveAsActionExecute();
+    void TxActionExecute();
+    void RpActionExecute();
+    void ExitActionExecute();
+    void HelpActiomExecute();
+    void AboutActionExecute();
+    void SheetActionExecute(); // 計算書PDF
+    void OpenGivenProjectExecute();
+    void OpenProjectPath(const QString &path);
+
+    // 計　算 of tab `page` in the basis in force, from one snapshot of the
+    // document; the classic basis also notices where the law one differs.
+    template <typename Calc, typename Law>
+    void CalculateInBasis(int page, Calc &classic, Law &lawRecord, Law (*lawCheck)(const TRoomProject &),
+                          void (*calculate)(TRoomProject &, Calc &, Prompter &));
+
+    void Button7Click();  // 採光 計　算
+    void Button9Click();  // 採光 決　定
+    void Button8Click();  // 採光 クリア
+    void Button16Click(); // 換気排煙
+    void Button2Click();  // 換気 計　算
+    void Button11Click(); // 換気 決　定
+    void Button12Click(); // 換気 クリア
+    void Button13Click(); // 排煙 計　算
+    void Button14Click(); // 排煙 決　定
+    void Button15Click(); // 排煙 クリア
+
+    void Button1Click();  // 元に戻す
+    void Button3Click();  // 行挿入
+    void Button4Click();  // 行削除
+    void Button5Click();  // 建具リスト クリア
+    void Button6Click();  // 計算確認 クリア
+    void Button10Click(); // Ａ　Ｃ
+    void Button17Click(); // 確　定
+
+    std::unique_ptr<Platform> m_platform;
+    QWidget *m_topBar = nullptr;
+    QTabWidget *m_pages = nullptr;
+    TFittingGrid *m_grid = nullptr;
+    QPlainTextEdit *m_memo = nullptr;
+    TStatusLine *m_statusLine = nullptr;
+    QAction *m_classicBasis = nullptr;
+    QAction *m_lawBasis = nullptr;
+    std::unique_ptr<TDocumentBinding> m_binding;
+
+    QString m_startupFolder;
+    QString m_versionText;
+    QString m_tefile;
+    QString m_projectFileName;
+    QString m_givenProject; // the file OpenGivenProject opens
+    TFileDialogState m_openDialog;
+    TFileDialogState m_saveDialog;
+    TDaylightCalc m_daylightCalc;
+    TVentCalc m_ventCalc;
+    TSmokeCalc m_smokeCalc;
+    // The law basis's results of the last calculation of each tab, in
+    // either basis, from the snapshot the classic one also read.
+    TLawDaylightResult m_lawDaylight;
+    TLawVentResult m_lawVent;
+    TLawSmokeResult m_lawSmoke;
+    TBasis m_basis = TBasis::Classic;
+    QString m_basisSettings; // the file that keeps the user's choice
+    std::array<QString, 3> m_notices; // per tab page, empty when the bases agree
+    // te.txt existed but could not be read at start-up: closing keeps it.
+    bool m_keepCatalogue = false;
+    // te.txt as this window last read or wrote it, so closing never
+    // replaces what it could not read or did not see.
+    TCatalogueMemory m_catalogue;
+    bool m_backupTold = false;
+    std::optional<QSize> m_pendingOuterSize;
+};
+
+} // namespace sorami

@@ -1,0 +1,347 @@
+// The window's commands: each reads what it needs from the controls, runs
+// the core operation and shows the result.
+#include "app/window/main_window.h"
+
+#include "app/widgets/fitting_grid.h"
+#include "app/window/basis_notices.h"
+
+#include "checks/law_daylight.h"
+#include "checks/law_difference.h"
+#include "checks/law_opening.h"
+#include "checks/law_record.h"
+
+#include "fittings/catalogue_file.h"
+#include "fittings/fitting_list.h"
+#include "output/log_export.h"
+#include "platform/file_io.h"
+#include "platform/sorami_error.h"
+#include "project/project_file.h"
+#include "project/project_reset.h"
+#include "print/report_print.h"
+#include "sheet/calc_sheet.h"
+#include "sheet/screen_room.h"
+#include "summary/room_check.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace sorami {
+namespace {
+
+const QString kProjectFilter = QStringLiteral("Sorami(*.srm)|*.srm");
+const QString kProjectPlaceholder = QStringLiteral("*.srm");
+
+} // namespace
+
+template <typename Calc, typename Law>
+void TForm1::CalculateInBasis(int page, Calc &classic, Law &lawRecord, Law (*lawCheck)(const TRoomProject &),
+                              void (*calculate)(TRoomProject &, Calc &, Prompter &))
+{
+    // Taken before the classic basis fills in a "1" or empties a spec box.
+    const TRoomProject snapshot = ReadDocument();
+    const Law law = lawCheck(snapshot);
+    if (m_basis == TBasis::Law) {
+        TRoomProject doc = snapshot;
+        ShowLawPanels(law, doc);
+        WriteDocument(doc);
+        lawRecord = law;
+        // A later change to the classic basis commits this same snapshot.
+        ClassicOnCopy(snapshot, classic);
+        return;
+    }
+    TPlatformPrompter prompter(*m_platform, this);
+    // A calculation that stops on an error keeps both records and the notice.
+    EditDocument([&classic, &prompter, calculate](TRoomProject &doc) { calculate(doc, classic, prompter); });
+    lawRecord = law;
+    SetNotice(page, CompareBases(classic, law).notice);
+}
+
+void TForm1::Button7Click()
+{
+    CalculateInBasis(0, m_daylightCalc, m_lawDaylight, &LawDaylight, &CalculateDaylight);
+}
+
+void TForm1::Button9Click()
+{
+    TCalcLog log = ReadLog();
+    if (m_basis == TBasis::Law)
+        CommitLawDaylight(m_lawDaylight, ReadDocument(), log);
+    else
+        CommitDaylight(m_daylightCalc, ReadDocument(), log);
+    WriteLog(log);
+}
+
+void TForm1::Button8Click()
+{
+    EditDocument([](TRoomProject &doc) { ClearDaylight(doc); });
+    SetNotice(0, QString());
+}
+
+void TForm1::Button16Click()
+{
+    EditDocument([](TRoomProject &doc) { HandOverToVentSmoke(doc); });
+}
+
+void TForm1::Button2Click()
+{
+    CalculateInBasis(1, m_ventCalc, m_lawVent, &LawVent, &CalculateVent);
+}
+
+void TForm1::Button11Click()
+{
+    TCalcLog log = ReadLog();
+    if (m_basis == TBasis::Law)
+        CommitLawVent(m_lawVent, ReadDocument(), log);
+    else
+        CommitVent(m_ventCalc, ReadDocument(), log);
+    WriteLog(log);
+}
+
+void TForm1::Button12Click()
+{
+    EditDocument([](TRoomProject &doc) { ClearVent(doc); });
+    SetNotice(1, QString());
+}
+
+void TForm1::Button13Click()
+{
+    CalculateInBasis(2, m_smokeCalc, m_lawSmoke, &LawSmoke, &CalculateSmoke);
+}
+
+void TForm1::Button14Click()
+{
+    TCalcLog log = ReadLog();
+    if (m_basis == TBasis::Law)
+        CommitLawSmoke(m_lawSmoke, ReadDocument(), log);
+    else
+        CommitSmoke(m_smokeCalc, ReadDocument(), log);
+    WriteLog(log);
+}
+
+void TForm1::Button15Click()
+{
+    EditDocument([](TRoomProject &doc) { ClearSmoke(doc); });
+    SetNotice(2, QString());
+}
+
+void TForm1::NewActionExecute()
+{
+    EditDocument([](TRoomProject &doc) { NewProject(doc); });
+    WriteLog(TCalcLog());
+    SetNotices({});
+}
+
+void TForm1::Button10Click()
+{
+    EditDocument([](TRoomProject &doc) { ClearAll(doc); });
+    SetNotices({});
+}
+
+void TForm1::OpenActionExecute()
+{
+    m_pages->setCurrentIndex(0);
+    m_openDialog.fileName.clear();
+    m_openDialog.filter = kProjectFilter;
+    const std::optional<QString> path = m_platform->OpenFileDialog(this, m_openDialog);
+    if (path)
+        OpenProjectPath(*path);
+}
+
+void TForm1::OpenProjectPath(const QString &path)
+{
+    TRoomProject doc = ReadDocument();
+    ReadProjectFile(doc, path);
+    m_projectFileName = path;
+    WriteDocument(doc);
+    // The panels keep the file's texts; the notices are for its inputs.
+    RecomputeNotices();
+    GoBackToFolder(m_startupFolder);
+    QString backup;
+    m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile, &backup);
+    m_keepCatalogue = false;
+    TellCatalogueBackup(backup);
+}
+
+void TForm1::OpenGivenProjectExecute()
+{
+    m_pages->setCurrentIndex(0);
+    OpenProjectPath(m_givenProject);
+}
+
+void TForm1::OpenGivenProject(const QString &path)
+{
+    m_givenProject = path;
+    RunCommand(&TForm1::OpenGivenProjectExecute);
+}
+
+void TForm1::SaveActionExecute()
+{
+    if (m_projectFileName.isEmpty() || m_projectFileName == kProjectPlaceholder) {
+        SaveAsActionExecute();
+        return;
+    }
+    WriteProjectFile(ReadDocument(), m_projectFileName);
+}
+
+void TForm1::SaveAsActionExecute()
+{
+    m_projectFileName = kProjectPlaceholder;
+    m_saveDialog.fileName = kProjectPlaceholder;
+    m_saveDialog.filter = kProjectFilter;
+    const std::optional<QString> path = m_platform->SaveFileDialog(this, m_saveDialog);
+    if (!path)
+        return;
+    m_projectFileName = *path;
+    WriteProjectFile(ReadDocument(), *path);
+}
+
+void TForm1::TxActionExecute()
+{
+    // The save dialog keeps the filter its last user set.
+    m_saveDialog.fileName = QStringLiteral("*.txt");
+    const std::optional<QString> path = m_platform->SaveFileDialog(this, m_saveDialog);
+    if (!path)
+        return;
+    TCalcLog log = ReadLog();
+    try {
+        ExportLog(log, *path, m_versionText, QDateTime::currentDateTime());
+    } catch (const SoramiError &) {
+        WriteLog(log);
+        throw;
+    }
+    WriteLog(log);
+}
+
+void TForm1::RpActionExecute()
+{
+    PrintReport(m_platform->reportUi(), m_versionText, QDateTime::currentDateTime());
+}
+
+void TForm1::ExitActionExecute()
+{
+    m_platform->Quit();
+}
+
+void TForm1::HelpActiomExecute()
+{
+    GoBackToFolder(m_startupFolder);
+    const QString page = QStringLiteral("help") + QDir::separator() + QStringLiteral("help.htm");
+    if (!QFileInfo::exists(page))
+        return;
+    // A text editor as the default for HTML shows the page's source; the
+    // user learns why, and how to mend it, before it opens.
+    const THtmlViewer viewer = m_platform->HtmlViewer();
+    if (viewer.kind == THtmlViewer::Kind::NotBrowser)
+        m_platform->InformationBox(this, QStringLiteral("HTML ファイルを開く既定のアプリケーション（") + viewer.name
+                                             + QStringLiteral("）はウェブブラウザではないため、ヘルプ（") + page
+                                             + QStringLiteral("）は HTML のまま表示されます。ウェブブラウザをインストールし、"
+                                                              "HTML ファイルを開く既定のアプリケーションにしてください。"));
+    // A page that is there but that nothing opens must not look like a
+    // command that did nothing.
+    if (!m_platform->OpenHelpPage(QDir::current().absoluteFilePath(page)))
+        throw SoramiError(QStringLiteral("ヘルプ（") + page
+                          + QStringLiteral("）を開けませんでした。HTML ファイルを表示するアプリケーションが見つかりません"));
+}
+
+void TForm1::AboutActionExecute()
+{
+    m_platform->AboutBox(this);
+}
+
+void TForm1::Button5Click()
+{
+    const int row = m_grid->currentRow();
+    EditDocument([](TRoomProject &doc) { ClearList(doc.fittings); });
+    m_grid->selectOnlyRow(row);
+}
+
+void TForm1::Button1Click()
+{
+    const int row = m_grid->currentRow();
+    EditDocument([](TRoomProject &doc) {
+        RestoreList(doc.fittings);
+        DropPicks(doc, true);
+    });
+    m_grid->selectOnlyRow(row);
+}
+
+void TForm1::Button3Click()
+{
+    const auto [top, bottom] = m_grid->selectedRows();
+    EditDocument([top = top, bottom = bottom](TRoomProject &doc) { InsertRows(doc.fittings, top, bottom); });
+    m_grid->selectOnlyRow(top);
+}
+
+void TForm1::Button4Click()
+{
+    const auto [top, bottom] = m_grid->selectedRows();
+    EditDocument([top = top, bottom = bottom](TRoomProject &doc) { DeleteRows(doc.fittings, top, bottom); });
+    m_grid->selectOnlyRow(top);
+}
+
+void TForm1::Button17Click()
+{
+    // The rows stay as they are, so the block can go before anything fails.
+    m_grid->selectOnlyRow(m_grid->currentRow());
+    GoBackToFolder(m_startupFolder);
+    QString backup;
+    EditDocument([this, &backup](TRoomProject &doc) {
+        DropPicks(doc, true);
+        RebuildPickList(doc.fittings);
+        m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile, &backup);
+    });
+    m_keepCatalogue = false;
+    TellCatalogueBackup(backup);
+}
+
+void TForm1::Button6Click()
+{
+    TCalcLog log = ReadLog();
+    log.ClearLog();
+    WriteLog(log);
+}
+
+void TForm1::SheetActionExecute()
+{
+    TFileDialogState state;
+    state.filter = QStringLiteral("PDF(*.pdf)|*.pdf");
+    state.defaultSuffix = QStringLiteral("pdf");
+    state.confirmOverwrite = true;
+    const std::optional<QString> chosen = m_platform->SaveFileDialog(this, state);
+    if (!chosen)
+        return;
+    QString path = *chosen;
+    // A dialog that left the suffix off never asked about the full name.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".pdf");
+        if (QFileInfo::exists(path) && !m_platform->ConfirmReplace(this, path))
+            return;
+    }
+    // The room as sorami-check sees it in the file 名前を付けて保存 would write,
+    // in the window's basis; the window itself, its records and the log stay
+    // as they are. The sheet says where that differs from the file and from
+    // the panels.
+    const QString file = m_projectFileName == kProjectPlaceholder ? QString() : m_projectFileName;
+    const TRoomProject onScreen = ReadDocument();
+    const QByteArray asSaved = ProjectFileBytes(onScreen);
+    std::optional<QByteArray> saved;
+    if (!file.isEmpty()) {
+        try {
+            saved = ReadFileBytes(file);
+        } catch (const SoramiError &) {
+            // A file that is gone or unreadable is not what the sheet shows.
+        }
+    }
+    const TRoomResult room = CheckRoomBytes(asSaved, file, m_basis);
+    TSheetOptions options;
+    options.moment = QDateTime::currentDateTime();
+    options.advise = true;
+    options.basis = SheetBasisKindOf(m_basis);
+    options.screen = CompareWithScreen(onScreen, asSaved, saved, room);
+    WriteFileAtomically(path, CalculationSheetPdf({room}, options));
+}
+
+} // namespace sorami

@@ -1,0 +1,42 @@
+#include "sheet/screen_room.h"
+
+namespace sorami {
+
+QString PanelVerdict(const QString &panelText)
+{
+    const QString text = panelText.trimmed();
+    if (text.endsWith(QStringLiteral("ＮＧ")))
+        return QStringLiteral("ＮＧ");
+    if (text.endsWith(QStringLiteral("ＯＫ")))
+        return QStringLiteral("ＯＫ");
+    if (text.startsWith(QStringLiteral("判定できません")))
+        return QStringLiteral("判定できません");
+    return {};
+}
+
+QString SheetVerdict(const TCheckResult &check)
+{
+    if (check.cannotJudge)
+        return QStringLiteral("判定できません");
+    return check.ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ");
+}
+
+TScreenRoom CompareWithScreen(const TRoomProject &onScreen, const QByteArray &asSaved,
+                              const std::optional<QByteArray> &fileBytes, const TRoomResult &fresh)
+{
+    TScreenRoom screen;
+    screen.unsavedChanges = !fileBytes || *fileBytes != asSaved;
+    for (const TCheckResult &check : fresh.checks) {
+        const QString &panel = check.kind == TCheckKind::Daylight ? onScreen.daylightVerdictText
+            : check.kind == TCheckKind::Ventilation             ? onScreen.ventVerdictText
+                                                                : onScreen.smokeVerdictText;
+        const QString shown = PanelVerdict(panel);
+        if (!shown.isEmpty() && shown != SheetVerdict(check)) {
+            screen.differingChecks << check.kind;
+            screen.shownVerdicts << shown;
+        }
+    }
+    return screen;
+}
+
+} // namespace sorami

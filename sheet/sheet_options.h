@@ -1,0 +1,38 @@
+#pragma once
+
+#include "summary/room_check.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+namespace sorami {
+
+// The basis of calculation a sheet is printed in; sorami-check names it
+// across the sheet module's boundary, so it is a plain value.
+enum class TSheetBasisKind { Classic, Law };
+
+inline TSheetBasisKind SheetBasisKindOf(TBasis basis)
+{
+    return basis == TBasis::Law ? TSheetBasisKind::Law : TSheetBasisKind::Classic;
+}
+
+// What the window knows of its one room that the project file does not say.
+struct TScreenRoom
+{
+    bool unsavedChanges = false;         // the document as it would be saved differs from its file
+    QVector<TCheckKind> differingChecks; // the verdict panel shows another verdict than the sheet
+    QStringList shownVerdicts;           // for each of differingChecks, the verdict the panel shows
+};
+
+struct TSheetOptions
+{
+    QDateTime moment;  // 作成日時
+    bool advise = false; // each check's notes
+    TSheetBasisKind basis = TSheetBasisKind::Classic;
+    std::optional<TScreenRoom> screen; // a sheet of the room on screen
+};
+
+} // namespace sorami
