@@ -136,6 +136,7 @@ public:
     void ErrorBox(QWidget *parent, const QString &text) override { m_qt.ErrorBox(parent, text); }
     void AboutBox(QWidget *parent) override { m_qt.AboutBox(parent); }
     bool OpenHelpPage(const QString &path) override { return m_qt.OpenHelpPage(path); }
+    sorami::THtmlViewer HtmlViewer() override { return m_qt.HtmlViewer(); }
     void ClearClipboard() override { m_qt.ClearClipboard(); }
     sorami::TSystemVersion SystemVersion() override { return m_qt.SystemVersion(); }
     void Quit() override { m_qt.Quit(); }
