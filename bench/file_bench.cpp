@@ -151,6 +151,23 @@ void FileFigures(int fittingRows, int repeats, const QString &folder)
     });
     if (CatalogueLines(opened.fittings) != CatalogueLines(doc.fittings))
         std::abort();
+    // Apart, so its memory does not change what the steps above find: the
+    // floor plus the empty rows the list's type holds for as many lines,
+    // which no reader of this type goes below.
+    const auto readAndSplit = [&] {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            std::abort();
+        return f.readAll().split('\n');
+    };
+    const std::vector<std::vector<double>> typeFloor = Rounds(repeats, {
+        [&] { g_sink = readAndSplit().size(); },
+        [&] {
+            const QList<QByteArray> lines = readAndSplit();
+            const QVector<TFittingRow> rows(lines.size());
+            g_sink = lines.size() + rows.size();
+        },
+    });
 
     std::printf("%7d rows, %8.2f MB: floor read+split %8.3f ms, plain write %8.3f ms\n", fittingRows,
                 bytes.size() / 1e6, Median(ms[FloorRead]), Median(ms[FloorWrite]));
@@ -159,6 +176,8 @@ void FileFigures(int fittingRows, int repeats, const QString &folder)
     std::printf("    WriteProjectFile %8.3f ms (%5.2fx floor, %5.2fx plain write)\n", Median(ms[Write]),
                 MedianRatio(ms[Write], ms[FloorRead]), MedianRatio(ms[Write], ms[FloorWrite]));
     std::printf("    ReadProjectFile  %8.3f ms (%5.2fx floor)\n", Median(ms[Read]), MedianRatio(ms[Read], ms[FloorRead]));
+    std::printf("    floor with as many empty rows as lines %8.3f ms (%5.2fx floor)\n", Median(typeFloor[1]),
+                MedianRatio(typeFloor[1], typeFloor[0]));
 }
 
 class SilentPrompter final : public Prompter

@@ -165,11 +165,15 @@ QString DecodeAnsi(QByteArrayView bytes, bool *clean)
 
 void DecodeAnsiInto(QByteArrayView bytes, QString &out, bool *clean)
 {
-    // resize keeps the storage, where clear would drop it.
-    out.resize(0);
-    out.reserve(bytes.size());
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    // A byte gives at most one character (code page 932 has none beyond the
+    // BMP, and a bad byte gives one U+FFFD), so the characters are written
+    // in place into room for as many as there are bytes; resizing keeps the
+    // storage a reused buffer already has.
     const qsizetype n = bytes.size();
+    out.resize(n);
+    auto *d = reinterpret_cast<char16_t *>(out.data());
+    qsizetype used = 0;
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     QByteArray utf16;
     bool bad = false;
     qsizetype i = 0;
@@ -184,7 +188,8 @@ void DecodeAnsiInto(QByteArrayView bytes, QString &out, bool *clean)
             }
             while (i < n && p[i] < 0x80)
                 ++i;
-            out.append(QLatin1String(bytes.data() + start, i - start));
+            for (qsizetype j = start; j < i; ++j)
+                d[used++] = p[j];
             continue;
         }
         // A trail byte may lie in the ASCII range, so the run steps over
@@ -198,8 +203,16 @@ void DecodeAnsiInto(QByteArrayView bytes, QString &out, bool *clean)
                           bad = true;
                           return DecodeReplacement(at, left, rep);
                       });
-        out.append(reinterpret_cast<const QChar *>(utf16.constData()), utf16.size() / 2);
+        const qsizetype units = utf16.size() / 2;
+        if (used + units > out.size()) {
+            // Not expected (see above), but never written past the room.
+            out.resize(used + units + (n - i));
+            d = reinterpret_cast<char16_t *>(out.data());
+        }
+        std::memcpy(d + used, utf16.constData(), static_cast<size_t>(units) * sizeof(char16_t));
+        used += units;
     }
+    out.resize(used);
     if (clean)
         *clean = !bad;
 }
