@@ -492,7 +492,7 @@ std::optional<QByteArray> CatalogueBytes(const TFittingList &list)
 
 void WriteCatalogue(const TFittingList &list, const QString &path)
 {
-    WriteLinesAtomically(path, CatalogueLines(list));
+    WriteReadableLinesAtomically(path, CatalogueLines(list));
 }
 
 } // namespace sorami

@@ -233,6 +233,12 @@ void RefuseBrokenLines(const QString &path, const QStringList &lines)
     }
 }
 
+void RefuseOverReadLimit(const QString &path, const QByteArray &bytes)
+{
+    if (bytes.size() > kReadLimit)
+        ThrowCreateError(path, FileTooLargeText());
+}
+
 } // namespace
 
 QString FullPath(const QString &path)
@@ -368,6 +374,14 @@ void WriteLinesAtomically(const QString &path, const QStringList &lines)
     WriteFileAtomically(path, EncodeLines(lines));
 }
 
+void WriteReadableLinesAtomically(const QString &path, const QStringList &lines)
+{
+    RefuseBrokenLines(path, lines);
+    const QByteArray bytes = EncodeLines(lines);
+    RefuseOverReadLimit(path, bytes);
+    WriteFileAtomically(path, bytes);
+}
+
 TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &lines, int keep)
 {
     RefuseBrokenLines(path, lines);
@@ -376,6 +390,7 @@ TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &line
 
 TKeptWrite WriteBytesKeepingBackups(const QString &path, const QByteArray &bytes, int keep)
 {
+    RefuseOverReadLimit(path, bytes);
     TKeptWrite result;
     // A file that cannot be read is not known to hold the same bytes.
     try {

@@ -39,6 +39,12 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes);
 void WriteLinesAtomically(const QString &path, const QStringList &lines);
 
 // What a write that keeps the old file did.
+// As WriteLinesAtomically, for a file the program reads back (a project):
+// bytes beyond kReadLimit are refused with the file-creation error (reason
+// FileTooLargeText) before anything is touched, since the file would never
+// open again and the old one would be gone.
+void WriteReadableLinesAtomically(const QString &path, const QStringList &lines);
+
 struct TKeptWrite
 {
     bool written = false; // false: the file held exactly these bytes already
@@ -53,7 +59,9 @@ struct TKeptWrite
 // given right before the rename: nothing is copied and the name is never
 // missing. A file system that refuses the second name refuses the write.
 TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &lines, int keep);
-// The same for the file's bytes, already encoded.
+// The same for the file's bytes, already encoded. Both are for a file the
+// program reads back (te.txt): bytes beyond kReadLimit are refused as
+// WriteReadableLinesAtomically refuses them, and the old file stays.
 TKeptWrite WriteBytesKeepingBackups(const QString &path, const QByteArray &bytes, int keep);
 
 // Test seam: called after the temporary file is written (and the old file

@@ -64,7 +64,7 @@ QByteArray ProjectFileBytes(const TRoomProject &doc)
 
 void WriteProjectFile(const TRoomProject &doc, const QString &path)
 {
-    WriteLinesAtomically(path, ProjectFileLines(doc));
+    WriteReadableLinesAtomically(path, ProjectFileLines(doc));
 }
 
 } // namespace sorami

@@ -150,6 +150,36 @@ private slots:
         }
     }
 
+    // A project or catalogue beyond the readers' limit would never open
+    // again: the write is refused and the old file stays as it was.
+    void fileThatWouldNotOpenAgainIsRefused_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::newRow("project") << Writer::Project;
+        QTest::newRow("catalogue") << Writer::Catalogue;
+        QTest::newRow("kept catalogue") << Writer::KeptCatalogue;
+    }
+
+    void fileThatWouldNotOpenAgainIsRefused()
+    {
+        QFETCH(Writer, writer);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString target = dir.filePath(u"target.txt"_s);
+        QVERIFY(WriteAll(target, kOldBytes));
+
+        TRoomProject doc = StartupProject();
+        // About 9 MB of rows: a real room has a few dozen.
+        const QString symbol(60, u'W');
+        doc.fittings.rows.resize(140000);
+        for (qsizetype i = 0; i < doc.fittings.rows.size(); ++i)
+            doc.fittings.rows[i] = TFittingRow{QString::number(i + 1), symbol, u"1.1"_s, u"1.6"_s, u"1"_s};
+        TCalcLog log;
+        QCOMPARE(WriteWith(writer, doc, log, target), CreateError(target, u"ファイルが大きすぎます (上限 8 MB)。"_s));
+        QCOMPARE(ReadAll(target), kOldBytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"target.txt"_s});
+    }
+
     // A field holding a line break would add lines to the file, which then
     // no longer reads back: every writer refuses it before touching the
     // file, naming the text with its breaks shown as "↵".
