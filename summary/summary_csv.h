@@ -17,6 +17,10 @@ namespace sorami {
 // @, a tab or a CR) starts with an apostrophe. With `advise` the 注意 column
 // holds the room's notes, one per line.
 QByteArray SummaryCsv(const QVector<TRoomRow> &rows, bool advise);
+// The same in parts: one room's row in UTF-8, ending in CR LF, and the
+// summary of such rows, so a room can be laid out as soon as it is checked.
+QByteArray SummaryCsvRow(const TRoomRow &row, bool advise);
+QByteArray SummaryCsv(const QVector<QByteArray> &rows);
 // The same from the rooms themselves.
 QByteArray SummaryCsv(const QVector<TRoomResult> &rooms, bool advise = false);
 

@@ -18,6 +18,10 @@ namespace sorami {
 // exact figures; a check it cannot judge has "verdict": "error".
 // With `advise`, each room also has "advisories": [{check, article, text}].
 QByteArray SummaryJson(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise);
+// The same in parts: one room's object in UTF-8, and the summary of such
+// objects, so a room can be laid out as soon as it is checked.
+QByteArray SummaryJsonRoom(const TRoomRow &row, bool advise);
+QByteArray SummaryJson(const QVector<QByteArray> &rooms, const TRunTotals &totals);
 // The same from the rooms themselves.
 QByteArray SummaryJson(const QVector<TRoomResult> &rooms, bool advise = false);
 
