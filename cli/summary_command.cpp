@@ -124,7 +124,6 @@ int RunSummary(const QByteArrayList &args)
     }
     std::fwrite(diagnostics.constData(), 1, static_cast<size_t>(diagnostics.size()), stderr);
 
-    QByteArray out;
     QVector<QByteArray> texts;
     QVector<TTableRoom> table;
     if (parsed.format == TSummaryFormat::Text)
@@ -138,20 +137,20 @@ int RunSummary(const QByteArrayList &args)
             texts.append(std::move(room.bytes));
     }
     pieces = {};
-    switch (parsed.format) {
-    case TSummaryFormat::Text:
-        out = SummaryTable(table, totals);
-        break;
-    case TSummaryFormat::Csv:
-        out = SummaryCsv(texts);
-        break;
-    case TSummaryFormat::Json:
-        out = SummaryJson(texts, totals);
-        break;
-    }
     // Output that did not arrive is a failure, not a result.
     StdoutLines stdoutLines;
-    stdoutLines.WriteBytes(out);
+    const TByteSink write = [&stdoutLines](const QByteArray &bytes) { stdoutLines.WriteBytes(bytes); };
+    switch (parsed.format) {
+    case TSummaryFormat::Text:
+        SummaryTable(table, totals, write);
+        break;
+    case TSummaryFormat::Csv:
+        SummaryCsv(texts, write);
+        break;
+    case TSummaryFormat::Json:
+        SummaryJson(texts, totals, write);
+        break;
+    }
     if (const int code = stdoutLines.Finish()) {
         WriteLine(stderr, StdoutErrorText(code));
         return kFailed;

@@ -116,7 +116,7 @@ QByteArray SummaryCsvRow(const TRoomRow &row, bool advise)
     return text.toUtf8();
 }
 
-QByteArray SummaryCsv(const QVector<QByteArray> &rows)
+void SummaryCsv(const QVector<QByteArray> &rows, const TByteSink &write)
 {
     QStringList heading{QStringLiteral("ファイル"), QStringLiteral("建物名"), QStringLiteral("部屋名"),
                         QStringLiteral("床面積")};
@@ -129,14 +129,9 @@ QByteArray SummaryCsv(const QVector<QByteArray> &rows)
 
     QString text;
     AppendRow(text, heading);
-    QByteArray out = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    qsizetype size = out.size();
+    write(QByteArray("\xEF\xBB\xBF") + text.toUtf8());
     for (const QByteArray &row : rows)
-        size += row.size();
-    out.reserve(size);
-    for (const QByteArray &row : rows)
-        out += row;
-    return out;
+        write(row);
 }
 
 QByteArray SummaryCsv(const QVector<TRoomRow> &rows, bool advise)
@@ -145,7 +140,9 @@ QByteArray SummaryCsv(const QVector<TRoomRow> &rows, bool advise)
     texts.reserve(rows.size());
     for (const TRoomRow &row : rows)
         texts.append(SummaryCsvRow(row, advise));
-    return SummaryCsv(texts);
+    QByteArray out;
+    SummaryCsv(texts, [&out](const QByteArray &bytes) { out += bytes; });
+    return out;
 }
 
 QByteArray SummaryCsv(const QVector<TRoomResult> &rooms, bool advise)

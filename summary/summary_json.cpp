@@ -332,7 +332,7 @@ QByteArray SummaryJsonRoom(const TRoomRow &row, bool advise)
     return RoomObject(row, QStringLiteral("  "), advise).toUtf8();
 }
 
-QByteArray SummaryJson(const QVector<QByteArray> &rooms, const TRunTotals &totals)
+void SummaryJson(const QVector<QByteArray> &rooms, const TRunTotals &totals, const TByteSink &write)
 {
     // The run's object laid out as JsonObject lays it out, the rooms'
     // UTF-8 spliced in where "rooms" stands rather than decoded again.
@@ -353,23 +353,17 @@ QByteArray SummaryJson(const QVector<QByteArray> &rooms, const TRunTotals &total
               .Integer("lawDiffers", totals.counts.lawDiffers)
               .ToJson()
         + QStringLiteral("}\n");
-    QByteArray out = head.toUtf8();
+    write(head.toUtf8());
     if (rooms.isEmpty()) {
-        out += "[]";
+        write(QByteArrayLiteral("[]"));
     } else {
-        qsizetype size = out.size() + tail.size() + 4;
-        for (const QByteArray &room : rooms)
-            size += room.size() + 4;
-        out.reserve(size);
-        out += "[\n  ";
         for (qsizetype i = 0; i < rooms.size(); ++i) {
-            if (i > 0)
-                out += ",\n  ";
-            out += rooms.at(i);
+            write(i == 0 ? QByteArrayLiteral("[\n  ") : QByteArrayLiteral(",\n  "));
+            write(rooms.at(i));
         }
-        out += "\n]";
+        write(QByteArrayLiteral("\n]"));
     }
-    return out + tail.toUtf8();
+    write(tail.toUtf8());
 }
 
 QByteArray SummaryJson(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise)
@@ -378,7 +372,9 @@ QByteArray SummaryJson(const QVector<TRoomRow> &rows, const TRunTotals &totals, 
     rooms.reserve(rows.size());
     for (const TRoomRow &row : rows)
         rooms.append(SummaryJsonRoom(row, advise));
-    return SummaryJson(rooms, totals);
+    QByteArray out;
+    SummaryJson(rooms, totals, [&out](const QByteArray &bytes) { out += bytes; });
+    return out;
 }
 
 QByteArray SummaryJson(const QVector<TRoomResult> &rooms, bool advise)

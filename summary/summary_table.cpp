@@ -122,7 +122,7 @@ TTableRoom SummaryTableRoom(const TRoomRow &row, bool advise)
     return room;
 }
 
-QByteArray SummaryTable(const QVector<TTableRoom> &rooms, const TRunTotals &totals)
+void SummaryTable(const QVector<TTableRoom> &rooms, const TRunTotals &totals, const TByteSink &write)
 {
     TTableRoom heading;
     heading.cells = QStringList{QStringLiteral("ファイル"), QStringLiteral("建物名"), QStringLiteral("部屋名"),
@@ -140,8 +140,7 @@ QByteArray SummaryTable(const QVector<TTableRoom> &rooms, const TRunTotals &tota
             widths[i] = std::max(widths[i], room.widths.at(i));
         }
     }
-    // Line by line into UTF-8, so no copy of the whole table is held twice.
-    QByteArray out;
+    // A room at a time, so the table is never held whole.
     QString line;
     const auto append = [&](const TTableRoom &room) {
         line.resize(0);
@@ -152,19 +151,18 @@ QByteArray SummaryTable(const QVector<TTableRoom> &rooms, const TRunTotals &tota
         }
         line += u'\n';
         line += room.below;
-        out += line.toUtf8();
+        write(line.toUtf8());
     };
     append(heading);
     for (const TTableRoom &room : rooms)
         append(room);
-    out += QStringLiteral("計 %1 室: ＯＫ %2, ＮＧ %3, エラー %4 （%5）\n")
-               .arg(totals.counts.rooms)
-               .arg(totals.counts.ok)
-               .arg(totals.counts.ng)
-               .arg(totals.counts.error)
-               .arg(BasisName(totals.basis))
-               .toUtf8();
-    return out;
+    write(QStringLiteral("計 %1 室: ＯＫ %2, ＮＧ %3, エラー %4 （%5）\n")
+              .arg(totals.counts.rooms)
+              .arg(totals.counts.ok)
+              .arg(totals.counts.ng)
+              .arg(totals.counts.error)
+              .arg(BasisName(totals.basis))
+              .toUtf8());
 }
 
 QString SummaryTable(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise)
@@ -173,7 +171,9 @@ QString SummaryTable(const QVector<TRoomRow> &rows, const TRunTotals &totals, bo
     rooms.reserve(rows.size());
     for (const TRoomRow &row : rows)
         rooms.append(SummaryTableRoom(row, advise));
-    return QString::fromUtf8(SummaryTable(rooms, totals));
+    QByteArray out;
+    SummaryTable(rooms, totals, [&out](const QByteArray &bytes) { out += bytes; });
+    return QString::fromUtf8(out);
 }
 
 QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise)

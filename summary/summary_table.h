@@ -1,5 +1,6 @@
 #pragma once
 
+#include "summary/byte_sink.h"
 #include "summary/room_check.h"
 #include "summary/room_row.h"
 #include "summary/run_totals.h"
@@ -33,8 +34,8 @@ struct TTableRoom
     QString below;
 };
 TTableRoom SummaryTableRoom(const TRoomRow &row, bool advise);
-// The table of such parts, in UTF-8.
-QByteArray SummaryTable(const QVector<TTableRoom> &rooms, const TRunTotals &totals);
+// The table of such parts, in UTF-8, handed to `write` a line or a room at a time.
+void SummaryTable(const QVector<TTableRoom> &rooms, const TRunTotals &totals, const TByteSink &write);
 // The same from the rooms themselves.
 QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise = false);
 
