@@ -27,6 +27,46 @@ int UsageError(const QString &message)
     return kFailed;
 }
 
+// What the run keeps of a room once it is checked: its lines for the
+// chosen format and for standard error, and its counts. The room's result
+// itself, far larger, is kept only for the sheet.
+struct TRoomPiece
+{
+    QByteArray diagnostics; // UTF-8
+    TSummaryTotals counts;
+    TBasis basis = TBasis::Classic;
+    TTableRoom table;       // text
+    QByteArray bytes;       // CSV or JSON, UTF-8
+};
+
+TRoomPiece PieceOf(const TRoomResult &room, TSummaryFormat format, bool advise)
+{
+    const TRoomRow row = RoomRowOf(room);
+    TRoomPiece piece;
+    QString diagnostics;
+    for (const QString &prompt : room.prompts)
+        diagnostics += room.file + QStringLiteral(": ") + prompt + u'\n';
+    if (!room.error.isEmpty())
+        diagnostics += room.file + QStringLiteral(": ") + room.error + u'\n';
+    for (const QString &line : row.cannotJudge)
+        diagnostics += room.file + QStringLiteral(": ") + line + u'\n';
+    piece.diagnostics = diagnostics.toUtf8();
+    AddToTotals(piece.counts, room);
+    piece.basis = room.basis;
+    switch (format) {
+    case TSummaryFormat::Text:
+        piece.table = SummaryTableRoom(row, advise);
+        break;
+    case TSummaryFormat::Csv:
+        piece.bytes = SummaryCsvRow(row, advise);
+        break;
+    case TSummaryFormat::Json:
+        piece.bytes = SummaryJsonRoom(row, advise);
+        break;
+    }
+    return piece;
+}
+
 } // namespace
 
 int RunSummary(const QByteArrayList &args)
@@ -46,21 +86,29 @@ int RunSummary(const QByteArrayList &args)
             return UsageError(refusal);
     }
     const int jobs = parsed.jobs > 0 ? parsed.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const QVector<TRoomResult> rooms = CheckRooms(lines, jobs, parsed.basis);
-    const QVector<TRoomRow> rows = RoomRows(rooms);
-    const TRunTotals totals = RunTotalsOf(rooms);
+    const auto piece = [&](const TRoomResult &room) { return PieceOf(room, parsed.format, parsed.advise); };
+    QVector<TRoomResult> rooms; // only for the sheet
+    QVector<TRoomPiece> pieces;
+    if (parsed.sheetPath.isEmpty()) {
+        pieces = CheckRoomsKeeping(lines, jobs, parsed.basis, piece);
+    } else {
+        rooms = CheckRooms(lines, jobs, parsed.basis);
+        pieces = MakeInParallel(rooms.size(), jobs, [&](qsizetype i) { return piece(rooms.at(i)); });
+    }
+    TSummaryTotals counts;
+    qsizetype size = 0;
+    for (const TRoomPiece &room : pieces) {
+        counts += room.counts;
+        size += room.diagnostics.size();
+    }
+    const TRunTotals totals =
+        RunTotalsOf(counts, pieces.isEmpty() ? TBasis::Classic : pieces.constFirst().basis);
 
     // Per room and in room order, so the lines never depend on the workers.
-    QString diagnostics;
-    for (const TRoomRow &row : rows) {
-        const TRoomResult &room = *row.result;
-        for (const QString &prompt : room.prompts)
-            diagnostics += room.file + QStringLiteral(": ") + prompt + u'\n';
-        if (!room.error.isEmpty())
-            diagnostics += room.file + QStringLiteral(": ") + room.error + u'\n';
-        for (const QString &line : row.cannotJudge)
-            diagnostics += room.file + QStringLiteral(": ") + line + u'\n';
-    }
+    QByteArray diagnostics;
+    diagnostics.reserve(size);
+    for (const TRoomPiece &room : pieces)
+        diagnostics += room.diagnostics;
     int status = totals.exitStatus;
     if (!parsed.sheetPath.isEmpty()) {
         try {
@@ -70,28 +118,39 @@ int RunSummary(const QByteArrayList &args)
             options.basis = SheetBasisKindOf(parsed.basis);
             WriteSheetThroughModule(rooms, options, parsed.sheetPath);
         } catch (const SoramiError &error) {
-            diagnostics += ErrorBoxText(error.message()) + u'\n';
+            diagnostics += (ErrorBoxText(error.message()) + u'\n').toUtf8();
             status = kFailed;
         }
     }
-    const QByteArray diagnosticBytes = diagnostics.toUtf8();
-    std::fwrite(diagnosticBytes.constData(), 1, static_cast<size_t>(diagnosticBytes.size()), stderr);
+    std::fwrite(diagnostics.constData(), 1, static_cast<size_t>(diagnostics.size()), stderr);
 
-    QByteArray out;
-    switch (parsed.format) {
-    case TSummaryFormat::Text:
-        out = SummaryTable(rows, totals, parsed.advise).toUtf8();
-        break;
-    case TSummaryFormat::Csv:
-        out = SummaryCsv(rows, parsed.advise);
-        break;
-    case TSummaryFormat::Json:
-        out = SummaryJson(rows, totals, parsed.advise);
-        break;
+    QVector<QByteArray> texts;
+    QVector<TTableRoom> table;
+    if (parsed.format == TSummaryFormat::Text)
+        table.reserve(pieces.size());
+    else
+        texts.reserve(pieces.size());
+    for (TRoomPiece &room : pieces) {
+        if (parsed.format == TSummaryFormat::Text)
+            table.append(std::move(room.table));
+        else
+            texts.append(std::move(room.bytes));
     }
+    pieces = {};
     // Output that did not arrive is a failure, not a result.
     StdoutLines stdoutLines;
-    stdoutLines.WriteBytes(out);
+    const TByteSink write = [&stdoutLines](const QByteArray &bytes) { stdoutLines.WriteBytes(bytes); };
+    switch (parsed.format) {
+    case TSummaryFormat::Text:
+        SummaryTable(table, totals, write);
+        break;
+    case TSummaryFormat::Csv:
+        SummaryCsv(texts, write);
+        break;
+    case TSummaryFormat::Json:
+        SummaryJson(texts, totals, write);
+        break;
+    }
     if (const int code = stdoutLines.Finish()) {
         WriteLine(stderr, StdoutErrorText(code));
         return kFailed;

@@ -217,6 +217,39 @@ void DecodeAnsiInto(QByteArrayView bytes, QString &out, bool *clean)
         *clean = !bad;
 }
 
+QString DecodeAnsiLines(QByteArrayView bytes)
+{
+    // Every code page 932 character and every bad byte is one UTF-16 unit
+    // at most, so the text never outgrows the bytes.
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(out.data());
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    QByteArray utf16;
+    qsizetype used = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        if (p[i] < 0x80) {
+            d[used++] = p[i++];
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < n && p[i] >= 0x80)
+            i += IsLeadByte(p[i]) && i + 1 < n && p[i + 1] != '\r' && p[i + 1] != '\n' ? 2 : 1;
+        utf16.clear();
+        ConvertAppend(utf16, FromAnsi(), bytes.data() + start, static_cast<size_t>(i - start), DecodeReplacement);
+        const qsizetype units = utf16.size() / 2;
+        if (used + units > out.size()) { // only if a converter gave more than it should
+            out.resize(used + units + (n - i));
+            d = reinterpret_cast<char16_t *>(out.data());
+        }
+        std::memcpy(d + used, utf16.constData(), static_cast<size_t>(units) * 2);
+        used += units;
+    }
+    out.resize(used);
+    return out;
+}
+
 namespace {
 
 bool PairedSurrogates(const QString &text)

@@ -15,6 +15,11 @@ QByteArray EncodeAnsi(const QString &text);
 QString DecodeAnsi(QByteArrayView bytes, bool *clean = nullptr);
 // The same into `out`, whose storage is reused.
 void DecodeAnsiInto(QByteArrayView bytes, QString &out, bool *clean = nullptr);
+// Bytes holding lines (each ended by CR, LF or CR LF), decoded in one pass
+// to what decoding each line on its own and keeping its break gives: a
+// lead byte just before a break is a byte of its own, never the break's
+// partner. The breaks come out where they were.
+QString DecodeAnsiLines(QByteArrayView bytes);
 
 // A text file as string lists read it: a byte-order mark (UTF-16 LE/BE,
 // UTF-8) picks that encoding and is skipped, otherwise code page 932.

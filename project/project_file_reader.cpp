@@ -16,43 +16,32 @@
 namespace sorami {
 namespace {
 
-// The file's lines in order, each decoded when it is reached into one
-// reused buffer: reading costs the bytes and what the fields keep, not a
-// decoded copy of the whole file. A line past the end reads as empty, so a
-// short file fails on its first missing integer and leaves missing texts
-// empty.
+// The file's lines in order, from the file decoded once: a line that is
+// looked at and dropped is a view, and only a text that is kept is copied.
+// A line past the end reads as empty, so a short file fails on its first
+// missing integer and leaves missing texts empty.
 class LineReader final
 {
 public:
-    explicit LineReader(const QByteArray &bytes) : m_bytes(bytes) {}
+    explicit LineReader(const QByteArray &bytes) : m_text(DecodeAnsiLines(bytes)) {}
 
-    // The next line in the reused buffer, for lines that are looked at and dropped.
-    QStringView View()
-    {
-        Next(m_line);
-        return m_line;
-    }
-    // The next line as a text of its own, decoded straight into it.
-    QString Text()
-    {
-        QString text;
-        Next(text);
-        return text;
-    }
+    // The next line, for lines that are looked at and dropped.
+    QStringView View() { return Next(); }
+    // The next line as a text of its own.
+    QString Text() { return Next().toString(); }
     qsizetype LinesLeft() const
     {
         // Every LF ends a line, and so does a CR that no LF follows.
-        if (m_next >= m_bytes.size())
+        const qsizetype n = m_text.size();
+        if (m_next >= n)
             return 0;
-        const char *begin = m_bytes.constData() + m_next;
-        const char *end = m_bytes.constData() + m_bytes.size();
-        qsizetype lines = std::count(begin, end, '\n');
-        for (const char *cr = begin; (cr = static_cast<const char *>(std::memchr(cr, '\r', end - cr))); ++cr) {
-            if (cr + 1 == end || cr[1] != '\n')
+        const QChar *data = m_text.constData();
+        qsizetype lines = 0;
+        for (qsizetype i = m_next; i < n; ++i) {
+            if (data[i] == u'\n' || (data[i] == u'\r' && (i + 1 == n || data[i + 1] != u'\n')))
                 ++lines;
         }
-        const qsizetype n = m_bytes.size();
-        return lines + (n > 0 && m_next < n && m_bytes.at(n - 1) != '\r' && m_bytes.at(n - 1) != '\n' ? 1 : 0);
+        return lines + (data[n - 1] != u'\r' && data[n - 1] != u'\n' ? 1 : 0);
     }
     int Integer() { return ParseInteger(Text()); }
     bool Boolean() { return View() == u"TRUE"; }
@@ -68,30 +57,26 @@ public:
     int Radio(int itemCount) { return std::clamp(Integer(), -1, itemCount - 1); }
 
 private:
-    void Next(QString &out)
+    QStringView Next()
     {
-        const qsizetype n = m_bytes.size();
-        if (m_next >= n) {
-            out.resize(0);
-            return;
-        }
-        // CR and LF are never the second byte of a code page 932 character.
-        // Lines end in CR LF, so the LF is looked for first and a lone CR
-        // before it afterwards.
-        const char *data = m_bytes.constData();
-        const char *lf = static_cast<const char *>(std::memchr(data + m_next, '\n', n - m_next));
-        const char *stop = lf ? lf : data + n;
-        const char *cr = static_cast<const char *>(std::memchr(data + m_next, '\r', stop - (data + m_next)));
-        const qsizetype end = (cr ? cr : stop) - data;
-        DecodeAnsiInto(QByteArrayView(m_bytes).sliced(m_next, end - m_next), out);
+        const qsizetype n = m_text.size();
+        if (m_next >= n)
+            return {};
+        // Decoding keeps every CR and LF where its byte was and makes no
+        // other, so the lines are the file's lines.
+        const char16_t *data = reinterpret_cast<const char16_t *>(m_text.constData());
+        qsizetype end = m_next;
+        while (end < n && data[end] != u'\n' && data[end] != u'\r')
+            ++end;
+        const QStringView line(data + m_next, end - m_next);
         m_next = end + 1;
-        if (end + 1 < n && m_bytes.at(end) == '\r' && m_bytes.at(end + 1) == '\n')
+        if (end + 1 < n && data[end] == u'\r' && data[end + 1] == u'\n')
             ++m_next;
+        return line;
     }
 
-    const QByteArray &m_bytes;
+    const QString m_text;
     qsizetype m_next = 0;
-    QString m_line;
 };
 
 // Rows are read one at a time, so a first line promising more rows than

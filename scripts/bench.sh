@@ -39,7 +39,7 @@ export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 # The floor is written from the window as it is now.
 rm -f "$build/bench/floor_window.cpp"
 targets=(run_pair bare_core bare_window japanese_label_window startup_probe floor_window file_bench format_bench
-         pick_bench summary_bench sheet_bench sorami-check sorami-sheet)
+         pick_bench summary_bench sheet_bench list_read_split sorami-check sorami-sheet)
 cmake --build "$build" -j "${BENCH_JOBS:-8}" --target "${targets[@]}" >/dev/null
 
 # The window starts in a folder holding te.txt, as it does for a user.
@@ -161,6 +161,35 @@ done
 echo
 echo "many rooms in one process (copies of the example projects):"
 "$bin/summary_bench" 10000 5 2>/dev/null
+echo
+echo "sorami-check --summary as a whole process vs listing, reading and splitting the same files (bench/list_read_split):"
+# Rooms in folders of 100, copies of the example projects in turn.
+make_rooms() {
+    local dir=$1 count=$2 k=0
+    local cases=("$here"/tests/data/acceptance/cases/*/project.srm)
+    mkdir -p "$dir"
+    for ((k = 0; k < count; ++k)); do
+        mkdir -p "$dir/f$((k / 100))"
+        cp "${cases[$((k % ${#cases[@]}))]}" "$dir/f$((k / 100))/r$k.srm"
+    done
+}
+check=$build/sorami-check
+per_room_ms=()
+for rooms in 10000 100000; do
+    make_rooms "$work/rooms$rooms" "$rooms"
+    line=$("$bin/run_pair" -n "${BENCH_SUMMARY_RUNS:-11}" -w 1 -C "$work" --ok 0,1,2 \
+        "$check" --summary --jobs 1 "$work/rooms$rooms" --vs "$bin/list_read_split" "$work/rooms$rooms")
+    awk -v n="$rooms" '{ printf "%6d rooms, 1 job: %7.1f ms vs %7.1f ms x%.2f (goal <= 2.5 at 10,000), %.2f KB a room above the floor in memory (goal <= 2), peak %.1f MiB (goal <= 300 at 100,000)\n",
+                             n, $1, $2, $3, ($6 - $7) / n, $6 / 1024 }' <<<"$line"
+    per_room_ms+=("$(awk -v n="$rooms" '{ print $1 / n }' <<<"$line")")
+done
+awk -v a="${per_room_ms[0]}" -v b="${per_room_ms[1]}" 'BEGIN {
+    printf "time a room at 100,000 rooms vs at 10,000: x%.2f (goal <= 1.1)\n", b / a }'
+"$bin/run_pair" -n "${BENCH_SUMMARY_RUNS:-11}" -w 1 -C "$work" --ok 0,1,2 \
+    "$check" --summary --jobs 1 "$work/rooms10000" --vs "$check" --summary --jobs 8 "$work/rooms10000" |
+    awk -v p="$(nproc)" '{ printf " 10000 rooms, 8 jobs: %.1f ms, %.2f times faster than 1 job (%.1f ms) on %d processors (goal >= 5 on 8+)\n",
+                             $2, $3, $1, p }'
+rm -rf "$work/rooms10000" "$work/rooms100000"
 echo
 echo "the calculation sheet alone (rooms checked before it starts; callgrind counts the sheet only):"
 # Instructions of one sheet_bench run, as callgrind counts them.

@@ -143,5 +143,8 @@ struct TSummaryTotals
     int lawDiffers = 0; // classic basis: checks the law basis reverses or cannot judge
 };
 TSummaryTotals Totals(const QVector<TRoomResult> &rooms);
+// `room` counted into `totals`.
+void AddToTotals(TSummaryTotals &totals, const TRoomResult &room);
+TSummaryTotals &operator+=(TSummaryTotals &totals, const TSummaryTotals &more);
 
 } // namespace sorami

@@ -2,13 +2,18 @@
 
 namespace sorami {
 
-TRunTotals RunTotalsOf(const QVector<TRoomResult> &rooms)
+TRunTotals RunTotalsOf(const TSummaryTotals &counts, TBasis basis)
 {
     TRunTotals totals;
-    totals.counts = Totals(rooms);
-    totals.basis = rooms.isEmpty() ? TBasis::Classic : rooms.constFirst().basis;
-    totals.exitStatus = totals.counts.error > 0 ? 2 : totals.counts.ng > 0 ? 1 : 0;
+    totals.counts = counts;
+    totals.basis = basis;
+    totals.exitStatus = counts.error > 0 ? 2 : counts.ng > 0 ? 1 : 0;
     return totals;
+}
+
+TRunTotals RunTotalsOf(const QVector<TRoomResult> &rooms)
+{
+    return RunTotalsOf(Totals(rooms), rooms.isEmpty() ? TBasis::Classic : rooms.constFirst().basis);
 }
 
 } // namespace sorami

@@ -16,5 +16,7 @@ struct TRunTotals
 };
 
 TRunTotals RunTotalsOf(const QVector<TRoomResult> &rooms);
+// The same from the rooms' counts and the basis they were checked in.
+TRunTotals RunTotalsOf(const TSummaryTotals &counts, TBasis basis);
 
 } // namespace sorami

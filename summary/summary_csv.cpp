@@ -100,7 +100,23 @@ void AppendRow(QString &out, const QStringList &fields)
 
 } // namespace
 
-QByteArray SummaryCsv(const QVector<TRoomRow> &rows, bool advise)
+QByteArray SummaryCsvRow(const TRoomRow &row, bool advise)
+{
+    const TRoomResult &room = *row.result;
+    QStringList fields{TextCell(room.file), TextCell(room.building), TextCell(room.room),
+                       FloorAreaCell(room.floorAreaText)};
+    for (const TCheckKind kind : kCheckKinds)
+        AppendCheckCells(fields, row.Check(kind));
+    // 計算基準: the basis the figures were computed on.
+    fields << TextCell(row.statusWord) << ErrorCell(row)
+           << (advise ? TextCell(row.notes.join(QStringLiteral("\r\n"))) : QString())
+           << TextCell(BasisName(room.basis));
+    QString text;
+    AppendRow(text, fields);
+    return text.toUtf8();
+}
+
+void SummaryCsv(const QVector<QByteArray> &rows, const TByteSink &write)
 {
     QStringList heading{QStringLiteral("ファイル"), QStringLiteral("建物名"), QStringLiteral("部屋名"),
                         QStringLiteral("床面積")};
@@ -113,19 +129,20 @@ QByteArray SummaryCsv(const QVector<TRoomRow> &rows, bool advise)
 
     QString text;
     AppendRow(text, heading);
-    for (const TRoomRow &row : rows) {
-        const TRoomResult &room = *row.result;
-        QStringList fields{TextCell(room.file), TextCell(room.building), TextCell(room.room),
-                           FloorAreaCell(room.floorAreaText)};
-        for (const TCheckKind kind : kCheckKinds)
-            AppendCheckCells(fields, row.Check(kind));
-        // 計算基準: the basis the figures were computed on.
-        fields << TextCell(row.statusWord) << ErrorCell(row)
-               << (advise ? TextCell(row.notes.join(QStringLiteral("\r\n"))) : QString())
-               << TextCell(BasisName(room.basis));
-        AppendRow(text, fields);
-    }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    write(QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    for (const QByteArray &row : rows)
+        write(row);
+}
+
+QByteArray SummaryCsv(const QVector<TRoomRow> &rows, bool advise)
+{
+    QVector<QByteArray> texts;
+    texts.reserve(rows.size());
+    for (const TRoomRow &row : rows)
+        texts.append(SummaryCsvRow(row, advise));
+    QByteArray out;
+    SummaryCsv(texts, [&out](const QByteArray &bytes) { out += bytes; });
+    return out;
 }
 
 QByteArray SummaryCsv(const QVector<TRoomResult> &rooms, bool advise)

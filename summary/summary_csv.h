@@ -1,5 +1,6 @@
 #pragma once
 
+#include "summary/byte_sink.h"
 #include "summary/room_check.h"
 #include "summary/room_row.h"
 
@@ -17,6 +18,10 @@ namespace sorami {
 // @, a tab or a CR) starts with an apostrophe. With `advise` the 注意 column
 // holds the room's notes, one per line.
 QByteArray SummaryCsv(const QVector<TRoomRow> &rows, bool advise);
+// The same in parts: one room's row in UTF-8, ending in CR LF, and the
+// summary of such rows handed to `write` piece by piece, so a room can be laid out as soon as it is checked.
+QByteArray SummaryCsvRow(const TRoomRow &row, bool advise);
+void SummaryCsv(const QVector<QByteArray> &rows, const TByteSink &write);
 // The same from the rooms themselves.
 QByteArray SummaryCsv(const QVector<TRoomResult> &rooms, bool advise = false);
 

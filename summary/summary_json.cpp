@@ -327,26 +327,54 @@ QString RoomObject(const TRoomRow &row, const QString &indent, bool advise)
 
 } // namespace
 
-QByteArray SummaryJson(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise)
+QByteArray SummaryJsonRoom(const TRoomRow &row, bool advise)
 {
-    QStringList roomObjects;
-    for (const TRoomRow &row : rows)
-        roomObjects.append(RoomObject(row, QStringLiteral("  "), advise));
-    const QString json = JsonObject()
+    return RoomObject(row, QStringLiteral("  "), advise).toUtf8();
+}
+
+void SummaryJson(const QVector<QByteArray> &rooms, const TRunTotals &totals, const TByteSink &write)
+{
+    // The run's object laid out as JsonObject lays it out, the rooms'
+    // UTF-8 spliced in where "rooms" stands rather than decoded again.
+    const QString head = JsonObject()
                              .Text("program", QStringLiteral("sorami-check"))
                              .Text("version", QLatin1String(kVersionText))
                              .Text("basis", totals.basis == TBasis::Law ? QStringLiteral("law")
                                                                         : QStringLiteral("classic"))
-                             .Raw("rooms", JsonArray(roomObjects, QString()))
-                             .Raw("totals", JsonObject()
-                                                .Integer("rooms", totals.counts.rooms)
-                                                .Integer("ok", totals.counts.ok)
-                                                .Integer("ng", totals.counts.ng)
-                                                .Integer("error", totals.counts.error)
-                                                .Integer("lawDiffers", totals.counts.lawDiffers)
-                                                .ToJson())
-                             .ToJson();
-    return json.toUtf8() + '\n';
+                             .ToJson()
+                             .chopped(1)
+        + QStringLiteral(", \"rooms\": ");
+    const QString tail = QStringLiteral(", \"totals\": ")
+        + JsonObject()
+              .Integer("rooms", totals.counts.rooms)
+              .Integer("ok", totals.counts.ok)
+              .Integer("ng", totals.counts.ng)
+              .Integer("error", totals.counts.error)
+              .Integer("lawDiffers", totals.counts.lawDiffers)
+              .ToJson()
+        + QStringLiteral("}\n");
+    write(head.toUtf8());
+    if (rooms.isEmpty()) {
+        write(QByteArrayLiteral("[]"));
+    } else {
+        for (qsizetype i = 0; i < rooms.size(); ++i) {
+            write(i == 0 ? QByteArrayLiteral("[\n  ") : QByteArrayLiteral(",\n  "));
+            write(rooms.at(i));
+        }
+        write(QByteArrayLiteral("\n]"));
+    }
+    write(tail.toUtf8());
+}
+
+QByteArray SummaryJson(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise)
+{
+    QVector<QByteArray> rooms;
+    rooms.reserve(rows.size());
+    for (const TRoomRow &row : rows)
+        rooms.append(SummaryJsonRoom(row, advise));
+    QByteArray out;
+    SummaryJson(rooms, totals, [&out](const QByteArray &bytes) { out += bytes; });
+    return out;
 }
 
 QByteArray SummaryJson(const QVector<TRoomResult> &rooms, bool advise)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "summary/byte_sink.h"
 #include "summary/room_check.h"
 #include "summary/room_row.h"
 #include "summary/run_totals.h"
@@ -18,6 +19,10 @@ namespace sorami {
 // exact figures; a check it cannot judge has "verdict": "error".
 // With `advise`, each room also has "advisories": [{check, article, text}].
 QByteArray SummaryJson(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise);
+// The same in parts: one room's object in UTF-8, and the summary of such
+// objects handed to `write` piece by piece, so a room can be laid out as soon as it is checked.
+QByteArray SummaryJsonRoom(const TRoomRow &row, bool advise);
+void SummaryJson(const QVector<QByteArray> &rooms, const TRunTotals &totals, const TByteSink &write);
 // The same from the rooms themselves.
 QByteArray SummaryJson(const QVector<TRoomResult> &rooms, bool advise = false);
 

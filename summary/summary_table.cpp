@@ -105,57 +105,75 @@ int DisplayWidth(const QString &text)
     return width;
 }
 
-QString SummaryTable(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise)
+TTableRoom SummaryTableRoom(const TRoomRow &row, bool advise)
 {
-    QList<QStringList> lines;
-    QStringList heading{QStringLiteral("ファイル"), QStringLiteral("建物名"), QStringLiteral("部屋名"),
-                        QStringLiteral("床面積")};
-    for (const TCheckKind kind : kCheckKinds)
-        heading.append(CheckTitle(kind) + QStringLiteral(" 必要/合計"));
-    lines.append(heading);
-    for (const TRoomRow &row : rows)
-        lines.append(RoomCells(row));
-
+    TTableRoom room;
+    room.cells = RoomCells(row);
     // The last cell of a line is never padded, so it sets no width: a long
     // error text does not push the other rooms' columns apart.
-    QList<QVector<int>> cellWidths;
-    cellWidths.reserve(lines.size());
-    QVector<int> widths;
-    for (const QStringList &cells : lines) {
-        QVector<int> &own = cellWidths.emplace_back();
-        for (qsizetype i = 0; i + 1 < cells.size(); ++i) {
-            own.append(DisplayWidth(cells.at(i)));
+    for (qsizetype i = 0; i + 1 < room.cells.size(); ++i)
+        room.widths.append(DisplayWidth(room.cells.at(i)));
+    AppendLawLines(room.below, row);
+    AppendToPassLine(room.below, row);
+    if (advise) {
+        for (const QString &note : row.notes)
+            room.below += QStringLiteral("    注意 ") + note + u'\n';
+    }
+    return room;
+}
+
+void SummaryTable(const QVector<TTableRoom> &rooms, const TRunTotals &totals, const TByteSink &write)
+{
+    TTableRoom heading;
+    heading.cells = QStringList{QStringLiteral("ファイル"), QStringLiteral("建物名"), QStringLiteral("部屋名"),
+                                QStringLiteral("床面積")};
+    for (const TCheckKind kind : kCheckKinds)
+        heading.cells.append(CheckTitle(kind) + QStringLiteral(" 必要/合計"));
+    for (qsizetype i = 0; i + 1 < heading.cells.size(); ++i)
+        heading.widths.append(DisplayWidth(heading.cells.at(i)));
+
+    QVector<int> widths = heading.widths;
+    for (const TTableRoom &room : rooms) {
+        for (qsizetype i = 0; i < room.widths.size(); ++i) {
             if (widths.size() <= i)
                 widths.append(0);
-            widths[i] = std::max(widths[i], own.at(i));
+            widths[i] = std::max(widths[i], room.widths.at(i));
         }
     }
-    QString out;
-    for (qsizetype n = 0; n < lines.size(); ++n) {
-        const QStringList &cells = lines.at(n);
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            out += cells.at(i);
-            if (i + 1 < cells.size())
-                out += QString(widths.at(i) - cellWidths.at(n).at(i) + 2, u' ');
+    // A room at a time, so the table is never held whole.
+    QString line;
+    const auto append = [&](const TTableRoom &room) {
+        line.resize(0);
+        for (qsizetype i = 0; i < room.cells.size(); ++i) {
+            line += room.cells.at(i);
+            if (i + 1 < room.cells.size())
+                line += QString(widths.at(i) - room.widths.at(i) + 2, u' ');
         }
-        out += u'\n';
-        if (n == 0)
-            continue;
-        const TRoomRow &row = rows.at(n - 1);
-        AppendLawLines(out, row);
-        AppendToPassLine(out, row);
-        if (advise) {
-            for (const QString &note : row.notes)
-                out += QStringLiteral("    注意 ") + note + u'\n';
-        }
-    }
-    out += QStringLiteral("計 %1 室: ＯＫ %2, ＮＧ %3, エラー %4 （%5）\n")
-               .arg(totals.counts.rooms)
-               .arg(totals.counts.ok)
-               .arg(totals.counts.ng)
-               .arg(totals.counts.error)
-               .arg(BasisName(totals.basis));
-    return out;
+        line += u'\n';
+        line += room.below;
+        write(line.toUtf8());
+    };
+    append(heading);
+    for (const TTableRoom &room : rooms)
+        append(room);
+    write(QStringLiteral("計 %1 室: ＯＫ %2, ＮＧ %3, エラー %4 （%5）\n")
+              .arg(totals.counts.rooms)
+              .arg(totals.counts.ok)
+              .arg(totals.counts.ng)
+              .arg(totals.counts.error)
+              .arg(BasisName(totals.basis))
+              .toUtf8());
+}
+
+QString SummaryTable(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise)
+{
+    QVector<TTableRoom> rooms;
+    rooms.reserve(rows.size());
+    for (const TRoomRow &row : rows)
+        rooms.append(SummaryTableRoom(row, advise));
+    QByteArray out;
+    SummaryTable(rooms, totals, [&out](const QByteArray &bytes) { out += bytes; });
+    return QString::fromUtf8(out);
 }
 
 QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise)

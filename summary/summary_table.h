@@ -1,10 +1,13 @@
 #pragma once
 
+#include "summary/byte_sink.h"
 #include "summary/room_check.h"
 #include "summary/room_row.h"
 #include "summary/run_totals.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace sorami {
@@ -21,6 +24,18 @@ int DisplayWidth(const QString &text);
 // ends in "※", and a line under the room gives the law basis's finding.
 // With `advise`, each room's notes follow it, one line each.
 QString SummaryTable(const QVector<TRoomRow> &rows, const TRunTotals &totals, bool advise);
+
+// One room's part of the table, laid out as soon as the room is checked:
+// its cells, the widths of all but the last, and the lines under it.
+struct TTableRoom
+{
+    QStringList cells;
+    QVector<int> widths;
+    QString below;
+};
+TTableRoom SummaryTableRoom(const TRoomRow &row, bool advise);
+// The table of such parts, in UTF-8, handed to `write` a line or a room at a time.
+void SummaryTable(const QVector<TTableRoom> &rooms, const TRunTotals &totals, const TByteSink &write);
 // The same from the rooms themselves.
 QString SummaryTable(const QVector<TRoomResult> &rooms, bool advise = false);
 

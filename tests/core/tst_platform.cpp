@@ -162,6 +162,37 @@ private slots:
         QCOMPARE(DecodeAnsi(QByteArray("ab\x82")), u"ab\uFFFD"_s);
     }
 
+    // Decoding a whole file at once gives what decoding it line by line does.
+    void decodeLinesAsEachLine_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("breaks only") << QByteArray("\r\n\r\n\n\r\r");
+        QTest::newRow("japanese lines") << QByteArray("\x8d\xcc\x8c\xf5\r\n\x91\x8b 1.2\r\nW1\r\n");
+        QTest::newRow("trail byte in the ascii range") << QByteArray("\x83\x41\x83\x42\r\n\x83\x5c\r\n");
+        QTest::newRow("lead byte before CR LF") << QByteArray("a\x82\r\nb\r\n");
+        QTest::newRow("lead byte before a lone CR") << QByteArray("a\x82\rb");
+        QTest::newRow("lead byte before a lone LF") << QByteArray("\x91\nx\x91\n");
+        QTest::newRow("lead byte at the end") << QByteArray("ab\r\n\x82");
+        QTest::newRow("bad bytes") << QByteArray("\x80\xa0\xfd\xfe\xff\r\n\x85\x40\r\n");
+        QTest::newRow("no break at the end") << QByteArray("\x91\x8b\r\n\x91\x8b");
+    }
+    void decodeLinesAsEachLine()
+    {
+        QFETCH(QByteArray, bytes);
+        QString lineByLine;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= bytes.size(); ++i) {
+            if (i < bytes.size() && bytes.at(i) != '\r' && bytes.at(i) != '\n')
+                continue;
+            lineByLine += DecodeAnsi(QByteArrayView(bytes).sliced(start, i - start));
+            if (i < bytes.size())
+                lineByLine += QLatin1Char(bytes.at(i));
+            start = i + 1;
+        }
+        QCOMPARE(DecodeAnsiLines(bytes), lineByLine);
+    }
+
     void atomicWriteReplacesAndFailuresKeepOldFile()
     {
         QTemporaryDir dir;
