@@ -115,8 +115,10 @@ void FileFigures(int fittingRows, int repeats, const QString &folder)
     const TRoomProject doc = RoomWithRows(fittingRows);
     const QString path = folder + QStringLiteral("/room.srm");
     const QString plainPath = folder + QStringLiteral("/plain.srm");
-    WriteProjectFile(doc, path);
     const QByteArray bytes = ProjectFileBytes(doc);
+    // Written from its bytes: the program refuses to save a file over the
+    // readers' limit, but such a file can still reach the reader.
+    WriteFileAtomically(path, bytes);
     TRoomProject opened = StartupProject();
     // A file the reader refuses is a figure too, not the end of the run.
     try {
@@ -228,7 +230,7 @@ int RunStep(int argc, char *argv[])
     if (step == "idle")
         return 0;
     if (step == "make" && argc == 4) {
-        WriteProjectFile(RoomWithRows(std::atoi(argv[2])), QString::fromLocal8Bit(argv[3]));
+        WriteFileAtomically(QString::fromLocal8Bit(argv[3]), ProjectFileBytes(RoomWithRows(std::atoi(argv[2]))));
         return 0;
     }
     if (step == "read" && argc == 3) {
