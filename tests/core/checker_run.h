@@ -1,6 +1,6 @@
 #pragma once
 
-// sorami-check as a process, for the tests of its command line.
+// sorami-check and other programs as processes, for the tests of their command lines.
 
 #include <QByteArray>
 #include <QProcess>
@@ -19,9 +19,11 @@ struct TRun
 // Runs `program` with `args` in `workDir` (the current folder when empty),
 // its standard input empty and its standard output into `stdoutFile` when given.
 inline TRun RunProgram(const QString &program, const QStringList &args, const QString &workDir = {},
-                       const QString &stdoutFile = {})
+                       const QString &stdoutFile = {},
+                       const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(env);
     if (!workDir.isEmpty())
         p.setWorkingDirectory(workDir);
     if (!stdoutFile.isEmpty())

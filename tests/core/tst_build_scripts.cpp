@@ -1,5 +1,6 @@
 // What a developer's first commands do: the run command builds the program
 // (not the tests) and refuses to start a window where there is no display.
+#include "checker_run.h"
 #include "test_files.h"
 
 #include <QDir>
@@ -14,28 +15,6 @@ using namespace sorami::test;
 namespace {
 
 const QString kSource = QStringLiteral(SORAMI_SOURCE_DIR);
-
-struct TRun
-{
-    int exit = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-TRun Run(const QString &program, const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
-{
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setStandardInputFile(QProcess::nullDevice());
-    p.start(program, args);
-    TRun run;
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exit = p.exitCode();
-    run.out = p.readAllStandardOutput();
-    run.err = p.readAllStandardError();
-    return run;
-}
 
 } // namespace
 
@@ -54,11 +33,11 @@ void TestBuildScripts::appPresetBuildsTheProgramOnly()
 {
     QTemporaryDir build;
     QVERIFY(build.isValid());
-    const TRun configure = Run(QStringLiteral(SORAMI_CMAKE),
+    const TRun configure = RunProgram(QStringLiteral(SORAMI_CMAKE),
                                {QStringLiteral("-S"), kSource, QStringLiteral("--preset"), QStringLiteral("app"),
                                 QStringLiteral("-B"), build.path()});
     QVERIFY2(configure.exit == 0, configure.err.constData());
-    const TRun commands = Run(QStringLiteral(SORAMI_NINJA),
+    const TRun commands = RunProgram(QStringLiteral(SORAMI_NINJA),
                               {QStringLiteral("-C"), build.path(), QStringLiteral("-t"), QStringLiteral("commands"),
                                QStringLiteral("all")});
     QVERIFY2(commands.exit == 0, commands.err.constData());
@@ -92,7 +71,7 @@ void TestBuildScripts::runRefusesWithoutADisplay()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    const TRun result = Run(QStringLiteral("bash"), {run}, env);
+    const TRun result = RunProgram(QStringLiteral("bash"), {run}, {}, {}, env);
     QCOMPARE(result.exit, 1);
     QVERIFY2(result.err.startsWith("run.sh: no display"), result.err.constData());
     QVERIFY(!QFile::exists(tree.filePath(QStringLiteral("setup-ran"))));
