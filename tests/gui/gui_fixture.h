@@ -126,6 +126,10 @@ private:
 
 // The sample catalogue: W1, W2, W3, D1, T1, AW1.
 QByteArray SampleCatalogue();
+// The sample's pick positions of W1, W2 and T1.
+constexpr int kW1 = 0;
+constexpr int kW2 = 1;
+constexpr int kT1 = 4;
 
 // A control of the window by its name; aborts the test program when the
 // window has none, since every later step would be meaningless.

@@ -281,10 +281,6 @@ void ChooseRadio(const QWidget &window, const QString &groupName, int index)
 
 void EnterDaylightExample(const QWidget &w)
 {
-    // The sample's pick positions of W1, W2 and T1.
-    constexpr int kW1 = 0;
-    constexpr int kW2 = 1;
-    constexpr int kT1 = 4;
     SetText(w, QStringLiteral("Edit1"), QStringLiteral("Bldg"));
     SetText(w, QStringLiteral("Edit63"), QStringLiteral("洋室1"));
     SetText(w, QStringLiteral("Edit2"), QStringLiteral("12.5"));

@@ -17,12 +17,6 @@ using namespace sorami::test;
 
 namespace {
 
-// The sample's pick positions.
-constexpr int kW1 = 0;
-constexpr int kW2 = 1;
-constexpr int kT1 = 4;
-
-
 const QStringList kDaylightRecord = {
     QStringLiteral("建物名：Bldg"),
     QStringLiteral("○採光算定（部屋名：洋室1）"),

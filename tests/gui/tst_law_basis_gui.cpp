@@ -26,11 +26,6 @@ using namespace sorami::test;
 
 namespace {
 
-// The sample's pick positions.
-constexpr int kW1 = 0;
-constexpr int kW2 = 1;
-constexpr int kT1 = 4;
-
 const QString kLawTitle = QStringLiteral("Sorami 0.06 ［法令の規定どおり］");
 const QString kRoomNotice = QStringLiteral("※ 法令の規定どおりでは ＮＧ（必要 3 ㎡ ＞ 合計 2.1 ㎡）：縁側・天窓の倍率は制限の後に乗じる"
                                            "（令第20条第2項）、割合 1/7 を端数なしで計算（令第19条第3項）");
