@@ -191,7 +191,11 @@ void TForm1::WriteDocument(const TRoomProject &doc)
 
 void TForm1::EditDocument(const std::function<void(TRoomProject &)> &change)
 {
-    TRoomProject doc = ReadDocument();
+    EditDocument(ReadDocument(), change);
+}
+
+void TForm1::EditDocument(TRoomProject doc, const std::function<void(TRoomProject &)> &change)
+{
     try {
         change(doc);
     } catch (const SoramiError &) {

@@ -71,6 +71,8 @@ private:
     // Reads the document, applies `change` and shows the result, also the
     // part that was changed before an error stopped it.
     void EditDocument(const std::function<void(TRoomProject &)> &change);
+    // The same from `doc`, a document just read from the controls.
+    void EditDocument(TRoomProject doc, const std::function<void(TRoomProject &)> &change);
     TCalcLog ReadLog() const;
     void WriteLog(const TCalcLog &log);
     void ApplyOuterSize(const QSize &outer);

@@ -54,7 +54,7 @@ void TForm1::CalculateInBasis(int page, Calc &classic, Law &lawRecord, Law (*law
     }
     TPlatformPrompter prompter(*m_platform, this);
     // A calculation that stops on an error keeps both records and the notice.
-    EditDocument([&classic, &prompter, calculate](TRoomProject &doc) { calculate(doc, classic, prompter); });
+    EditDocument(snapshot, [&classic, &prompter, calculate](TRoomProject &doc) { calculate(doc, classic, prompter); });
     lawRecord = law;
     SetNotice(page, CompareBases(classic, law).notice);
 }
