@@ -52,7 +52,7 @@ TCatalogueMemory ReadCatalogueFile(TFittingList &list, const QString &path)
     return {list.rows, StampOfBytes(bytes), clean};
 }
 
-TCatalogueMemory WriteCatalogueFile(const TFittingList &list, const QString &path, QString *keptAs)
+TCatalogueMemory WriteCatalogueFile(const TFittingList &list, const QString &path, TKeptWrite *kept)
 {
     std::optional<QByteArray> bytes = CatalogueBytes(list);
     TKeptWrite write;
@@ -64,8 +64,8 @@ TCatalogueMemory WriteCatalogueFile(const TFittingList &list, const QString &pat
         write = WriteLinesKeepingBackups(path, lines, kCatalogueBackups);
         bytes = EncodeLines(lines);
     }
-    if (keptAs)
-        *keptAs = write.backup;
+    if (kept)
+        *kept = write;
     return {list.rows, StampOfBytes(*bytes), true};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fittings/fitting_list.h"
+#include "platform/file_io.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,13 +46,13 @@ struct TCatalogueMemory
 // LoadCatalogue, remembering what was read; throws as LoadCatalogue does.
 TCatalogueMemory ReadCatalogueFile(TFittingList &list, const QString &path);
 // How many numbered backups of replaced catalogues stay beside the file.
-inline constexpr int kCatalogueBackups = 9;
+inline constexpr int kCatalogueBackups = kNumberedBackups;
 
 // WriteCatalogue, remembering what was written; throws as WriteCatalogue
 // does. A file that already holds these lines is left alone; one that is
-// replaced is kept first as a numbered backup, whose full path goes to
-// `keptAs` (empty when nothing was replaced).
-TCatalogueMemory WriteCatalogueFile(const TFittingList &list, const QString &path, QString *keptAs = nullptr);
+// replaced is kept first as a numbered backup; `kept` says which, and
+// which older backups went.
+TCatalogueMemory WriteCatalogueFile(const TFittingList &list, const QString &path, TKeptWrite *kept = nullptr);
 // A file that was not there when the list was shown.
 TCatalogueMemory MissingCatalogue(const TFittingList &list);
 

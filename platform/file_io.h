@@ -49,7 +49,11 @@ struct TKeptWrite
 {
     bool written = false; // false: the file held exactly these bytes already
     QString backup;       // the old file's backup, full path; empty when there was no old file
+    QStringList removed;  // older backups removed to keep the count, full paths
 };
+
+// How many numbered backups of a replaced file stay beside it.
+inline constexpr int kNumberedBackups = 9;
 
 // As WriteLinesAtomically, but a file that holds exactly these bytes is
 // left alone, and an old file that is replaced is kept first as a numbered

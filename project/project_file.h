@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/file_io.h"
 #include "project/room_project.h"
 
 #include <QByteArray>
@@ -19,6 +20,10 @@ QByteArray ProjectFileBytes(const TRoomProject &doc);
 // Writes the lines to `path` atomically; throws the file-creation error,
 // also for a field holding a CR or LF, which would break the line structure.
 void WriteProjectFile(const TRoomProject &doc, const QString &path);
+// The same for a file the user may have made: a file holding exactly these
+// bytes is left alone, and an old one that is replaced is kept first as its
+// numbered backup, as te.txt is.
+TKeptWrite WriteProjectFileKeepingBackups(const TRoomProject &doc, const QString &path);
 
 // Parses the whole file into a copy of `current` (what 開く does to the
 // document, the fitting list and the pick list), all or nothing: throws

@@ -67,4 +67,9 @@ void WriteProjectFile(const TRoomProject &doc, const QString &path)
     WriteReadableLinesAtomically(path, ProjectFileLines(doc));
 }
 
+TKeptWrite WriteProjectFileKeepingBackups(const TRoomProject &doc, const QString &path)
+{
+    return WriteLinesKeepingBackups(path, ProjectFileLines(doc), kNumberedBackups);
+}
+
 } // namespace sorami

@@ -355,19 +355,19 @@ void TForm1::FormClose()
     const TFittingList list = ReadDocument().fittings;
     if (!RewriteAtClose(m_catalogue, list, StampOfFile(m_tefile)))
         return;
-    QString backup;
+    TKeptWrite backup;
     m_catalogue = WriteCatalogueFile(list, m_tefile, &backup);
     // Said while the window is still there.
     TellCatalogueBackup(backup);
 }
 
-void TForm1::TellCatalogueBackup(const QString &backup)
+void TForm1::TellCatalogueBackup(const TKeptWrite &backup)
 {
-    if (backup.isEmpty() || m_backupTold)
+    if (backup.backup.isEmpty() || m_backupTold)
         return;
     m_backupTold = true;
     m_platform->InformationBox(this, m_tefile + QStringLiteral(" を書き換えました。前の建具リストは ")
-                                         + QDir::toNativeSeparators(backup) + QStringLiteral(" に残してあります。"));
+                                         + QDir::toNativeSeparators(backup.backup) + QStringLiteral(" に残してあります。"));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -79,8 +79,8 @@ private:
     // The tab `step` pages on, round the ends.
     void StepPage(int step);
     // The first time in this window that te.txt was replaced, says where
-    // the old catalogue is now (`backup`, empty when nothing was replaced).
-    void TellCatalogueBackup(const QString &backup);
+    // the old catalogue is now (nothing when nothing was replaced).
+    void TellCatalogueBackup(const TKeptWrite &backup);
 
     // 計算基準: the title and the checked item show the basis in force.
     void ShowBasis();

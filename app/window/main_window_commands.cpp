@@ -159,7 +159,7 @@ void TForm1::OpenProjectPath(const QString &path)
     // The panels keep the file's texts; the notices are for its inputs.
     RecomputeNotices();
     GoBackToFolder(m_startupFolder);
-    QString backup;
+    TKeptWrite backup;
     m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile, &backup);
     m_keepCatalogue = false;
     TellCatalogueBackup(backup);
@@ -287,7 +287,7 @@ void TForm1::Button17Click()
     // The rows stay as they are, so the block can go before anything fails.
     m_grid->selectOnlyRow(m_grid->currentRow());
     GoBackToFolder(m_startupFolder);
-    QString backup;
+    TKeptWrite backup;
     EditDocument([this, &backup](TRoomProject &doc) {
         DropPicks(doc, true);
         RebuildPickList(doc.fittings);
