@@ -185,6 +185,11 @@ private slots:
             << 0 << QByteArray();
         QTest::newRow("a fault after --help") << QStringList{u"--help"_s, u"--frobnicate"_s} << 2
                                               << u"不明なオプションです: --frobnicate"_s.toUtf8() + usage;
+        QTest::newRow("--jobs 1024 is the most")
+            << QStringList{u"--summary"_s, u"--jobs"_s, u"1024"_s, u"no-checks.srm"_s} << 0 << QByteArray();
+        QTest::newRow("--jobs above 1024")
+            << QStringList{u"--summary"_s, u"--jobs=1025"_s, u"no-checks.srm"_s} << 2
+            << u"--jobs には 1 から 1024 までの整数を指定してください: 1025"_s.toUtf8() + usage;
     }
 
     void commandLine()

@@ -231,6 +231,12 @@ QList<SingleRowCase> SingleRowCases()
          {.pick = kA, .d = u"0.265625"_s, .h = u"1"_s, .quantity = u"1"_s},
          {.panel = u"0.11"_s, .line = u"1×0.1×1.13×1=0.11(㎡)…A×1[(0.265625/1×8-1)]"_s,
           .verdict = u"必要採光面積=1×0.14=0.14㎡＞採光面積∑=0.11 ㎡ → ＮＧ"_s}},
+        // 6 × 1 / 3 − 1.4 = 0.6, which the distance leaves as it is.
+        {"住居系 road raises 0.6 to 1",
+         {.zoning = 0, .ratio = 1, .floor = u"10"_s},
+         {.pick = kW2, .d = u"1"_s, .h = u"3"_s, .road = true, .quantity = u"1"_s},
+         {.panel = u"1.08"_s, .line = u"0.9×1.2×1×1=1.08(㎡)…W2×1[(1/3×6-1.4)]"_s,
+          .verdict = u"必要採光面積=10×0.14=1.4㎡＞採光面積∑=1.08 ㎡ → ＮＧ"_s}},
     };
 }
 

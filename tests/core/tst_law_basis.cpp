@@ -492,6 +492,24 @@ QList<TBasisCase> BasisCases()
           {1},
           kFactorReason,
           u"※ 法令の規定どおりでは ＮＧ（必要 1 ㎡ ＞ 合計 0.7 ㎡）：縁側・天窓の倍率は制限の後に乗じる（令第20条第2項）"_s}},
+        // A factor on a value that no limit moves, on two of a fitting whose
+        // single area would round down further: the order moves nothing.
+        {"縁側 × 2, value 0.6 that no limit moves",
+         kDaylight,
+         Daylight(u"10"_s, 0, 0, {{0, kWide297, u"1"_s, u"3"_s, 1, false, u"2"_s}}),
+         {{u"2"_s, u"2.49"_s, u"2.49"_s, u"ＯＫ"_s},
+          {u"2"_s, u"2.49"_s, u"2.49"_s, u"ＯＫ"_s},
+          {},
+          QString(),
+          QString()}},
+        {"天窓 × 2, value 0.15 that no limit moves",
+         kDaylight,
+         Daylight(u"10"_s, 0, 0, {{0, kWide297, u"3.1"_s, u"12"_s, 2, false, u"2"_s}}),
+         {{u"2"_s, u"2.67"_s, u"2.67"_s, u"ＯＫ"_s},
+          {u"2"_s, u"2.67"_s, u"2.67"_s, u"ＯＫ"_s},
+          {},
+          QString(),
+          QString()}},
     };
 }
 
@@ -523,6 +541,7 @@ private slots:
     void panelsAndVerdictLines();
     void panelsChangeNothingElse();
     void records();
+    void fireRoomRecord();
     void cannotJudgeRecord();
     void allThreeInOneCall();
 };
@@ -595,6 +614,10 @@ void TestLawBasis::panelsAndVerdictLines()
              u"必要換気面積=max(5×1/10,0.8)=0.8㎡＞換気面積∑=0.6 ㎡ → ＮＧ"_s);
     QCOMPARE(LawVent(Vent(u"5"_s, true, {{0, kWide06}})).requirementText,
              u"床面積 5 × 1/10 = 0.5 → 0.8（0.8 ㎡ 以上）"_s);
+    // Above 0.8 ㎡ the minimum plays no part: the line is the plain 1/10.
+    QCOMPARE(LawVerdictLine(LawVent(Vent(u"24.5"_s, true, {{0, kW1}}))),
+             u"必要換気面積=24.5×1/10=2.45㎡＞換気面積∑=1.52 ㎡ → ＮＧ"_s);
+    QCOMPARE(LawVent(Vent(u"24.5"_s, true, {{0, kW1}})).requirementText, u"床面積 24.5 × 1/10 = 2.45"_s);
     QCOMPARE(LawVerdictLine(LawVent(Vent(u"24.5"_s, false, {{0, kW1}}))),
              u"必要換気面積=24.5×1/20=1.23㎡≦換気面積∑=1.52 ㎡ → ＯＫ"_s);
     QCOMPARE(LawVerdictLine(LawSmoke(Smoke(u"24.5"_s, {{0, kW1}}))),
@@ -680,6 +703,25 @@ void TestLawBasis::records()
                                      QString(),
                                      QString(),
                                  }));
+}
+
+// A fire-use room above 0.8 ㎡: the record's verdict line is the plain 1/10.
+void TestLawBasis::fireRoomRecord()
+{
+    TRoomProject doc = Vent(u"24.5"_s, true, {{0, kW1}});
+    doc.roomName = u"台所"_s;
+    const TLawVentResult law = LawVent(doc);
+    ShowLawPanels(law, doc);
+    QCOMPARE(Lines([&](TCalcLog &log) { CommitLawVent(law, doc, log); }),
+             (QStringList{
+                 u"○換気算定（部屋名：台所）［法令の規定どおり］"_s,
+                 u"1.8×1.69×0.5×1=1.52(㎡)…W1"_s,
+                 u"換気面積∑=1.52㎡"_s,
+                 QString(),
+                 u"必要換気面積=24.5×1/10=2.45㎡＞換気面積∑=1.52 ㎡ → ＮＧ"_s,
+                 QString(),
+                 QString(),
+             }));
 }
 
 void TestLawBasis::cannotJudgeRecord()

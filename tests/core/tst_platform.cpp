@@ -15,6 +15,8 @@
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -69,6 +71,43 @@ QString ReadPipeMessage(const QString &path)
     writer.join();
     return message;
 }
+
+// One page of a file whose path is thousands of bytes long, mapped at so
+// many places that /proc/self/maps, whose stat size is 0, lists about half
+// as much again as kReadLimit.
+class TLongMapsListing final
+{
+public:
+    explicit TLongMapsListing(const QString &folder)
+    {
+        QString path = folder;
+        for (int i = 0; i < 12; ++i)
+            path += u'/' + QString(240, QChar(u'a' + i));
+        QDir().mkpath(path);
+        path += u"/page"_s;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite) || !file.resize(4096))
+            return;
+        const qsizetype count = (kReadLimit + kReadLimit / 2) / path.size();
+        for (qsizetype i = 0; i < count; ++i) {
+            // Each at offset 0: neighbours do not merge into one line.
+            void *at = ::mmap(nullptr, 4096, PROT_READ, MAP_PRIVATE, file.handle(), 0);
+            if (at == MAP_FAILED)
+                break;
+            m_pages.append(at);
+        }
+    }
+    ~TLongMapsListing()
+    {
+        for (void *at : m_pages)
+            ::munmap(at, 4096);
+    }
+    TLongMapsListing(const TLongMapsListing &) = delete;
+    TLongMapsListing &operator=(const TLongMapsListing &) = delete;
+
+private:
+    QList<void *> m_pages;
+};
 
 unsigned ModeOf(const QString &path)
 {
@@ -233,6 +272,8 @@ private slots:
         QTest::newRow("folder") << u"folder"_s << u"アクセスが拒否されました。"_s;
         QTest::newRow("one byte over the limit") << u"large"_s << u"ファイルが大きすぎます (上限 8 MB)。"_s;
         QTest::newRow("missing") << u"missing"_s << u"指定されたファイルが見つかりません。"_s;
+        // Read up to the limit, whatever the file's stat size said.
+        QTest::newRow("over the limit, stat size 0") << u"understated"_s << u"ファイルが大きすぎます (上限 8 MB)。"_s;
     }
 
     void readerRefusesWhatIsNoFile()
@@ -240,7 +281,11 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        const QString path = kind == u"device" ? u"/dev/null"_s : dir.filePath(u"te.txt"_s);
+        QString path = dir.filePath(u"te.txt"_s);
+        if (kind == u"device")
+            path = u"/dev/null"_s;
+        if (kind == u"understated")
+            path = u"/proc/self/maps"_s;
         if (kind == u"fifo")
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         if (kind == u"link to device")
@@ -250,6 +295,16 @@ private slots:
         if (kind == u"large") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(kReadLimit + 1));
+        }
+        std::unique_ptr<TLongMapsListing> listing;
+        if (kind == u"understated") {
+            if (!QFileInfo::exists(path))
+                QSKIP("no /proc");
+            listing = std::make_unique<TLongMapsListing>(dir.path());
+            QCOMPARE(QFileInfo(path).size(), 0);
+            QFile whole(path);
+            QVERIFY(whole.open(QIODevice::ReadOnly));
+            QVERIFY(whole.readAll().size() > kReadLimit);
         }
         const QString message = kind == u"fifo" ? ReadPipeMessage(path) : ErrorOf([&] { ReadFileBytes(path); });
         QCOMPARE(message, OpenError(path, reason));

@@ -327,6 +327,32 @@ private slots:
         QCOMPARE(plainRecords.value(1).size(), plainRecords.at(0).size());
     }
 
+    // JSON and CSV give the stored doubles as digits that read back to
+    // them, however many that takes.
+    void figuresReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("project");
+        QTest::addColumn<QString>("required");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("a required area of 16 digits")
+            << RoomFile(u"vent"_s, u"12345678901234568"_s, {TRow{kV}}) << u"617283945061728.4"_s << u"0.86"_s;
+        QTest::newRow("a stored sum of 2.3200000000000003")
+            << CaseFile(u"ex_vent_worked"_s) << u"1.23"_s << u"2.3200000000000003"_s;
+    }
+    void figuresReadBack()
+    {
+        QFETCH(QByteArray, project);
+        QFETCH(QString, required);
+        QFETCH(QString, total);
+        const TRoomResult room = CheckRoomBytes(project, u"room.srm"_s);
+        QCOMPARE(room.checks.size(), 1);
+        QCOMPARE(CsvCell(room, u"換気必要面積"_s), required);
+        QCOMPARE(CsvCell(room, u"換気面積合計"_s), total);
+        const QByteArray json = SummaryJson({room});
+        const QByteArray figures = "\"required\": " + required.toUtf8() + ", \"total\": " + total.toUtf8() + ',';
+        QVERIFY2(json.contains(figures), json.constData());
+    }
+
     // A floor area that reads as a number is a plain number; any other text
     // is a text cell.
     void csvFloorArea_data()

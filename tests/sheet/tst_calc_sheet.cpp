@@ -510,6 +510,64 @@ private slots:
         QCOMPARE(next.at(4), u"■ 採光（続き）"_s);
     }
 
+    // The ratios 1/10 and 1/20 each with their own use, heading and
+    // articles; only 1/20, the windowless-room test, says what its ＮＧ means.
+    void ratioHeadings_data()
+    {
+        QTest::addColumn<int>("ratio");
+        QTest::addColumn<bool>("law");
+        QTest::addColumn<QString>("floor");
+        QTest::addColumn<QString>("use");
+        QTest::addColumn<QStringList>("section"); // its heading and articles
+        QTest::addColumn<QStringList>("verdict"); // the requirement, the verdict and the line after it
+        const QString toPass = u"ＯＫにするには（どれか一つ、ほかの行はそのまま）:"_s;
+        const QStringList daylighting = {u"■ 採光 居室の採光"_s, u"根拠 法第28条第1項、令第19条第3項、令第20条"_s};
+        const QStringList windowless = {u"■ 採光 無窓居室の判定"_s, u"根拠 令第116条の2第1項第一号、令第20条"_s};
+        const QString isWindowless = u"採光上の無窓居室にあたります（令第116条の2第1項第一号）"_s;
+        QTest::newRow("1/10") << 2 << false << u"200"_s << u"居室の種類 病院の居室等（採光の割合 1/10）"_s << daylighting
+                              << QStringList{u"必要採光面積 = 床面積 200 × 1/10 = 20 ㎡"_s,
+                                             u"判定 ＮＧ 必要採光面積 20 ㎡ ＞ 採光面積の合計 12.36 ㎡ 余裕 -7.64 ㎡"_s, toPass};
+        QTest::newRow("1/20") << 3 << false << u"300"_s << u"居室の種類 その他（採光の割合 1/20）"_s << windowless
+                              << QStringList{u"必要採光面積 = 床面積 300 × 1/20 = 15 ㎡"_s,
+                                             u"判定 ＮＧ 必要採光面積 15 ㎡ ＞ 採光面積の合計 12.36 ㎡ 余裕 -2.64 ㎡"_s,
+                                             isWindowless};
+        QTest::newRow("1/10, law basis")
+            << 2 << true << u"200"_s << u"居室の種類 病院の居室等（採光の割合 1/10）"_s << daylighting
+            << QStringList{u"必要採光面積（㎡） = 床面積 200 × 1/10 = 20"_s,
+                           u"判定 ＮＧ 必要採光面積 20 ㎡ ＞ 採光面積の合計 11.71 ㎡ 余裕 -8.29 ㎡"_s, toPass};
+        QTest::newRow("1/20, law basis")
+            << 3 << true << u"300"_s << u"居室の種類 その他（採光の割合 1/20）"_s << windowless
+            << QStringList{u"必要採光面積（㎡） = 床面積 300 × 1/20 = 15"_s,
+                           u"判定 ＮＧ 必要採光面積 15 ㎡ ＞ 採光面積の合計 11.71 ㎡ 余裕 -3.29 ㎡"_s, isWindowless};
+    }
+    void ratioHeadings()
+    {
+        QFETCH(int, ratio);
+        QFETCH(bool, law);
+        QFETCH(QString, floor);
+        QFETCH(QString, use);
+        QFETCH(QStringList, section);
+        QFETCH(QStringList, verdict);
+        const TBasis basis = law ? TBasis::Law : TBasis::Classic;
+        const TRoomResult room = ExampleRoom(
+            u"ex_worked_all_three"_s, u"病室.srm"_s,
+            [&](TRoomProject &doc) {
+                doc.ratioIndex = ratio;
+                doc.floorAreaText = floor;
+                doc.selectVentilation = false;
+                doc.selectSmoke = false;
+            },
+            basis);
+        QTemporaryDir dir;
+        const QList<QStringList> pages = PdfPageLines(WriteSheet(dir, {room}, SheetBasisKindOf(basis)));
+        QCOMPARE(pages.size(), 2);
+        const QStringList &page = pages.at(1);
+        const QString shown = page.join(u'\n');
+        QVERIFY2(page.contains(use), qPrintable(shown));
+        QVERIFY2(page.mid(page.indexOf(section.first()), section.size()) == section, qPrintable(shown));
+        QVERIFY2(page.mid(page.indexOf(verdict.first()), verdict.size()) == verdict, qPrintable(shown));
+    }
+
     void titleAndPaper_data()
     {
         QTest::addColumn<QStringList>("buildings");
