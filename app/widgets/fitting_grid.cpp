@@ -3,11 +3,13 @@
 #include "app/widgets/fitting_grid_model.h"
 #include "app/widgets/single_line_validator.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,6 +103,57 @@ void TFittingGrid::selectOnlyRow(int row)
     scrollTo(cell);
 }
 
+bool TFittingGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    // The toolkit's own delay opens the editor on whatever cell is current
+    // when it ends, and keys typed meanwhile do not reach an editor: the
+    // first one searches the column and moves the current cell, the next
+    // ones then open the editor there.
+    if (trigger == SelectedClicked) {
+        if (!(editTriggers() & SelectedClicked) || !index.isValid() || state() == EditingState
+            || !(m_model->flags(index) & Qt::ItemIsEditable))
+            return false;
+        m_delayedEditCell = index;
+        m_delayedEdit.start(QApplication::doubleClickInterval(), this);
+        return true;
+    }
+    if (trigger != NoEditTriggers && trigger != CurrentChanged)
+        cancelDelayedEdit();
+    return QTableView::edit(index, trigger, event);
+}
+
+void TFittingGrid::cancelDelayedEdit()
+{
+    m_delayedEdit.stop();
+    m_delayedEditCell = QPersistentModelIndex();
+}
+
+void TFittingGrid::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_delayedEdit.timerId()) {
+        QTableView::timerEvent(event);
+        return;
+    }
+    const QModelIndex cell = m_delayedEditCell;
+    cancelDelayedEdit();
+    if (cell.isValid() && cell == currentIndex() && state() == NoState && hasFocus())
+        QTableView::edit(cell, AllEditTriggers, nullptr);
+}
+
+void TFittingGrid::keyPressEvent(QKeyEvent *event)
+{
+    // A key typed before the delayed editor opened acts at once, as on any
+    // other cell: a character opens the editor on the current cell with it.
+    cancelDelayedEdit();
+    QTableView::keyPressEvent(event);
+}
+
+void TFittingGrid::focusOutEvent(QFocusEvent *event)
+{
+    cancelDelayedEdit();
+    QTableView::focusOutEvent(event);
+}
+
 void TFittingGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     const bool forward = hint == QAbstractItemDelegate::EditNextItem;
@@ -115,6 +168,8 @@ void TFittingGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHi
 void TFittingGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
+    if (m_delayedEditCell.isValid() && current != m_delayedEditCell)
+        cancelDelayedEdit();
     if (current.isValid() && current.column() == 0 && m_model->columnCount() > 1)
         selectionModel()->setCurrentIndex(current.siblingAtColumn(1), QItemSelectionModel::NoUpdate);
 }
@@ -139,6 +194,9 @@ int TFittingGrid::rowBorderAt(const QPoint &pos) const
 void TFittingGrid::mousePressEvent(QMouseEvent *event)
 {
     const int row = event->button() == Qt::LeftButton ? rowBorderAt(event->position().toPoint()) : -1;
+    // A new press decides anew: its release starts another delay when it
+    // is a click on a selected cell, its double-click opens the editor.
+    cancelDelayedEdit();
     if (row < 0) {
         m_pressedCell = indexAt(event->position().toPoint());
         QTableView::mousePressEvent(event);

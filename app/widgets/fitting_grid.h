@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QPersistentModelIndex>
 #include <QTableView>
 
@@ -18,6 +19,7 @@ class TFittingGrid final : public QTableView
 
 public:
     explicit TFittingGrid(QWidget *parent = nullptr);
+    using QTableView::edit;
 
     TFittingGridModel *gridModel() const { return m_model; }
     // The first and last list row (1-based) of the selected block; the
@@ -32,6 +34,13 @@ public:
     void selectOnlyRow(int row);
 
 protected:
+    // A click on a selected cell opens its editor once the double-click
+    // interval has passed, on that cell only; anything the user does first
+    // (a key, a press, another current cell, leaving the grid) takes over.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     // Tab leaves the list also from a cell being edited, the edit kept.
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     // The number column is never the current cell.
@@ -47,12 +56,15 @@ private:
     // The row whose lower border lies under `pos` (viewport coordinates) in
     // the number column, or -1; only when the list is editable.
     int rowBorderAt(const QPoint &pos) const;
+    void cancelDelayedEdit();
 
     TFittingGridModel *m_model;
     int m_resizingRow = -1;
     int m_resizeStartY = 0;
     int m_resizeStartHeight = 0;
     QPersistentModelIndex m_pressedCell;
+    QBasicTimer m_delayedEdit;
+    QPersistentModelIndex m_delayedEditCell;
     int m_currentColumn = 1; // kept over a change of the row count
 };
 
