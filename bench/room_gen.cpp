@@ -134,8 +134,10 @@ QVector<TFittingRow> Catalogue(TDraws &d, TStyle s, TCatalogue kind)
     for (int k = 0; k < count; ++k) {
         TFittingRow &row = rows[k];
         row.symbol = k > 0 && d.Percent(8) ? rows[k - 1].symbol : Symbol(d);
-        row.height = Number(d, s, 20, 240, 2);
-        row.width = Number(d, s, 30, 360, 2);
+        // Tenths as well: their products are often ties of the rounding.
+        const int places = d.Percent(25) ? 1 : 2;
+        row.height = places == 1 ? Number(d, s, 2, 24, 1) : Number(d, s, 20, 240, 2);
+        row.width = places == 1 ? Number(d, s, 3, 36, 1) : Number(d, s, 30, 360, 2);
         row.openingRatio = OpeningRatio(d, s);
         if (kind == TCatalogue::Gaps && d.Percent(25)) {
             switch (d.Below(4)) {
@@ -315,6 +317,8 @@ QString FloorArea(TDraws &d, const TStyle &s)
         return QStringLiteral("0.00");
     if (r < 16)
         return Number(d, s, 100000, 9999900, 2);
+    if (r < 26) // x.5: times 1/20 or 1/50 often a tie of the rounding
+        return Decimal(d.Between(1, 240) * 10 + 5, 1);
     return Number(d, s, 300, 12000, d.Percent(70) ? 2 : 1);
 }
 
