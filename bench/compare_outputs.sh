@@ -254,7 +254,10 @@ forms=$(grep '^summary/' "$work/paths" | sed -E 's/\.(out|err|exit)$//' | sort -
 rooms=$(grep '^one/' "$work/paths" | sed -E 's|^one/[a-z]+/||; s/\.(run|saved)$//' | sort -u | wc -l)
 echo "summary forms that differ: $(printf '%s' "$forms" | grep -c .) of $(find "$a/summary" -name '*.exit' | wc -l)"
 [ -z "$forms" ] || printf '%s\n' "$forms" | sed 's|^summary/|  |'
-echo "rooms whose one-room outputs differ: $rooms of $(tr -cd '\0' <"$a/rooms.list" | wc -c)"
+by_basis=$(for basis in default classic law; do
+    printf '%s %s, ' "$basis" "$(grep "^one/$basis/" "$work/paths" | sed -E 's/\.(run|saved)$//' | sort -u | wc -l)"
+done)
+echo "rooms whose one-room outputs differ: $rooms of $(tr -cd '\0' <"$a/rooms.list" | wc -c) (${by_basis%, })"
 echo "fixed command lines that differ: $(grep -c '^cli/' "$work/paths") of $(find "$a/cli" -type f | wc -l)"
 if grep -qv -e '^summary/' -e '^one/' -e '^cli/' "$work/paths"; then
     echo "other files that differ:"
