@@ -17,10 +17,15 @@ namespace {
 __extension__ typedef __int128 Wide;
 __extension__ typedef unsigned __int128 UWide;
 
-// Beyond this a decimal exponent only makes the value vanish below every
-// rounding step, or it was already refused as out of range; the exact
-// power would cost memory for nothing.
-constexpr long kExponentLimit = 4000;
+// Places after the point a value may have: far below them it vanishes
+// under every rounding step, and the exact power of ten would cost memory
+// and time for nothing.
+constexpr int kPlacesLimit = 4000;
+
+// An exponent is read up to this magnitude and no further. A text beyond
+// it is refused whatever its digits: no text in memory has digits enough
+// to bring its value back within the limit or the double range.
+constexpr Wide kExponentCap = static_cast<Wide>(1000000000000000000LL) * 1000000000000LL; // 10^30
 
 // Powers of ten up to 10^18, the largest below 2^63.
 constexpr int kInlinePlaces = 18;
@@ -98,6 +103,84 @@ QString DecimalText(Wide scaled, int places)
     return QString::fromLatin1(text, t);
 }
 
+// A text read as the classic basis reads it (blanks, sign, digits with
+// one ".", exponent, blanks), with no arithmetic on its digits: where its
+// significant digits lie and the power of ten of the last of them.
+struct TDecimalText
+{
+    bool form = false; // in the accepted number form
+    bool negative = false;
+    // The first and the last digit that is not 0, as indexes into the
+    // text and as ordinals among the digits; first < 0 when there is none.
+    qsizetype first = -1;
+    qsizetype last = -1;
+    qsizetype firstOrdinal = 0;
+    qsizetype lastOrdinal = 0;
+    // The value is the digits first..last, the point left out, times
+    // 10^scale; exact unless the exponent's magnitude passed kExponentCap.
+    Wide scale = 0;
+};
+
+TDecimalText ScanDecimal(const QString &text)
+{
+    TDecimalText decimal;
+    const QChar *c = text.constData();
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && c[begin] == u' ')
+        ++begin;
+    while (end > begin && c[end - 1] == u' ')
+        --end;
+    qsizetype i = begin;
+    if (i < end && (c[i] == u'+' || c[i] == u'-'))
+        decimal.negative = c[i++] == u'-';
+    qsizetype digits = 0;
+    qsizetype beforePoint = -1;
+    for (; i < end; ++i) {
+        const char16_t ch = c[i].unicode();
+        if (ch >= u'0' && ch <= u'9') {
+            if (ch != u'0') {
+                if (decimal.first < 0) {
+                    decimal.first = i;
+                    decimal.firstOrdinal = digits;
+                }
+                decimal.last = i;
+                decimal.lastOrdinal = digits;
+            }
+            ++digits;
+        } else if (ch == u'.' && beforePoint < 0) {
+            beforePoint = digits;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return decimal;
+    if (beforePoint < 0)
+        beforePoint = digits;
+    Wide exponent = 0;
+    if (i < end && (c[i] == u'E' || c[i] == u'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (c[i] == u'+' || c[i] == u'-'))
+            negativeExponent = c[i++] == u'-';
+        qsizetype exponentDigits = 0;
+        for (; i < end && c[i] >= u'0' && c[i] <= u'9'; ++i) {
+            ++exponentDigits;
+            if (exponent < kExponentCap)
+                exponent = exponent * 10 + (c[i].unicode() - u'0');
+        }
+        if (exponentDigits == 0)
+            return decimal;
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    decimal.form = i == end;
+    if (decimal.first >= 0)
+        decimal.scale = exponent + beforePoint - 1 - decimal.lastOrdinal;
+    return decimal;
+}
+
 } // namespace
 
 TExact TExact::Inline(std::int64_t num, std::int64_t den)
@@ -161,112 +244,48 @@ TExact TExact::Fraction(long numerator, long denominator)
 
 TExact TExact::Parse(const QString &text)
 {
-    // The inline form for the usual short numbers, read in exactly the
-    // accepted number form (blanks, sign, digits with one ".", exponent,
-    // blanks); anything else goes the general way below.
-    {
-        const QChar *c = text.constData();
-        qsizetype begin = 0;
-        qsizetype end = text.size();
-        while (begin < end && c[begin] == u' ')
-            ++begin;
-        while (end > begin && c[end - 1] == u' ')
-            --end;
-        qsizetype i = begin;
-        bool negative = false;
-        if (i < end && (c[i] == u'+' || c[i] == u'-'))
-            negative = c[i++] == u'-';
+    const TDecimalText decimal = ScanDecimal(text);
+    if (decimal.form && decimal.first < 0)
+        return TExact();
+    // The inline form for the usual short numbers, which the classic
+    // basis accepts as they are (their magnitude is far within its range).
+    if (decimal.form && decimal.lastOrdinal - decimal.firstOrdinal < kInlinePlaces
+        && decimal.scale >= -kInlinePlaces && decimal.scale <= kInlinePlaces) {
         std::int64_t mantissa = 0;
-        int digits = 0;
-        int significant = 0;
-        int fractionDigits = 0;
-        bool point = false;
-        for (; i < end; ++i) {
-            const char16_t ch = c[i].unicode();
-            if (ch >= u'0' && ch <= u'9') {
-                ++digits;
-                if (point)
-                    ++fractionDigits;
-                if (mantissa != 0 || ch != u'0')
-                    ++significant;
-                if (significant <= kInlinePlaces)
-                    mantissa = mantissa * 10 + (ch - u'0');
-            } else if (ch == u'.' && !point) {
-                point = true;
-            } else {
-                break;
-            }
+        for (qsizetype i = decimal.first; i <= decimal.last; ++i) {
+            if (text.at(i) != u'.')
+                mantissa = mantissa * 10 + (text.at(i).unicode() - u'0');
         }
-        long exponent = 0;
-        bool formOk = digits > 0 && significant <= kInlinePlaces;
-        if (formOk && i < end && (c[i] == u'E' || c[i] == u'e')) {
-            ++i;
-            bool negativeExponent = false;
-            if (i < end && (c[i] == u'+' || c[i] == u'-'))
-                negativeExponent = c[i++] == u'-';
-            int exponentDigits = 0;
-            for (; i < end && c[i] >= u'0' && c[i] <= u'9'; ++i) {
-                ++exponentDigits;
-                if (exponent < 1000)
-                    exponent = exponent * 10 + (c[i].unicode() - u'0');
-            }
-            formOk = exponentDigits > 0;
-            if (negativeExponent)
-                exponent = -exponent;
-        }
-        if (formOk && i == end) {
-            if (mantissa == 0)
-                return TExact();
-            const long scale = exponent - fractionDigits;
-            if (negative)
-                mantissa = -mantissa;
-            if (scale >= 0 && scale <= kInlinePlaces) {
-                const Wide value = static_cast<Wide>(mantissa) * kPowers[scale];
-                if (FitsInline(value))
-                    return Inline(static_cast<std::int64_t>(value), 1);
-            } else if (scale < 0 && -scale <= kInlinePlaces) {
-                return Reduced(mantissa, kPowers[-scale]);
-            }
-        }
+        if (decimal.negative)
+            mantissa = -mantissa;
+        const int scale = static_cast<int>(decimal.scale);
+        if (scale < 0)
+            return Reduced(mantissa, kPowers[-scale]);
+        const Wide value = static_cast<Wide>(mantissa) * kPowers[scale];
+        if (FitsInline(value))
+            return Inline(static_cast<std::int64_t>(value), 1);
     }
 
-    // The same acceptance and the same error as the classic basis.
+    // The same acceptance and the same error as the classic basis: what
+    // passes has a magnitude within the double range, so at most 309
+    // digits before the point and a scale of at most 308.
     ParseNumber(text);
-    const QByteArray bytes = text.trimmed().toLatin1();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < bytes.size() && (bytes[i] == '+' || bytes[i] == '-'))
-        negative = bytes[i++] == '-';
+    if (decimal.scale < -kPlacesLimit)
+        throw SoramiError(QStringLiteral("'%1' は小数点以下が %2 桁を超えるため計算できません")
+                              .arg(InputExcerpt(text))
+                              .arg(kPlacesLimit));
     QByteArray digits;
-    long fractionDigits = 0;
-    bool point = false;
-    for (; i < bytes.size() && bytes[i] != 'e' && bytes[i] != 'E'; ++i) {
-        if (bytes[i] == '.') {
-            point = true;
-            continue;
-        }
-        digits.append(bytes[i]);
-        if (point)
-            ++fractionDigits;
-    }
-    long exponent = 0;
-    if (i < bytes.size()) {
-        const QByteArray exponentText = bytes.mid(i + 1);
-        // Digits only after an optional sign; strtol saturates on overflow.
-        exponent = std::strtol(exponentText.constData(), nullptr, 10);
+    digits.reserve(decimal.last - decimal.first + 1);
+    for (qsizetype i = decimal.first; i <= decimal.last; ++i) {
+        if (text.at(i) != u'.')
+            digits.append(static_cast<char>(text.at(i).unicode()));
     }
     mpz_class mantissa(digits.constData(), 10);
-    if (mantissa == 0)
-        return TExact();
-    const long scale = exponent - fractionDigits;
-    if (scale > kExponentLimit || scale < -kExponentLimit)
-        throw SoramiError(QStringLiteral("'") + InputExcerpt(text)
-                          + QStringLiteral("' は範囲を超えているため計算できません"));
-    if (negative)
+    if (decimal.negative)
         mantissa = -mantissa;
-    if (scale >= 0)
-        return FromMpq(mpq_class(mantissa * PowerOfTen(static_cast<unsigned long>(scale))));
-    mpq_class value(mantissa, PowerOfTen(static_cast<unsigned long>(-scale)));
+    if (decimal.scale >= 0)
+        return FromMpq(mpq_class(mantissa * PowerOfTen(static_cast<unsigned long>(decimal.scale))));
+    mpq_class value(mantissa, PowerOfTen(static_cast<unsigned long>(-decimal.scale)));
     value.canonicalize();
     return FromMpq(value);
 }

@@ -47,7 +47,14 @@ public:
 
     static TExact Fraction(long numerator, long denominator);
     // The exact value of a text that ParseNumber accepts; throws as
-    // ParseNumber does for any other text.
+    // ParseNumber does for any other text (beyond the double range
+    // included). It also refuses a value of more than 4000 places after
+    // the point (trailing zeros do not count: "1.5000…" is 1.5), such as
+    // "1e-4001", "0.5e-99999999999999999999" or a fraction of a million
+    // digits, with the message
+    //   '<text>' は小数点以下が 4000 桁を超えるため計算できません
+    // It finds that from where the digits lie, before it computes anything,
+    // so no length of digits or exponent costs more than reading the text.
     static TExact Parse(const QString &text);
 
     TExact operator+(const TExact &other) const;

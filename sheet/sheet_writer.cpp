@@ -23,6 +23,11 @@ constexpr double kHeadRightWidth = 62;
 constexpr double kLinePerPoint = 4.3 / 9; // mm of line height per point of type
 constexpr double kCellPadding = 0.75;
 constexpr int kMeasureDpi = 720;
+// Qt measures a text in 26.6 fixed point, which overflows a little past
+// 33 million device units (about 370,000 full-width characters at 9
+// points): a longer text is measured and laid out in runs of this many
+// characters, far within it.
+constexpr qsizetype kRunLength = 4096;
 
 // The face at one size on a device of kMeasureDpi, with the widths of the
 // texts measured so far: a sheet of many rooms prints the same headings,
@@ -62,14 +67,31 @@ double ToDevice(double mm)
     return mm / 25.4 * kMeasureDpi;
 }
 
+// Where a run of at most kRunLength characters from `start` ends, never
+// between the halves of a surrogate pair.
+qsizetype RunEnd(const QString &text, qsizetype start, qsizetype length = kRunLength)
+{
+    const qsizetype end = std::min(text.size(), start + length);
+    return end < text.size() && end > start + 1 && text.at(end - 1).isHighSurrogate() ? end - 1 : end;
+}
+
 double DeviceWidth(const QString &text, double points)
 {
     TMeasure &measure = MeasureAt(points);
+    if (text.size() > kRunLength) {
+        // Long texts are rarely seen twice; keeping them would only hold memory.
+        double width = 0;
+        for (qsizetype start = 0; start < text.size();) {
+            const qsizetype end = RunEnd(text, start);
+            width += measure.metrics.horizontalAdvance(text.mid(start, end - start));
+            start = end;
+        }
+        return width;
+    }
     const auto found = measure.widths.constFind(text);
     if (found != measure.widths.constEnd())
         return found.value();
     const double width = measure.metrics.horizontalAdvance(text);
-    // Long texts are rarely seen twice; keeping them would only hold memory.
     if (text.size() <= 200)
         measure.widths.insert(text, width);
     return width;
@@ -84,35 +106,65 @@ QString WithoutTrailingBlanks(QString text)
     return text;
 }
 
+struct TLineSpan
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+// The lines Qt breaks `text` into at `widthMm`.
+QVector<TLineSpan> LineSpans(const QString &text, double points, double widthMm)
+{
+    QVector<TLineSpan> spans;
+    QTextLayout layout(text, MeasureAt(points).font, &MeasureDevice());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(ToDevice(widthMm));
+        spans.append({line.textStart(), line.textLength()});
+    }
+    layout.endLayout();
+    return spans;
+}
+
 // The lines of `text` in `widthMm`, at most `maxLines` of them (0: all);
 // `*rest` is where the text left off.
 QStringList LayOut(const QString &text, double points, double widthMm, int maxLines, qsizetype *rest)
 {
     QStringList lines;
     *rest = text.size();
-    if (DeviceWidth(text, points) <= ToDevice(widthMm)) {
+    if (text.size() <= kRunLength && DeviceWidth(text, points) <= ToDevice(widthMm)) {
         lines << text;
         return lines;
     }
-    QTextLayout layout(text, MeasureAt(points).font, &MeasureDevice());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
+    // A long text a run at a time: Qt's measure would overflow, and a word
+    // longer than a line (a long name without blanks) would be looked
+    // through to its end for every line. Only the last line of a run can
+    // depend on what follows the run, so the next run starts with it.
+    qsizetype start = 0;
+    qsizetype length = kRunLength;
     for (;;) {
-        if (maxLines > 0 && lines.size() == maxLines) {
-            QTextLine next = layout.createLine();
-            *rest = next.isValid() ? next.textStart() : text.size();
-            break;
+        const qsizetype end = RunEnd(text, start, length);
+        const bool last = end == text.size();
+        const QVector<TLineSpan> spans = LineSpans(text.mid(start, end - start), points, widthMm);
+        if (!last && spans.size() < 2) {
+            length *= 2; // the run fits on one line: a longer one
+            continue;
         }
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(ToDevice(widthMm));
-        lines << WithoutTrailingBlanks(text.mid(line.textStart(), line.textLength()));
+        const qsizetype kept = last ? spans.size() : spans.size() - 1;
+        for (qsizetype k = 0; k < kept; ++k) {
+            if (maxLines > 0 && lines.size() == maxLines) {
+                *rest = start + spans.at(k).start;
+                return lines;
+            }
+            lines << WithoutTrailingBlanks(text.mid(start + spans.at(k).start, spans.at(k).length));
+        }
+        if (last)
+            return lines;
+        start += spans.at(kept).start;
     }
-    layout.endLayout();
-    return lines;
 }
 
 } // namespace

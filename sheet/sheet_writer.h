@@ -20,11 +20,12 @@ inline constexpr double kSheetHeadWidth = 116;
 
 // Texts measured and broken into lines in the report's face, as they print.
 namespace sheet_text {
-// Millimetres.
+// Millimetres, for a text of any length.
 double Width(const QString &text, double points);
 // Lines no wider than `widthMm`, broken where the Unicode line-breaking
 // rules allow (between Japanese characters, after a blank), else between
-// any two characters; nothing is left out. Blanks that end a line are dropped.
+// any two characters; nothing is left out, however long the text. Blanks
+// that end a line are dropped.
 QStringList Wrap(const QString &text, double points, double widthMm);
 // The same, at most `maxLines` lines: when the text needs more, the last
 // line shows as much as fits before `cutMark`, and `*cut` is set.

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,10 +77,45 @@ TRoomPath FolderError(const QByteArray &path, const QString &error)
     return {path, ShownPath(path), error, std::nullopt};
 }
 
+// The path with every link resolved; none when it cannot be resolved.
+std::optional<QByteArray> RealPath(const QByteArray &path)
+{
+    char *real = ::realpath(path.constData(), nullptr);
+    if (!real)
+        return std::nullopt;
+    QByteArray result(real);
+    std::free(real);
+    return result;
+}
+
+bool Within(const QByteArray &real, const QByteArrayList &roots)
+{
+    return std::any_of(roots.begin(), roots.end(), [&](const QByteArray &root) {
+        return real == root || real.startsWith(root.endsWith('/') ? root : root + '/');
+    });
+}
+
+// A link to a folder is followed only when the folder lies within the
+// paths given (`roots`, their real paths): a link to "/proc" or to the
+// user's home would make rooms of files nobody named. Else it is a line
+// of its own that says why.
+std::optional<TRoomPath> RefusedLink(const QByteArray &link, const QByteArrayList &roots)
+{
+    const std::optional<QByteArray> real = RealPath(link);
+    if (!real) {
+        const int code = errno;
+        return FolderError(link, QStringLiteral("フォルダ %1 は開けません。%2").arg(ShownPath(link), SystemErrorText(code)));
+    }
+    if (Within(*real, roots))
+        return std::nullopt;
+    return FolderError(link, QStringLiteral("リンク %1 はたどりません。指定したパスの外 (%2) を指しています。")
+                                 .arg(ShownPath(link), ShownPath(*real)));
+}
+
 // Every project file below `top`, each folder listed once: the folders are
 // taken in the byte order of their paths, so a folder reached by several
 // paths is listed under the first.
-void ListFolder(const QByteArray &top, QVector<TRoomPath> &found)
+void ListFolder(const QByteArray &top, const QByteArrayList &roots, QVector<TRoomPath> &found)
 {
     // A folder is queued as its path with a "/", the order of the paths of
     // the files in it.
@@ -120,10 +157,19 @@ void ListFolder(const QByteArray &top, QVector<TRoomPath> &found)
                 continue;
             // A link or a name of unknown kind is looked at through the link.
             const bool looked = ::fstatat(::dirfd(dir), name, &st, 0) == 0;
-            if (looked && S_ISDIR(st.st_mode))
+            if (looked && S_ISDIR(st.st_mode)) {
+                struct stat own {};
+                const bool link = entry->d_type == DT_LNK
+                    || (entry->d_type == DT_UNKNOWN && ::fstatat(::dirfd(dir), name, &own, AT_SYMLINK_NOFOLLOW) == 0
+                        && S_ISLNK(own.st_mode));
+                if (std::optional<TRoomPath> refused = link ? RefusedLink(Join(folder, name), roots) : std::nullopt) {
+                    found.append(std::move(*refused));
+                    continue;
+                }
                 queue.insert(Join(folder, name) + '/');
-            else if (room)
+            } else if (room) {
                 found.append(Room(Join(folder, name), looked ? std::optional(IdOf(st)) : std::nullopt));
+            }
         }
         ::closedir(dir);
     }
@@ -172,6 +218,11 @@ QString ShownPath(const QByteArray &path)
 
 QVector<TRoomPath> ExpandRoomPaths(const QByteArrayList &paths)
 {
+    QByteArrayList roots;
+    for (const QByteArray &path : paths) {
+        if (const std::optional<QByteArray> real = RealPath(path))
+            roots.append(*real);
+    }
     QVector<TRoomPath> found;
     for (const QByteArray &path : paths) {
         struct stat st {};
@@ -181,7 +232,7 @@ QVector<TRoomPath> ExpandRoomPaths(const QByteArrayList &paths)
             continue;
         }
         const qsizetype before = found.size();
-        ListFolder(path, found);
+        ListFolder(path, roots, found);
         if (found.size() == before)
             found.append(FolderError(path, QStringLiteral("フォルダ %1 にプロジェクトファイル (*.srm) がありません")
                                                .arg(ShownPath(path))));

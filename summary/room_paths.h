@@ -38,9 +38,10 @@ struct TRoomPath
 // it, at any depth, symbolic links followed; a folder reached again is not
 // listed again, so link cycles end. Anything else stands for itself (a
 // missing file then fails as that room's error). A folder that cannot be
-// listed, and a folder argument without any project file, is a line with
-// its error. Sorted by the bytes of the paths; a file reached by several
-// paths is one line, under the first.
+// listed, a folder argument without any project file, and a link to a
+// folder whose real path is not within the real path of any argument, is
+// a line with its error. Sorted by the bytes of the paths; a file reached
+// by several paths is one line, under the first.
 QVector<TRoomPath> ExpandRoomPaths(const QByteArrayList &paths);
 
 // A path as it is shown: UTF-8, each byte that is not part of a UTF-8

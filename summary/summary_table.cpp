@@ -9,6 +9,10 @@
 namespace sorami {
 namespace {
 
+// No column is padded wider: one long name among many rooms would
+// otherwise pad every line of the table to its width.
+constexpr int kWidestPadding = 40;
+
 bool IsWide(char32_t c)
 {
     // East Asian Wide and Fullwidth ranges.
@@ -137,7 +141,7 @@ void SummaryTable(const QVector<TTableRoom> &rooms, const TRunTotals &totals, co
         for (qsizetype i = 0; i < room.widths.size(); ++i) {
             if (widths.size() <= i)
                 widths.append(0);
-            widths[i] = std::max(widths[i], room.widths.at(i));
+            widths[i] = std::max(widths[i], std::min(room.widths.at(i), kWidestPadding));
         }
     }
     // A room at a time, so the table is never held whole.
@@ -146,8 +150,10 @@ void SummaryTable(const QVector<TTableRoom> &rooms, const TRunTotals &totals, co
         line.resize(0);
         for (qsizetype i = 0; i < room.cells.size(); ++i) {
             line += room.cells.at(i);
+            // A cell wider than its column runs over, whole, and pushes the
+            // rest of its line along.
             if (i + 1 < room.cells.size())
-                line += QString(widths.at(i) - room.widths.at(i) + 2, u' ');
+                line += QString(std::max(widths.at(i) - room.widths.at(i), 0) + 2, u' ');
         }
         line += u'\n';
         line += room.below;

@@ -19,7 +19,9 @@ int DisplayWidth(const QString &text);
 // The summary as a table for a terminal: a heading, one line per room
 // (file, 建物名, 部屋名, 床面積, then each check's verdict with its required
 // area and sum, "-" when not ticked, or the room's error), then the totals
-// with the basis they were computed in. Each line ends with "\n".
+// with the basis they were computed in. Each line ends with "\n". A column
+// is as wide as its widest cell, at most 40 columns; a wider cell is
+// printed whole and moves the rest of its line along.
 // In the classic basis a verdict the law basis reverses or cannot judge
 // ends in "※", and a line under the room gives the law basis's finding.
 // With `advise`, each room's notes follow it, one line each.

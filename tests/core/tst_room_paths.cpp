@@ -186,26 +186,32 @@ private slots:
     }
 
     // A file is one room however many names reach it, named by the first
-    // in byte order; a folder reached again is not listed again.
+    // in byte order; a folder reached again is not listed again. A link up
+    // out of the paths given is not followed (an error line of its own).
     void linksReachARoomOnce_data()
     {
         QTest::addColumn<QStringList>("paths");
         QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("exit");
         QTest::newRow("a folder with links and a cycle")
-            << QStringList{u"links"_s} << QStringList{u"links/0F/alias.srm"_s, u"links/2F/洋室.srm"_s};
+            << QStringList{u"links"_s} << QStringList{u"links/0F/alias.srm"_s, u"links/2F/洋室.srm"_s} << 1;
         QTest::newRow("a file and a link to it") << QStringList{u"links/1F/居間.srm"_s, u"links/1F/alias.srm"_s}
-                                                 << QStringList{u"links/1F/alias.srm"_s};
-        QTest::newRow("a hard link and its folder, whose link leads up")
+                                                 << QStringList{u"links/1F/alias.srm"_s} << 1;
+        QTest::newRow("a hard link and its folder, whose link leads up out of them")
             << QStringList{u"links/1F/copy.srm"_s, u"links/1F"_s}
-            << QStringList{u"links/1F/alias.srm"_s, u"links/1F/up/2F/洋室.srm"_s};
+            << QStringList{u"links/1F/alias.srm"_s, u"links/1F/up"_s} << 2;
+        QTest::newRow("a hard link, its folder and the folder its link leads up to")
+            << QStringList{u"links/1F/copy.srm"_s, u"links/1F"_s, u"links"_s}
+            << QStringList{u"links/0F/alias.srm"_s, u"links/1F/up/2F/洋室.srm"_s} << 1;
     }
     void linksReachARoomOnce()
     {
         QFETCH(QStringList, paths);
         QFETCH(QStringList, files);
+        QFETCH(int, exit);
         const TRun run = RunChecker(QStringList{u"--summary"_s, u"--format=json"_s} + paths, m_dir.path());
         QCOMPARE(RoomFiles(run.out), files);
-        QCOMPARE(run.exit, 1);
+        QCOMPARE(run.exit, exit);
     }
 
     // A folder that cannot be listed is an error of the run, with its path
