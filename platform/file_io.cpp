@@ -293,8 +293,8 @@ namespace {
 // The atomic write; with `keep` above 0 the old file, when there is one, is
 // first given a numbered backup name beside it (a hard link made right
 // before the rename, so the old content stays on disk and the name is never
-// missing), of which the newest `keep` stay. The backup's full path, or empty.
-QByteArray WriteAtomically(const QString &path, const QByteArray &bytes, int keep)
+// missing), of which `keep` stay: the backup, and the older ones removed.
+TKeptWrite WriteAtomically(const QString &path, const QByteArray &bytes, int keep)
 {
     QByteArray targetName = Native(FullPath(path));
     if (const int code = ResolveLinks(targetName))
@@ -354,11 +354,16 @@ QByteArray WriteAtomically(const QString &path, const QByteArray &bytes, int kee
             ::unlink(tempName.constData());
         ThrowCreateError(path, code);
     }
-    if (!backup.isEmpty())
-        PruneBackups(folderName, BaseName(targetName), keep);
+    TKeptWrite kept;
+    kept.written = true;
+    kept.backup = QFile::decodeName(backup);
+    if (!backup.isEmpty()) {
+        for (const QByteArray &gone : PruneBackups(folderName, BaseName(targetName), keep))
+            kept.removed.append(QFile::decodeName(gone));
+    }
     if (const int synced = SyncFolder(folderName))
         ThrowCreateError(path, synced);
-    return backup;
+    return kept;
 }
 
 } // namespace
@@ -391,16 +396,13 @@ TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &line
 TKeptWrite WriteBytesKeepingBackups(const QString &path, const QByteArray &bytes, int keep)
 {
     RefuseOverReadLimit(path, bytes);
-    TKeptWrite result;
     // A file that cannot be read is not known to hold the same bytes.
     try {
         if (ReadFileBytes(path) == bytes)
-            return result;
+            return {};
     } catch (const SoramiError &) {
     }
-    result.written = true;
-    result.backup = QFile::decodeName(WriteAtomically(path, bytes, keep));
-    return result;
+    return WriteAtomically(path, bytes, keep);
 }
 
 void SetBeforeRenameHook(BeforeRenameHook hook)

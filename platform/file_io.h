@@ -38,13 +38,13 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes);
 // anything is touched.
 void WriteLinesAtomically(const QString &path, const QStringList &lines);
 
-// What a write that keeps the old file did.
 // As WriteLinesAtomically, for a file the program reads back (a project):
 // bytes beyond kReadLimit are refused with the file-creation error (reason
 // FileTooLargeText) before anything is touched, since the file would never
 // open again and the old one would be gone.
 void WriteReadableLinesAtomically(const QString &path, const QStringList &lines);
 
+// What a write that keeps the old file did.
 struct TKeptWrite
 {
     bool written = false; // false: the file held exactly these bytes already
@@ -59,7 +59,8 @@ inline constexpr int kNumberedBackups = 9;
 // left alone, and an old file that is replaced is kept first as a numbered
 // backup beside the file it replaces, as GNU `cp --backup=numbered` names
 // them (name.~1~, name.~2~, …, one more than the highest present); of those
-// the newest `keep` stay. The backup is a second name of the old file,
+// `keep` stay, the two oldest and the newest (PruneBackups), and the write
+// names those it removed. The backup is a second name of the old file,
 // given right before the rename: nothing is copied and the name is never
 // missing. A file system that refuses the second name refuses the write.
 TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &lines, int keep);

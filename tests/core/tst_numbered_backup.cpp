@@ -1,7 +1,8 @@
 // Writes that keep the replaced file: numbered backups beside it, named as
 // GNU cp --backup=numbered names them, made as a second name of the old
-// file (never a copy), at most nine kept, nothing written for the same
-// bytes, nothing left behind by a write that fails.
+// file (never a copy), at most nine kept (the two oldest and the seven
+// newest), nothing written for the same bytes, nothing left behind by a
+// write that fails.
 #include "test_files.h"
 
 #include "platform/file_io.h"
@@ -50,6 +51,8 @@ private slots:
     void keepsTheOldFileAsASecondName();
     void sameBytesWriteNothing();
     void nineStay();
+    void prune_data();
+    void prune();
     void throughALinkBesideItsTarget();
     void failedWriteLeavesNoBackup();
     void noOldFileNoBackup();
@@ -135,6 +138,8 @@ void TestNumberedBackup::sameBytesWriteNothing()
     QCOMPARE(Backups(dir.path()), QStringList{u"te.txt"_s});
 }
 
+// Beyond nine, the two oldest (the first is usually the user's own list)
+// and the seven newest stay; each write names the backups it removed.
 void TestNumberedBackup::nineStay()
 {
     QTemporaryDir dir;
@@ -143,15 +148,58 @@ void TestNumberedBackup::nineStay()
     for (int k = 1; k <= 12; ++k) {
         const TKeptWrite write = WriteLinesKeepingBackups(path, {u"v%1"_s.arg(k)}, 9);
         QCOMPARE(write.backup, dir.filePath(u"te.txt.~%1~"_s.arg(k)));
+        // The tenth backup removes the third, the eleventh the fourth, …
+        const QStringList removed = k <= 9 ? QStringList() : QStringList{dir.filePath(u"te.txt.~%1~"_s.arg(k - 7))};
+        QCOMPARE(write.removed, removed);
     }
-    QStringList expected{u"te.txt"_s};
-    for (int k = 4; k <= 12; ++k)
+    QStringList expected{u"te.txt"_s, u"te.txt.~1~"_s, u"te.txt.~2~"_s};
+    for (int k = 6; k <= 12; ++k)
         expected << u"te.txt.~%1~"_s.arg(k);
     expected.sort();
     QCOMPARE(Backups(dir.path()), expected);
-    for (int k = 4; k <= 12; ++k)
+    for (int k : {1, 2, 6, 7, 8, 9, 10, 11, 12})
         QCOMPARE(ReadAll(dir.filePath(u"te.txt.~%1~"_s.arg(k))), u"v%1\r\n"_s.arg(k - 1).toLatin1());
     QCOMPARE(ReadAll(path), QByteArray("v12\r\n"));
+}
+
+void TestNumberedBackup::prune_data()
+{
+    QTest::addColumn<QList<int>>("present");
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QList<int>>("removed");
+    QTest::newRow("nine: none goes") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << 9 << QList<int>();
+    QTest::newRow("ten: the third goes") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 9 << QList<int>{3};
+    QTest::newRow("gaps: by order, not by number")
+        << QList<int>{4, 8, 15, 16, 23, 42, 99, 100, 101, 102} << 9 << QList<int>{15};
+    QTest::newRow("many made by hand: all between go")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 9 << QList<int>{3, 4, 5};
+    QTest::newRow("keep three: two oldest, one newest") << QList<int>{1, 2, 3, 4} << 3 << QList<int>{3};
+    QTest::newRow("keep two: the oldest and the newest") << QList<int>{1, 2, 3} << 2 << QList<int>{2};
+    QTest::newRow("keep one: the newest") << QList<int>{1, 2, 3} << 1 << QList<int>{1, 2};
+}
+
+void TestNumberedBackup::prune()
+{
+    QFETCH(QList<int>, present);
+    QFETCH(int, keep);
+    QFETCH(QList<int>, removed);
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    WriteBytes(dir.filePath(u"te.txt"_s), "now\r\n");
+    for (int n : present)
+        WriteBytes(dir.filePath(u"te.txt.~%1~"_s.arg(n)), QByteArray::number(n));
+    QByteArrayList removedPaths;
+    for (int n : removed)
+        removedPaths << folder + "/te.txt.~" + QByteArray::number(n) + '~';
+    QCOMPARE(PruneBackups(folder, "te.txt", keep), removedPaths);
+    QByteArrayList left;
+    for (int n : present) {
+        if (!removed.contains(n))
+            left << QByteArray::number(n);
+    }
+    QCOMPARE(BackupNumbers(folder, "te.txt"), left);
+    for (const QByteArray &n : left)
+        QCOMPARE(ReadAll(dir.filePath(u"te.txt.~%1~"_s.arg(QString::fromLatin1(n)))), n);
 }
 
 void TestNumberedBackup::throughALinkBesideItsTarget()
