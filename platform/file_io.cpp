@@ -4,6 +4,7 @@
 #include "platform/sorami_error.h"
 #include "platform/system_error_text.h"
 #include "platform/text_codec.h"
+#include "platform/write_lock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -294,11 +295,24 @@ namespace {
 // first given a numbered backup name beside it (a hard link made right
 // before the rename, so the old content stays on disk and the name is never
 // missing), of which `keep` stay: the backup, and the older ones removed.
-TKeptWrite WriteAtomically(const QString &path, const QByteArray &bytes, int keep)
+// With `leaveSame`, a file that holds exactly these bytes is left alone.
+// Writers of one file take turns from the comparison to the rename, so the
+// second sees the first one's file, keeps it as its backup and numbers its
+// own after it.
+TKeptWrite WriteAtomically(const QString &path, const QByteArray &bytes, int keep, bool leaveSame)
 {
     QByteArray targetName = Native(FullPath(path));
     if (const int code = ResolveLinks(targetName))
         ThrowCreateError(path, code);
+    const TWriteLock lock(targetName);
+    if (leaveSame) {
+        // A file that cannot be read is not known to hold the same bytes.
+        try {
+            if (ReadFileBytes(targetName, path) == bytes)
+                return {};
+        } catch (const SoramiError &) {
+        }
+    }
     struct stat st {};
     const bool exists = ::stat(targetName.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
@@ -370,7 +384,7 @@ TKeptWrite WriteAtomically(const QString &path, const QByteArray &bytes, int kee
 
 void WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    WriteAtomically(path, bytes, 0);
+    WriteAtomically(path, bytes, 0, false);
 }
 
 void WriteLinesAtomically(const QString &path, const QStringList &lines)
@@ -396,13 +410,7 @@ TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &line
 TKeptWrite WriteBytesKeepingBackups(const QString &path, const QByteArray &bytes, int keep)
 {
     RefuseOverReadLimit(path, bytes);
-    // A file that cannot be read is not known to hold the same bytes.
-    try {
-        if (ReadFileBytes(path) == bytes)
-            return {};
-    } catch (const SoramiError &) {
-    }
-    return WriteAtomically(path, bytes, keep);
+    return WriteAtomically(path, bytes, keep, true);
 }
 
 void SetBeforeRenameHook(BeforeRenameHook hook)

@@ -28,8 +28,9 @@ QByteArray ReadFileBytes(const QByteArray &nativePath, const QString &shownPath)
 // bits (and owner, where allowed); the folder is synced after the rename.
 // Replacing the name means a file with several hard links is split: the
 // other names keep the old content, which is safer than rewriting it in
-// place. Throws SoramiError "ファイル "%s" を作成できません。%s" (full
-// path, reason).
+// place. Writers of one file take turns (TWriteLock), so none starts while
+// another is between its look at the old file and its rename. Throws
+// SoramiError "ファイル "%s" を作成できません。%s" (full path, reason).
 void WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
 // Writes every line followed by CR LF, in code page 932, as

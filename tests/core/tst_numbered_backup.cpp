@@ -8,13 +8,18 @@
 #include "platform/file_io.h"
 #include "platform/numbered_backup.h"
 #include "platform/sorami_error.h"
+#include "platform/write_lock.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
+#include <memory>
 #include <sys/stat.h>
 
 using namespace sorami;
@@ -44,7 +49,11 @@ class TestNumberedBackup : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetBeforeRenameHook({}); }
+    void cleanup()
+    {
+        SetBeforeRenameHook({});
+        SetLockWaitHook({});
+    }
 
     void nextNumber_data();
     void nextNumber();
@@ -55,6 +64,8 @@ private slots:
     void prune();
     void throughALinkBesideItsTarget();
     void failedWriteLeavesNoBackup();
+    void secondWriterWaitsForTheFirst();
+    void lockLeftByAKilledWriterHoldsNothing();
     void noOldFileNoBackup();
 };
 
@@ -229,6 +240,69 @@ void TestNumberedBackup::failedWriteLeavesNoBackup()
     // A refused line is refused before anything is touched.
     QVERIFY_THROWS_EXCEPTION(SoramiError, WriteLinesKeepingBackups(path, {u"a\nb"_s}, 9));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"te.txt"_s});
+}
+
+// Two windows closing at once: the second writer comes while the first is
+// between its backup and its rename. It waits, then keeps the first one's
+// list as its own backup, numbered after the first one's.
+void TestNumberedBackup::secondWriterWaitsForTheFirst()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"te.txt"_s);
+    WriteBytes(path, "original\r\n");
+    // Released when the second writer waits for the lock, or has written.
+    QSemaphore secondStopped;
+    std::atomic<int> renames{0};
+    std::unique_ptr<QThread> second;
+    TKeptWrite secondWrite;
+    QString secondError;
+    SetLockWaitHook([&secondStopped] { secondStopped.release(); });
+    SetBeforeRenameHook([&](const QString &) {
+        if (renames++ == 0) {
+            second.reset(QThread::create([&] {
+                try {
+                    secondWrite = WriteLinesKeepingBackups(path, {u"second"_s}, 9);
+                } catch (const SoramiError &e) {
+                    secondError = e.message();
+                }
+                secondStopped.release();
+            }));
+            second->start();
+            secondStopped.acquire();
+        }
+        return true;
+    });
+    const TKeptWrite firstWrite = WriteLinesKeepingBackups(path, {u"first"_s}, 9);
+    QVERIFY(second);
+    second->wait();
+    QCOMPARE(secondError, QString());
+    QCOMPARE(firstWrite.backup, dir.filePath(u"te.txt.~1~"_s));
+    QCOMPARE(secondWrite.backup, dir.filePath(u"te.txt.~2~"_s));
+    QCOMPARE(ReadAll(path), QByteArray("second\r\n"));
+    QCOMPARE(ReadAll(dir.filePath(u"te.txt.~1~"_s)), QByteArray("original\r\n"));
+    QCOMPARE(ReadAll(dir.filePath(u"te.txt.~2~"_s)), QByteArray("first\r\n"));
+    // Nothing else: the lock's file goes with its last holder.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{u"te.txt"_s, u"te.txt.~1~"_s, u"te.txt.~2~"_s}));
+}
+
+// A writer killed while it held the lock leaves its file behind; the
+// system released the lock itself, so the next write goes ahead, and
+// takes the file with it.
+void TestNumberedBackup::lockLeftByAKilledWriterHoldsNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"te.txt"_s);
+    WriteBytes(path, "old\r\n");
+    const QString left = dir.filePath(QFile::decodeName(TWriteLock::FileName("te.txt")));
+    QCOMPARE(QFileInfo(left).fileName(), u".te.txt.sorami-lock"_s);
+    WriteBytes(left, QByteArray());
+    SetLockWaitHook([] { QFAIL("waited for a lock nobody holds"); });
+    const TKeptWrite write = WriteLinesKeepingBackups(path, {u"new"_s}, 9);
+    QCOMPARE(write.backup, dir.filePath(u"te.txt.~1~"_s));
+    QCOMPARE(ReadAll(path), QByteArray("new\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{u"te.txt"_s, u"te.txt.~1~"_s}));
 }
 
 void TestNumberedBackup::noOldFileNoBackup()
