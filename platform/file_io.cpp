@@ -33,6 +33,12 @@ BeforeRenameHook &Hook()
     return hook;
 }
 
+BackupLinkHook &LinkHook()
+{
+    static BackupLinkHook hook;
+    return hook;
+}
+
 QByteArray Native(const QString &path) { return QFile::encodeName(path); }
 
 [[noreturn]] void ThrowOpenError(const QString &path, const QString &reason)
@@ -203,24 +209,101 @@ QByteArray BaseName(const QByteArray &path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
-// Gives the file at `target` a second name, its next numbered backup
-// beside it; `backup` is that name. 0, or the errno.
-int LinkBackup(const QByteArray &target, QByteArray &backup)
+// Errors of a file system that has no hard links, or none for this file:
+// FAT, some network file systems, a file at its link limit.
+bool LinksRefused(int code)
+{
+    switch (code) {
+    case EPERM:
+    case EOPNOTSUPP:
+#if ENOTSUP != EOPNOTSUPP
+    case ENOTSUP:
+#endif
+    case EXDEV:
+    case EMLINK:
+    case ENOSYS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Copies the file at `target` to the new name `copy`: its bytes, permission
+// bits, owner where allowed and times, synced. 0, or the errno (EEXIST
+// when the name is taken); a copy that fails is removed.
+int CopyBackup(const QByteArray &target, const QByteArray &copy)
+{
+    const int from = ::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (from < 0)
+        return errno;
+    struct stat st {};
+    if (::fstat(from, &st) != 0) {
+        const int code = errno;
+        ::close(from);
+        return code;
+    }
+    const int to = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (to < 0) {
+        const int code = errno;
+        ::close(from);
+        return code;
+    }
+    int code = 0;
+    QByteArray chunk(256 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(from, chunk.data(), static_cast<size_t>(chunk.size()));
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            code = errno;
+            break;
+        }
+        if (!WriteAll(to, QByteArray::fromRawData(chunk.constData(), n))) {
+            code = errno;
+            break;
+        }
+    }
+    if (code == 0 && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
+        if (::fchown(to, st.st_uid, st.st_gid) != 0) {
+            [[maybe_unused]] const int groupOnly = ::fchown(to, static_cast<uid_t>(-1), st.st_gid);
+        }
+    }
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (code == 0 && (::fchmod(to, st.st_mode & 07777) != 0 || ::futimens(to, times) != 0 || ::fsync(to) != 0))
+        code = errno;
+    if (::close(to) != 0 && code == 0)
+        code = errno;
+    ::close(from);
+    if (code != 0)
+        ::unlink(copy.constData());
+    return code;
+}
+
+// Keeps the file at `target` under its next numbered backup name beside
+// it, `backup`: a second name of the file, or where the file system gives
+// none, a copy. 0, or the errno.
+int KeepBackup(const QByteArray &target, QByteArray &backup)
 {
     const QByteArray folder = DirName(target);
     const QByteArray name = BaseName(target);
     QByteArray number = NextBackupNumber(BackupNumbers(folder, name));
-    // A backup made meanwhile by another window takes the number; the next one is tried.
+    int code = 0;
+    // A name taken meanwhile (by hand, or by a writer that ignores the lock) moves on to the next number.
     for (int attempt = 0; attempt < 100; ++attempt) {
         backup = folder + '/' + BackupName(name, number);
-        if (::link(target.constData(), backup.constData()) == 0)
-            return 0;
-        if (errno != EEXIST)
+        code = LinkHook() ? LinkHook()(QFile::decodeName(target)) : 0;
+        if (code == 0)
+            code = ::link(target.constData(), backup.constData()) == 0 ? 0 : errno;
+        if (LinksRefused(code))
+            code = CopyBackup(target, backup);
+        if (code != EEXIST)
             break;
         number = NextBackupNumber({number});
     }
-    const int code = errno;
-    backup.clear();
+    if (code != 0)
+        backup.clear();
     return code;
 }
 
@@ -292,9 +375,10 @@ QByteArray ReadFileBytes(const QByteArray &native, const QString &path)
 namespace {
 
 // The atomic write; with `keep` above 0 the old file, when there is one, is
-// first given a numbered backup name beside it (a hard link made right
-// before the rename, so the old content stays on disk and the name is never
-// missing), of which `keep` stay: the backup, and the older ones removed.
+// first kept under a numbered backup name beside it (a hard link, or a
+// copy where there are none, made right before the rename, so the old
+// content stays on disk and the name is never missing), of which `keep`
+// stay: the backup, and the older ones removed.
 // With `leaveSame`, a file that holds exactly these bytes is left alone.
 // Writers of one file take turns from the comparison to the rename, so the
 // second sees the first one's file, keeps it as its backup and numbers its
@@ -355,7 +439,7 @@ TKeptWrite WriteAtomically(const QString &path, const QByteArray &bytes, int kee
         code = errno;
     QByteArray backup;
     if (code == 0 && exists && keep > 0)
-        code = LinkBackup(targetName, backup);
+        code = KeepBackup(targetName, backup);
     if (code == 0 && Hook() && !Hook()(path))
         code = EIO;
     if (code == 0 && ::rename(tempName.constData(), targetName.constData()) != 0)
@@ -416,6 +500,11 @@ TKeptWrite WriteBytesKeepingBackups(const QString &path, const QByteArray &bytes
 void SetBeforeRenameHook(BeforeRenameHook hook)
 {
     Hook() = std::move(hook);
+}
+
+void SetBackupLinkHook(BackupLinkHook hook)
+{
+    LinkHook() = std::move(hook);
 }
 
 bool IsWriterTemporaryName(const QString &fileName)

@@ -62,8 +62,10 @@ inline constexpr int kNumberedBackups = 9;
 // them (name.~1~, name.~2~, …, one more than the highest present); of those
 // `keep` stay, the two oldest and the newest (PruneBackups), and the write
 // names those it removed. The backup is a second name of the old file,
-// given right before the rename: nothing is copied and the name is never
-// missing. A file system that refuses the second name refuses the write.
+// given right before the rename, so the name is never missing; where the
+// file system refuses hard links (FAT, some network file systems) it is a
+// complete, synced copy with the old file's permission bits and times,
+// made before the rename.
 TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &lines, int keep);
 // The same for the file's bytes, already encoded. Both are for a file the
 // program reads back (te.txt): bytes beyond kReadLimit are refused as
@@ -75,6 +77,12 @@ TKeptWrite WriteBytesKeepingBackups(const QString &path, const QByteArray &bytes
 // the write fail there.
 using BeforeRenameHook = std::function<bool(const QString &targetPath)>;
 void SetBeforeRenameHook(BeforeRenameHook hook);
+
+// Test seam: called before the old file is given its backup name by a
+// hard link; a nonzero errno makes the link fail with it, as a file system
+// without hard links does.
+using BackupLinkHook = std::function<int(const QString &targetPath)>;
+void SetBackupLinkHook(BackupLinkHook hook);
 
 // The name pattern of the writers' temporary files (".sorami-XXXXXX.tmp")
 // and the age after which one left behind by a killed write is removed.

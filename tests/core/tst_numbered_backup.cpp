@@ -1,8 +1,9 @@
 // Writes that keep the replaced file: numbered backups beside it, named as
 // GNU cp --backup=numbered names them, made as a second name of the old
-// file (never a copy), at most nine kept (the two oldest and the seven
-// newest), nothing written for the same bytes, nothing left behind by a
-// write that fails.
+// file (a copy only where the file system refuses links), at most nine
+// kept (the two oldest and the seven newest), nothing written for the same
+// bytes, nothing left behind by a write that fails, and writers of one
+// file taking turns.
 #include "test_files.h"
 
 #include "platform/file_io.h"
@@ -10,6 +11,7 @@
 #include "platform/sorami_error.h"
 #include "platform/write_lock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <QSemaphore>
@@ -19,6 +21,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <sys/stat.h>
 
@@ -53,6 +56,7 @@ private slots:
     {
         SetBeforeRenameHook({});
         SetLockWaitHook({});
+        SetBackupLinkHook({});
     }
 
     void nextNumber_data();
@@ -64,6 +68,8 @@ private slots:
     void prune();
     void throughALinkBesideItsTarget();
     void failedWriteLeavesNoBackup();
+    void copyWhereLinksAreRefused_data();
+    void copyWhereLinksAreRefused();
     void secondWriterWaitsForTheFirst();
     void lockLeftByAKilledWriterHoldsNothing();
     void noOldFileNoBackup();
@@ -240,6 +246,75 @@ void TestNumberedBackup::failedWriteLeavesNoBackup()
     // A refused line is refused before anything is touched.
     QVERIFY_THROWS_EXCEPTION(SoramiError, WriteLinesKeepingBackups(path, {u"a\nb"_s}, 9));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"te.txt"_s});
+}
+
+void TestNumberedBackup::copyWhereLinksAreRefused_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("error"); // empty: the backup is a copy and the write goes on
+    QTest::newRow("FAT: EPERM") << EPERM << QString();
+    QTest::newRow("no links: EOPNOTSUPP") << EOPNOTSUPP << QString();
+    QTest::newRow("EXDEV") << EXDEV << QString();
+    QTest::newRow("link limit: EMLINK") << EMLINK << QString();
+    QTest::newRow("disk full: no copy either") << ENOSPC << u"ディスクに十分な空き領域がありません。"_s;
+}
+
+// Where the file system refuses hard links the backup is a complete copy,
+// made before the rename: te.txt is never missing, and the copy keeps the
+// old file's permission bits and time. Any other failure of the link
+// still fails the write, which leaves everything as it was.
+void TestNumberedBackup::copyWhereLinksAreRefused()
+{
+    QFETCH(int, code);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"te.txt"_s);
+    const QString backup = dir.filePath(u"te.txt.~1~"_s);
+    const QByteArray old = "W1,1.8,1.69,1\r\n";
+    WriteBytes(path, old);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    const QDateTime written(QDate(2019, 4, 1), QTime(9, 30), Qt::UTC);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    const ino_t inode = Inode(path);
+    QStringList linked;
+    SetBackupLinkHook([&linked, code](const QString &target) {
+        linked << target;
+        return code;
+    });
+    bool seen = false;
+    SetBeforeRenameHook([&](const QString &) {
+        seen = true;
+        return ReadAll(path) == old && ReadAll(backup) == old;
+    });
+    QString message;
+    TKeptWrite write;
+    try {
+        write = WriteLinesKeepingBackups(path, {u"W2,1,1,1"_s}, 9);
+    } catch (const SoramiError &e) {
+        message = e.message();
+    }
+    QCOMPARE(linked, QStringList{path});
+    if (!error.isEmpty()) {
+        QCOMPARE(message, u"ファイル \""_s + QDir::toNativeSeparators(path) + u"\" を作成できません。"_s + error);
+        QVERIFY(!seen);
+        QCOMPARE(ReadAll(path), old);
+        QCOMPARE(Inode(path), inode);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"te.txt"_s});
+        return;
+    }
+    QCOMPARE(message, QString());
+    QVERIFY(seen);
+    QCOMPARE(write.backup, backup);
+    QCOMPARE(ReadAll(path), QByteArray("W2,1,1,1\r\n"));
+    QCOMPARE(ReadAll(backup), old);
+    QVERIFY(Inode(backup) != inode);
+    QCOMPARE(QFile::permissions(backup), QFile::permissions(path));
+    QCOMPARE(QFileInfo(backup).lastModified().toUTC(), written);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{u"te.txt"_s, u"te.txt.~1~"_s}));
 }
 
 // Two windows closing at once: the second writer comes while the first is
