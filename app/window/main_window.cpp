@@ -17,6 +17,7 @@
 #include "app/window/tool_bar.h"
 
 #include "fittings/fitting_list.h"
+#include "platform/backup_notice.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
 #include "platform/window_size_rule.h"
@@ -363,11 +364,13 @@ void TForm1::FormClose()
 
 void TForm1::TellCatalogueBackup(const TKeptWrite &backup)
 {
-    if (backup.backup.isEmpty() || m_backupTold)
+    // Where the old list is, once a session; a backup removed, every time.
+    if (backup.backup.isEmpty() || (m_backupTold && backup.removed.isEmpty()))
         return;
     m_backupTold = true;
     m_platform->InformationBox(this, m_tefile + QStringLiteral(" を書き換えました。前の建具リストは ")
-                                         + QDir::toNativeSeparators(backup.backup) + QStringLiteral(" に残してあります。"));
+                                         + QDir::toNativeSeparators(backup.backup) + QStringLiteral(" に残してあります。")
+                                         + RemovedBackupsText(backup.removed, kCatalogueBackups));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
