@@ -22,6 +22,9 @@ struct TFileDialogState
     bool confirmOverwrite = false; // ask before an existing file is chosen
 };
 
+// The answer to the question before work that was never saved is lost.
+enum class TSaveAnswer { Save, DontSave, Cancel };
+
 struct TSystemVersion
 {
     int major = 0;
@@ -54,6 +57,12 @@ public:
     // Whether an existing file may be replaced: the question with はい and
     // いいえ, いいえ the default.
     virtual bool ConfirmReplace(QWidget *parent, const QString &path) = 0;
+    // Before a command loses what `question` names: 保存, 保存しない and
+    // キャンセル; Escape and closing the box are キャンセル.
+    virtual TSaveAnswer AskToSave(QWidget *parent, const QString &question) = 0;
+    // Whether the window may close although what `text` says could not be
+    // done: 閉じる and キャンセル, キャンセル the default and on Escape.
+    virtual bool AskToClose(QWidget *parent, const QString &text) = 0;
     // "情報" with one OK button.
     virtual void InformationBox(QWidget *parent, const QString &text) = 0;
     // The error box: titled with the program file's name, error icon.
