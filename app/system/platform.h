@@ -18,8 +18,7 @@ struct TFileDialogState
 {
     QString fileName;
     QString filter;
-    QString defaultSuffix;         // added to a name typed without one
-    bool confirmOverwrite = false; // ask before an existing file is chosen
+    QString defaultSuffix; // added to a name typed without one
 };
 
 // The answer to the question before work that was never saved is lost.
@@ -49,9 +48,9 @@ class Platform
 public:
     virtual ~Platform() = default;
 
-    // The chosen path, or nothing when the user cancels. No extension is
-    // added and the save dialog never asks before replacing a file, unless
-    // the state asks for it.
+    // The chosen path, or nothing when the user cancels. The save dialog
+    // never asks before replacing a file: the window asks, with
+    // ConfirmReplace, also about a name it adds the suffix to.
     virtual std::optional<QString> OpenFileDialog(QWidget *parent, const TFileDialogState &state) = 0;
     virtual std::optional<QString> SaveFileDialog(QWidget *parent, const TFileDialogState &state) = 0;
     // Whether an existing file may be replaced: the question with はい and

@@ -42,7 +42,8 @@ std::optional<QString> RunFileDialog(QWidget *parent, const TFileDialogState &st
     dialog.setAcceptMode(mode);
     // The open dialog takes a name that does not exist too; reading it fails.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !state.confirmOverwrite);
+    // The window asks itself, once, about the name it will write.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setDefaultSuffix(state.defaultSuffix);
     const QString filter = NameFilter(state.filter);
     if (!filter.isEmpty())

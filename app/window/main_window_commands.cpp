@@ -4,6 +4,7 @@
 
 #include "app/widgets/fitting_grid.h"
 #include "app/window/basis_notices.h"
+#include "app/window/save_path.h"
 
 #include "checks/law_daylight.h"
 #include "checks/law_difference.h"
@@ -33,6 +34,7 @@ namespace {
 
 const QString kProjectFilter = QStringLiteral("Sorami(*.srm)|*.srm");
 const QString kProjectPlaceholder = QStringLiteral("*.srm");
+const QString kTextFilter = QStringLiteral("テキスト(*.txt)|*.txt");
 
 } // namespace
 
@@ -191,7 +193,7 @@ void TForm1::SaveAsActionExecute()
     m_projectFileName = kProjectPlaceholder;
     m_saveDialog.fileName = kProjectPlaceholder;
     m_saveDialog.filter = kProjectFilter;
-    const std::optional<QString> path = m_platform->SaveFileDialog(this, m_saveDialog);
+    const std::optional<QString> path = ChooseSavePath(*m_platform, this, m_saveDialog);
     if (!path)
         return;
     m_projectFileName = *path;
@@ -200,9 +202,9 @@ void TForm1::SaveAsActionExecute()
 
 void TForm1::TxActionExecute()
 {
-    // The save dialog keeps the filter its last user set.
     m_saveDialog.fileName = QStringLiteral("*.txt");
-    const std::optional<QString> path = m_platform->SaveFileDialog(this, m_saveDialog);
+    m_saveDialog.filter = kTextFilter;
+    const std::optional<QString> path = ChooseSavePath(*m_platform, this, m_saveDialog);
     if (!path)
         return;
     TCalcLog log = ReadLog();
@@ -308,18 +310,9 @@ void TForm1::SheetActionExecute()
 {
     TFileDialogState state;
     state.filter = QStringLiteral("PDF(*.pdf)|*.pdf");
-    state.defaultSuffix = QStringLiteral("pdf");
-    state.confirmOverwrite = true;
-    const std::optional<QString> chosen = m_platform->SaveFileDialog(this, state);
-    if (!chosen)
+    const std::optional<QString> path = ChooseSavePath(*m_platform, this, state);
+    if (!path)
         return;
-    QString path = *chosen;
-    // A dialog that left the suffix off never asked about the full name.
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".pdf");
-        if (QFileInfo::exists(path) && !m_platform->ConfirmReplace(this, path))
-            return;
-    }
     // The room as sorami-check sees it in the file 名前を付けて保存 would write,
     // in the window's basis; the window itself, its records and the log stay
     // as they are. The sheet says where that differs from the file and from
@@ -341,7 +334,7 @@ void TForm1::SheetActionExecute()
     options.advise = true;
     options.basis = SheetBasisKindOf(m_basis);
     options.screen = CompareWithScreen(onScreen, asSaved, saved, room);
-    WriteFileAtomically(path, CalculationSheetPdf({room}, options));
+    WriteFileAtomically(*path, CalculationSheetPdf({room}, options));
 }
 
 } // namespace sorami

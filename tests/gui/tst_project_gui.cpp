@@ -85,7 +85,7 @@ private slots:
     void cancelledOpenOnlySelectsTheFirstTab();
     void failedOpenLeavesTheWindowAsItWas_data();
     void failedOpenLeavesTheWindowAsItWas();
-    void textExportKeepsTheSaveDialogFilterAndTheProjectName();
+    void textExportKeepsTheProjectName();
     void report();
 };
 
@@ -342,7 +342,7 @@ void TestProjectGui::failedOpenLeavesTheWindowAsItWas()
     QCOMPARE(run.window().projectFileName(), good);
 }
 
-void TestProjectGui::textExportKeepsTheSaveDialogFilterAndTheProjectName()
+void TestProjectGui::textExportKeepsTheProjectName()
 {
     WindowRun run(SampleCatalogue());
     const QWidget &w = run.window();
@@ -352,7 +352,7 @@ void TestProjectGui::textExportKeepsTheSaveDialogFilterAndTheProjectName()
     run.platform().saveAnswers.append(run.path(QStringLiteral("log.txt")));
     Trigger(w, QStringLiteral("TxAction"));
     QCOMPARE(run.platform().saveRequests.last().fileName, QStringLiteral("*.txt"));
-    QCOMPARE(run.platform().saveRequests.last().filter, kFilter);
+    QCOMPARE(run.platform().saveRequests.last().filter, QStringLiteral("テキスト(*.txt)|*.txt"));
     QCOMPARE(run.window().projectFileName(), path);
     const QByteArray project = ReadAll(path);
     Trigger(w, QStringLiteral("SaveAction"));

@@ -245,9 +245,9 @@ void TestStartupClose::realBoxesAndDialogs()
     platform.InformationBox(nullptr, QStringLiteral("床面積を入力してください"));
     platform.ErrorBox(nullptr, QStringLiteral("message."));
     platform.AboutBox(nullptr);
-    QCOMPARE(platform.SaveFileDialog(nullptr, {QStringLiteral("*.srm"), QStringLiteral("Sorami(*.srm)|*.srm"), QString(), false}),
+    QCOMPARE(platform.SaveFileDialog(nullptr, {QStringLiteral("*.srm"), QStringLiteral("Sorami(*.srm)|*.srm"), QString()}),
              std::nullopt);
-    QCOMPARE(platform.OpenFileDialog(nullptr, {QString(), QString(), QString(), false}), std::nullopt);
+    QCOMPARE(platform.OpenFileDialog(nullptr, {QString(), QString(), QString()}), std::nullopt);
     QCOMPARE(watchdog.blocked(),
              QStringList({QStringLiteral("QMessageBox \"情報\" icon 1: 床面積を入力してください"),
                           QStringLiteral("QMessageBox \"tst_startup_close\" icon 3: message."),

@@ -85,7 +85,8 @@ private slots:
         const QWidget &w = run.window();
         QDir(run.folder()).mkdir(QStringLiteral("out"));
         const QString target = writer == Writer::Catalogue ? run.path(QStringLiteral("te.txt"))
-                                                           : run.path(QStringLiteral("out/target.file"));
+                               : writer == Writer::Project ? run.path(QStringLiteral("out/target.srm"))
+                                                           : run.path(QStringLiteral("out/target.txt"));
         Prepare(target, fault);
 
         switch (writer) {
@@ -94,10 +95,12 @@ private slots:
             break;
         case Writer::Project:
             run.platform().saveAnswers.append(target);
+            run.platform().replaceAnswers.append(true);
             Trigger(w, QStringLiteral("SaveAsAction"));
             break;
         case Writer::LogExport:
             run.platform().saveAnswers.append(target);
+            run.platform().replaceAnswers.append(true);
             Trigger(w, QStringLiteral("TxAction"));
             break;
         }
