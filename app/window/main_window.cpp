@@ -67,7 +67,13 @@ TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     m_lawSmoke.whyNot = notCalculated;
     m_basisSettings = BasisSettingsPath();
     m_basis = LoadBasis(m_basisSettings);
+    m_binding->WatchEdits(this, [this] {
+        if (!m_writingDocument)
+            ShowTitle();
+    });
     RunCommand(&TForm1::FormCreate);
+    // The room as it starts has nothing to lose.
+    MarkRoomSaved();
     // Also when the start-up steps stopped before the title.
     ShowBasis();
 }
@@ -186,7 +192,11 @@ TRoomProject TForm1::ReadDocument() const
 
 void TForm1::WriteDocument(const TRoomProject &doc)
 {
+    // One look at the room afterwards, not one per control written.
+    m_writingDocument = true;
     m_binding->Write(doc);
+    m_writingDocument = false;
+    ShowTitle();
 }
 
 void TForm1::EditDocument(const std::function<void(TRoomProject &)> &change)
@@ -234,11 +244,22 @@ void TForm1::StepPage(int step)
 
 void TForm1::ShowBasis()
 {
+    ShowTitle();
+    (m_basis == TBasis::Law ? m_lawBasis : m_classicBasis)->setChecked(true);
+}
+
+void TForm1::ShowTitle()
+{
     QString title = m_versionText.isEmpty() ? QStringLiteral("Sorami") : QStringLiteral("Sorami ") + m_versionText;
     if (m_basis == TBasis::Law)
         title += QLatin1Char(' ') + LawBasisMark();
+    const bool named = HasProjectFile();
+    const bool changed = RoomChanged();
+    if (named || changed) {
+        const QString name = named ? QFileInfo(m_projectFileName).fileName() : QStringLiteral("無題");
+        title = name + (changed ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") + title;
+    }
     setWindowTitle(title);
-    (m_basis == TBasis::Law ? m_lawBasis : m_classicBasis)->setChecked(true);
 }
 
 void TForm1::ChooseBasis(TBasis basis)

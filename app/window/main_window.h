@@ -8,6 +8,7 @@
 #include "checks/vent_check.h"
 #include "fittings/catalogue_file.h"
 #include "output/calc_log.h"
+#include "project/project_stamp.h"
 #include "project/room_project.h"
 
 #include <QSize>
@@ -84,6 +85,9 @@ private:
 
     // 計算基準: the title and the checked item show the basis in force.
     void ShowBasis();
+    // The title: the file 上書き保存 writes, marked when the room on screen
+    // is not what it holds, and the basis.
+    void ShowTitle();
     void ChooseBasis(TBasis basis);
     // The status line shows the notice of the tab on screen.
     void SetNotices(const std::array<QString, 3> &notices);
@@ -94,6 +98,13 @@ private:
 
     void FormCreate();
     void FormClose();
+
+    bool HasProjectFile() const;
+    // Whether saving now would write another file than the room was last
+    // saved as or opened from (or, without a file, than it started as).
+    bool RoomChanged() const;
+    void MarkRoomSaved();
+    void WriteRoom(const QString &path);
 
     void NewActionExecute();
     void OpenActionExecute();
@@ -142,6 +153,7 @@ private:
     QAction *m_classicBasis = nullptr;
     QAction *m_lawBasis = nullptr;
     std::unique_ptr<TDocumentBinding> m_binding;
+    bool m_writingDocument = false; // the edits are the window's own
 
     QString m_startupFolder;
     QString m_versionText;
@@ -150,6 +162,8 @@ private:
     QString m_givenProject; // the file OpenGivenProject opens
     TFileDialogState m_openDialog;
     TFileDialogState m_saveDialog;
+    // The room as last saved or opened.
+    TProjectStamp m_savedRoom;
     TDaylightCalc m_daylightCalc;
     TVentCalc m_ventCalc;
     TSmokeCalc m_smokeCalc;
