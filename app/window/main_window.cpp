@@ -185,6 +185,16 @@ bool TForm1::RunCommand(void (TForm1::*handler)())
     }
 }
 
+bool TForm1::RunCommand(bool (TForm1::*handler)())
+{
+    try {
+        return (this->*handler)();
+    } catch (const SoramiError &error) {
+        m_platform->ErrorBox(this, ErrorBoxText(error.message()));
+        return false;
+    }
+}
+
 TRoomProject TForm1::ReadDocument() const
 {
     return m_binding->Read();
@@ -367,9 +377,17 @@ void TForm1::FormCreate()
                                                               "閉じるときにこのファイルを上書きしません。"));
 }
 
-void TForm1::FormClose()
+bool TForm1::FormClose()
 {
+    if (!KeepWorkBeforeLosing(TWork::RoomAndLog))
+        return false;
     m_platform->ClearClipboard();
+    WriteCatalogueAtClose();
+    return true;
+}
+
+void TForm1::WriteCatalogueAtClose()
+{
     GoBackToFolder(m_startupFolder);
     if (m_keepCatalogue)
         return;

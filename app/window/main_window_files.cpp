@@ -1,5 +1,6 @@
-// The window's file commands: 新規作成, Ａ　Ｃ, 開く, 上書き保存, 名前を付けて保存,
-// テキスト保存 and 終了, and what the title says of the room's file.
+// The window's file commands and what they must never lose: 新規作成, Ａ　Ｃ,
+// 開く, 上書き保存, 名前を付けて保存, テキスト保存 and 終了, and the questions
+// before a room or a log that was never saved goes.
 #include "app/window/main_window.h"
 
 #include "app/window/save_path.h"
@@ -35,10 +36,75 @@ bool TForm1::RoomChanged() const
     return !WritesStampedFile(m_savedRoom, ReadDocument());
 }
 
+bool TForm1::LogChanged() const
+{
+    const QString log = m_memo->toPlainText();
+    return !log.isEmpty() && log != m_savedLog;
+}
+
 void TForm1::MarkRoomSaved()
 {
     m_savedRoom = StampOfProject(ReadDocument());
     ShowTitle();
+}
+
+void TForm1::ForgetProjectFile()
+{
+    m_projectFileName.clear();
+    MarkRoomSaved();
+}
+
+QString TForm1::RoomQuestion() const
+{
+    if (!HasProjectFile())
+        return QStringLiteral("部屋の入力はまだファイルに保存されていません（名前がありません）。保存しますか？");
+    return QStringLiteral("部屋の変更を ") + QFileInfo(m_projectFileName).fileName() + QStringLiteral(" に保存しますか？");
+}
+
+bool TForm1::KeepWorkBeforeLosing(TWork work)
+{
+    bool saveRoom = false;
+    bool saveLog = false;
+    if (RoomChanged()) {
+        const TSaveAnswer answer = m_platform->AskToSave(this, RoomQuestion());
+        if (answer == TSaveAnswer::Cancel)
+            return false;
+        saveRoom = answer == TSaveAnswer::Save;
+    }
+    if (work == TWork::RoomAndLog && LogChanged()) {
+        const TSaveAnswer answer =
+            m_platform->AskToSave(this, QStringLiteral("計算確認の内容はまだテキスト保存されていません。保存しますか？"));
+        if (answer == TSaveAnswer::Cancel)
+            return false;
+        saveLog = answer == TSaveAnswer::Save;
+    }
+    // Every question before any file is written: a キャンセル writes nothing.
+    if (saveRoom && !SaveRoom())
+        return false;
+    return !saveLog || ExportLogToChosenFile();
+}
+
+bool TForm1::SaveRoom()
+{
+    if (!HasProjectFile())
+        return SaveRoomAs();
+    WriteRoom(m_projectFileName);
+    return true;
+}
+
+bool TForm1::SaveRoomAs()
+{
+    m_projectFileName = kProjectPlaceholder;
+    m_saveDialog.fileName = kProjectPlaceholder;
+    m_saveDialog.filter = kProjectFilter;
+    const std::optional<QString> path = ChooseSavePath(*m_platform, this, m_saveDialog);
+    if (!path) {
+        ShowTitle();
+        return false;
+    }
+    m_projectFileName = *path;
+    WriteRoom(*path);
+    return true;
 }
 
 void TForm1::WriteRoom(const QString &path)
@@ -54,21 +120,50 @@ void TForm1::WriteRoom(const QString &path)
     ShowTitle();
 }
 
+bool TForm1::ExportLogToChosenFile()
+{
+    m_saveDialog.fileName = QStringLiteral("*.txt");
+    m_saveDialog.filter = kTextFilter;
+    const std::optional<QString> path = ChooseSavePath(*m_platform, this, m_saveDialog);
+    if (!path)
+        return false;
+    TCalcLog log = ReadLog();
+    try {
+        ExportLog(log, *path, m_versionText, QDateTime::currentDateTime());
+    } catch (const SoramiError &) {
+        WriteLog(log);
+        throw;
+    }
+    WriteLog(log);
+    m_savedLog = m_memo->toPlainText();
+    return true;
+}
+
 void TForm1::NewActionExecute()
 {
+    if (!KeepWorkBeforeLosing(TWork::RoomAndLog))
+        return;
     EditDocument([](TRoomProject &doc) { NewProject(doc); });
     WriteLog(TCalcLog());
+    m_savedLog.clear();
     SetNotices({});
+    ForgetProjectFile();
 }
 
 void TForm1::Button10Click()
 {
+    if (!KeepWorkBeforeLosing(TWork::Room))
+        return;
     EditDocument([](TRoomProject &doc) { ClearAll(doc); });
     SetNotices({});
+    ForgetProjectFile();
 }
 
 void TForm1::OpenActionExecute()
 {
+    // Asked before the dialog, so that キャンセル leaves even the tab.
+    if (!KeepWorkBeforeLosing(TWork::Room))
+        return;
     m_pages->setCurrentIndex(0);
     m_openDialog.fileName.clear();
     m_openDialog.filter = kProjectFilter;
@@ -95,6 +190,8 @@ void TForm1::OpenProjectPath(const QString &path)
 
 void TForm1::OpenGivenProjectExecute()
 {
+    if (!KeepWorkBeforeLosing(TWork::Room))
+        return;
     m_pages->setCurrentIndex(0);
     OpenProjectPath(m_givenProject);
 }
@@ -107,46 +204,24 @@ void TForm1::OpenGivenProject(const QString &path)
 
 void TForm1::SaveActionExecute()
 {
-    if (!HasProjectFile()) {
-        SaveAsActionExecute();
-        return;
-    }
-    WriteRoom(m_projectFileName);
+    SaveRoom();
 }
 
 void TForm1::SaveAsActionExecute()
 {
-    m_projectFileName = kProjectPlaceholder;
-    m_saveDialog.fileName = kProjectPlaceholder;
-    m_saveDialog.filter = kProjectFilter;
-    const std::optional<QString> path = ChooseSavePath(*m_platform, this, m_saveDialog);
-    if (!path) {
-        ShowTitle();
-        return;
-    }
-    m_projectFileName = *path;
-    WriteRoom(*path);
+    SaveRoomAs();
 }
 
 void TForm1::TxActionExecute()
 {
-    m_saveDialog.fileName = QStringLiteral("*.txt");
-    m_saveDialog.filter = kTextFilter;
-    const std::optional<QString> path = ChooseSavePath(*m_platform, this, m_saveDialog);
-    if (!path)
-        return;
-    TCalcLog log = ReadLog();
-    try {
-        ExportLog(log, *path, m_versionText, QDateTime::currentDateTime());
-    } catch (const SoramiError &) {
-        WriteLog(log);
-        throw;
-    }
-    WriteLog(log);
+    ExportLogToChosenFile();
 }
 
 void TForm1::ExitActionExecute()
 {
+    // 終了 leaves te.txt alone, but not the room or the log without asking.
+    if (!KeepWorkBeforeLosing(TWork::RoomAndLog))
+        return;
     m_platform->Quit();
 }
 

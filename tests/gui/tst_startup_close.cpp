@@ -160,7 +160,9 @@ void TestStartupClose::exitLeavesTheCatalogueAsItWas()
     WindowRun run(SampleCatalogue());
     TFittingGridModel &grid = Grid(run.window());
     QVERIFY(grid.setData(grid.index(0, 1), QStringLiteral("X9")));
+    run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
     Trigger(run.window(), QStringLiteral("ExitAction"));
+    QCOMPARE(run.platform().askToSaveQuestions.size(), 1);
     QCOMPARE(run.platform().quits, 1);
     QCOMPARE(run.platform().clipboardClears, 0);
     run.destroyWindow();

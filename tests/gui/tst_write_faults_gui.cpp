@@ -146,10 +146,13 @@ private slots:
         QVERIFY(run.platform().helpPages.isEmpty());
 
         run.window().show();
+        // The picked box is not kept in a project.
+        run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
         QVERIFY(!run.closeWindow());
         QCOMPARE(run.platform().errors, (QStringList{ioError, ioError, ioError}));
         QVERIFY(run.window().isVisible());
 
+        run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
         Trigger(w, QStringLiteral("ExitAction"));
         QCOMPARE(run.platform().quits, 1);
         run.destroyWindow();
