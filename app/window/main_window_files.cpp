@@ -111,7 +111,9 @@ void TForm1::WriteRoom(const QString &path)
 {
     const TRoomProject doc = ReadDocument();
     try {
-        WriteProjectFile(doc, path);
+        // The file replaced may be another room's, or this one's as the
+        // user last wanted it: it stays beside the new one.
+        WriteProjectFileKeepingBackups(doc, path);
     } catch (const SoramiError &) {
         ShowTitle();
         throw;
