@@ -382,7 +382,16 @@ bool TForm1::FormClose()
     if (!KeepWorkBeforeLosing(TWork::RoomAndLog))
         return false;
     m_platform->ClearClipboard();
-    WriteCatalogueAtClose();
+    try {
+        WriteCatalogueAtClose();
+    } catch (const SoramiError &error) {
+        // A window that closes only once te.txt can be written keeps the
+        // user in it for good; the old te.txt stays whole either way.
+        return m_platform->AskToClose(this, QStringLiteral("建具リストを ") + m_tefile
+                                                + QStringLiteral(" に書き込めませんでした。\n")
+                                                + ErrorBoxText(error.message()) + QStringLiteral("\n\n") + m_tefile
+                                                + QStringLiteral(" を書き換えずに閉じますか？"));
+    }
     return true;
 }
 

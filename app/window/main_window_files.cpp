@@ -178,15 +178,18 @@ void TForm1::OpenProjectPath(const QString &path)
 {
     TRoomProject doc = ReadDocument();
     ReadProjectFile(doc, path);
+    // te.txt before the window: a list that cannot become the catalogue
+    // leaves the room, its file name and te.txt as they were, and nothing
+    // after this write can fail.
+    GoBackToFolder(m_startupFolder);
+    TKeptWrite backup;
+    m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile, &backup);
+    m_keepCatalogue = false;
     m_projectFileName = path;
     WriteDocument(doc);
     MarkRoomSaved();
     // The panels keep the file's texts; the notices are for its inputs.
     RecomputeNotices();
-    GoBackToFolder(m_startupFolder);
-    TKeptWrite backup;
-    m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile, &backup);
-    m_keepCatalogue = false;
     TellCatalogueBackup(backup);
 }
 

@@ -174,11 +174,15 @@ void TestStartupClose::closeFailingKeepsTheWindowOpen()
     WindowRun run(SampleCatalogue());
     QVERIFY(QDir(run.folder()).removeRecursively());
     run.window().show();
+    // Asked whether to close without te.txt: キャンセル.
+    run.platform().closeAnswers.append(false);
     QVERIFY(!run.closeWindow());
     QVERIFY(run.window().isVisible());
     QCOMPARE(run.platform().clipboardClears, 1);
-    QCOMPARE(run.platform().errors.size(), 1);
-    QVERIFY2(run.platform().errors.first().contains(QStringLiteral("エラー")), qPrintable(run.platform().errors.first()));
+    QCOMPARE(run.platform().errors, QStringList());
+    QCOMPARE(run.platform().closeQuestions.size(), 1);
+    QVERIFY2(run.platform().closeQuestions.first().contains(QStringLiteral("エラー")),
+             qPrintable(run.platform().closeQuestions.first()));
     // Exit still ends the program.
     Trigger(run.window(), QStringLiteral("ExitAction"));
     QCOMPARE(run.platform().quits, 1);

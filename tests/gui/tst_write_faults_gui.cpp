@@ -146,10 +146,15 @@ private slots:
         QVERIFY(run.platform().helpPages.isEmpty());
 
         run.window().show();
-        // The picked box is not kept in a project.
+        // The picked box is not kept in a project; te.txt cannot be
+        // written, and the user stays.
         run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
+        run.platform().closeAnswers.append(false);
         QVERIFY(!run.closeWindow());
-        QCOMPARE(run.platform().errors, (QStringList{ioError, ioError, ioError}));
+        QCOMPARE(run.platform().errors, (QStringList{ioError, ioError}));
+        QCOMPARE(run.platform().closeQuestions.size(), 1);
+        QVERIFY2(run.platform().closeQuestions.first().contains(u'\n' + ioError + u'\n'),
+                 qPrintable(run.platform().closeQuestions.first()));
         QVERIFY(run.window().isVisible());
 
         run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
