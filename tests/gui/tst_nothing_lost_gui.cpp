@@ -33,7 +33,7 @@ const QString kLawTitle = u"Sorami 0.06 ［法令の規定どおり］"_s;
 
 enum class Saver { ProjectAs, Text, Sheet };
 enum class Command { New, ClearAll, Open, Close, Exit };
-enum class Part { Room, Log };
+enum class Loss { Room, Log };
 
 QString RoomQuestion(const QString &fileName)
 {
@@ -135,7 +135,7 @@ void MakeWritable(const QString &path)
 
 Q_DECLARE_METATYPE(Saver)
 Q_DECLARE_METATYPE(Command)
-Q_DECLARE_METATYPE(Part)
+Q_DECLARE_METATYPE(Loss)
 Q_DECLARE_METATYPE(sorami::TSaveAnswer)
 using TSteps = std::function<void(WindowRun &)>;
 Q_DECLARE_METATYPE(TSteps)
@@ -407,16 +407,16 @@ void TestNothingLostGui::asksBeforeWorkIsLost_data()
     QTest::addColumn<bool>("log");    // a note typed into the log
     QTest::addColumn<QList<TSaveAnswer>>("answers");
     QTest::addColumn<QStringList>("dialogs"); // the save dialogs' answers, empty: cancelled
-    QTest::addColumn<QList<Part>>("questions");
+    QTest::addColumn<QList<Loss>>("questions");
     QTest::addColumn<bool>("goesOn");
     QTest::addColumn<QString>("roomFile"); // where the room as it was is saved, empty: nowhere
     QTest::addColumn<QString>("logFile");  // where the log is exported, empty: nowhere
 
     using A = TSaveAnswer;
-    const Part R = Part::Room;
-    const Part L = Part::Log;
+    const Loss R = Loss::Room;
+    const Loss L = Loss::Log;
     const auto add = [](const char *tag, Command command, bool named, bool room, bool log, QList<TSaveAnswer> answers,
-                        QStringList dialogs, QList<Part> questions, bool goesOn, const char *roomFile,
+                        QStringList dialogs, QList<Loss> questions, bool goesOn, const char *roomFile,
                         const char *logFile) {
         QTest::newRow(tag) << command << named << room << log << answers << dialogs << questions << goesOn
                            << QString::fromUtf8(roomFile) << QString::fromUtf8(logFile);
@@ -461,7 +461,7 @@ void TestNothingLostGui::asksBeforeWorkIsLost()
     QFETCH(bool, log);
     QFETCH(QList<TSaveAnswer>, answers);
     QFETCH(QStringList, dialogs);
-    QFETCH(QList<Part>, questions);
+    QFETCH(QList<Loss>, questions);
     QFETCH(bool, goesOn);
     QFETCH(QString, roomFile);
     QFETCH(QString, logFile);
@@ -506,8 +506,8 @@ void TestNothingLostGui::asksBeforeWorkIsLost()
 
     QCOMPARE(run.platform().errors, QStringList());
     QStringList asked;
-    for (const Part part : questions)
-        asked << (part == Part::Log ? kLogQuestion : RoomQuestion(named ? u"a.srm"_s : QString()));
+    for (const Loss loss : questions)
+        asked << (loss == Loss::Log ? kLogQuestion : RoomQuestion(named ? u"a.srm"_s : QString()));
     QCOMPARE(run.platform().askToSaveQuestions, asked);
     QCOMPARE(run.platform().saveRequests.size() - dialogsBefore, dialogs.size());
     QVERIFY(run.platform().saveAnswers.isEmpty());
