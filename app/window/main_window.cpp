@@ -68,7 +68,13 @@ TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     m_lawSmoke.whyNot = notCalculated;
     m_basisSettings = BasisSettingsPath();
     m_basis = LoadBasis(m_basisSettings);
+    m_binding->WatchEdits(this, [this] {
+        if (!m_writingDocument)
+            ShowTitle();
+    });
     RunCommand(&TForm1::FormCreate);
+    // The room as it starts has nothing to lose.
+    MarkRoomSaved();
     // Also when the start-up steps stopped before the title.
     ShowBasis();
 }
@@ -180,6 +186,16 @@ bool TForm1::RunCommand(void (TForm1::*handler)())
     }
 }
 
+bool TForm1::RunCommand(bool (TForm1::*handler)())
+{
+    try {
+        return (this->*handler)();
+    } catch (const SoramiError &error) {
+        m_platform->ErrorBox(this, ErrorBoxText(error.message()));
+        return false;
+    }
+}
+
 TRoomProject TForm1::ReadDocument() const
 {
     return m_binding->Read();
@@ -187,7 +203,11 @@ TRoomProject TForm1::ReadDocument() const
 
 void TForm1::WriteDocument(const TRoomProject &doc)
 {
+    // One look at the room afterwards, not one per control written.
+    m_writingDocument = true;
     m_binding->Write(doc);
+    m_writingDocument = false;
+    ShowTitle();
 }
 
 void TForm1::EditDocument(const std::function<void(TRoomProject &)> &change)
@@ -235,11 +255,22 @@ void TForm1::StepPage(int step)
 
 void TForm1::ShowBasis()
 {
+    ShowTitle();
+    (m_basis == TBasis::Law ? m_lawBasis : m_classicBasis)->setChecked(true);
+}
+
+void TForm1::ShowTitle()
+{
     QString title = m_versionText.isEmpty() ? QStringLiteral("Sorami") : QStringLiteral("Sorami ") + m_versionText;
     if (m_basis == TBasis::Law)
         title += QLatin1Char(' ') + LawBasisMark();
+    const bool named = HasProjectFile();
+    const bool changed = RoomChanged();
+    if (named || changed) {
+        const QString name = named ? QFileInfo(m_projectFileName).fileName() : QStringLiteral("無題");
+        title = name + (changed ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") + title;
+    }
     setWindowTitle(title);
-    (m_basis == TBasis::Law ? m_lawBasis : m_classicBasis)->setChecked(true);
 }
 
 void TForm1::ChooseBasis(TBasis basis)
@@ -347,9 +378,26 @@ void TForm1::FormCreate()
                                                               "閉じるときにこのファイルを上書きしません。"));
 }
 
-void TForm1::FormClose()
+bool TForm1::FormClose()
 {
+    if (!KeepWorkBeforeLosing(TWork::RoomAndLog))
+        return false;
     m_platform->ClearClipboard();
+    try {
+        WriteCatalogueAtClose();
+    } catch (const SoramiError &error) {
+        // A window that closes only once te.txt can be written keeps the
+        // user in it for good; the old te.txt stays whole either way.
+        return m_platform->AskToClose(this, QStringLiteral("建具リストを ") + m_tefile
+                                                + QStringLiteral(" に書き込めませんでした。\n")
+                                                + ErrorBoxText(error.message()) + QStringLiteral("\n\n") + m_tefile
+                                                + QStringLiteral(" を書き換えずに閉じますか？"));
+    }
+    return true;
+}
+
+void TForm1::WriteCatalogueAtClose()
+{
     GoBackToFolder(m_startupFolder);
     if (m_keepCatalogue)
         return;

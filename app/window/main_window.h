@@ -8,6 +8,7 @@
 #include "checks/vent_check.h"
 #include "fittings/catalogue_file.h"
 #include "output/calc_log.h"
+#include "project/project_stamp.h"
 #include "project/room_project.h"
 
 #include <QSize>
@@ -55,6 +56,16 @@ public:
     // in the error box: the program started with a file to open.
     void OpenGivenProject(const QString &path);
 
+    // What a command would drop: the room alone, or the log too.
+    enum class TWork { Room, RoomAndLog };
+    // Before a command drops `work`: asks 保存 / 保存しない / キャンセル about
+    // each part that changed since it was last saved, opened or exported,
+    // all questions first, then saves what the user chose to keep, the room
+    // by 上書き保存 and the log by テキスト保存. False when the command must
+    // not go on (キャンセル, or a save dialog cancelled); a failing save
+    // throws.
+    bool KeepWorkBeforeLosing(TWork work);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -68,6 +79,8 @@ private:
     // The one place a command's error is caught and shown; false when the
     // command stopped on an error.
     bool RunCommand(void (TForm1::*handler)());
+    // The same for a command that says whether it went through.
+    bool RunCommand(bool (TForm1::*handler)());
     // Reads the document, applies `change` and shows the result, also the
     // part that was changed before an error stopped it.
     void EditDocument(const std::function<void(TRoomProject &)> &change);
@@ -84,6 +97,9 @@ private:
 
     // 計算基準: the title and the checked item show the basis in force.
     void ShowBasis();
+    // The title: the file 上書き保存 writes, marked when the room on screen
+    // is not what it holds, and the basis.
+    void ShowTitle();
     void ChooseBasis(TBasis basis);
     // The status line shows the notice of the tab on screen.
     void SetNotices(const std::array<QString, 3> &notices);
@@ -93,7 +109,24 @@ private:
     void RecomputeNotices();
 
     void FormCreate();
-    void FormClose();
+    bool FormClose();
+    void WriteCatalogueAtClose();
+
+    bool HasProjectFile() const;
+    // Whether saving now would write another file than the room was last
+    // saved as or opened from (or, without a file, than it was reset to).
+    bool RoomChanged() const;
+    // Whether the log holds lines that were never exported.
+    bool LogChanged() const;
+    void MarkRoomSaved();
+    // 新規作成 and Ａ　Ｃ: the room on screen is no file's any more.
+    void ForgetProjectFile();
+    QString RoomQuestion() const;
+    // 上書き保存, 名前を付けて保存, テキスト保存: false when the dialog was cancelled.
+    bool SaveRoom();
+    bool SaveRoomAs();
+    void WriteRoom(const QString &path);
+    bool ExportLogToChosenFile();
 
     void NewActionExecute();
     void OpenActionExecute();
@@ -142,6 +175,7 @@ private:
     QAction *m_classicBasis = nullptr;
     QAction *m_lawBasis = nullptr;
     std::unique_ptr<TDocumentBinding> m_binding;
+    bool m_writingDocument = false; // the edits are the window's own
 
     QString m_startupFolder;
     QString m_versionText;
@@ -150,6 +184,10 @@ private:
     QString m_givenProject; // the file OpenGivenProject opens
     TFileDialogState m_openDialog;
     TFileDialogState m_saveDialog;
+    // The room as last saved, opened or reset, and the log as last
+    // exported or emptied.
+    TProjectStamp m_savedRoom;
+    QString m_savedLog;
     TDaylightCalc m_daylightCalc;
     TVentCalc m_ventCalc;
     TSmokeCalc m_smokeCalc;

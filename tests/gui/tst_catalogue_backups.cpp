@@ -99,18 +99,25 @@ void TestCatalogueBackups::firstReplacementTellsOnce()
     WindowRun run(SampleCatalogue());
     run.window().show();
     const QString project = SaveProjectWithSymbol(run, QStringLiteral("P1"));
-    const auto replace = [&run, &project](Replace how, const QString &symbol) {
+    // Edits of the list since P1.srm was saved or opened are not kept in it.
+    bool edited = false;
+    const auto replace = [&run, &project, &edited](Replace how, const QString &symbol) {
         switch (how) {
         case Replace::Open:
+            if (edited)
+                run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
             run.platform().openAnswers.append(project);
             Trigger(run.window(), QStringLiteral("OpenAction"));
+            edited = false;
             break;
         case Replace::Confirm:
             EditGridCell(run.window(), 1, 1, symbol);
             Click(run.window(), QStringLiteral("Button17"));
+            edited = true;
             break;
         case Replace::Close:
             EditGridCell(run.window(), 1, 1, symbol);
+            run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
             QVERIFY(run.closeWindow());
             break;
         }

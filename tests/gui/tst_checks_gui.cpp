@@ -134,7 +134,7 @@ void TestChecksGui::daylightThenHandOverThenTheOtherTabsThenExport()
     Trigger(w, QStringLiteral("TxAction"));
     QCOMPARE(run.platform().errors, QStringList());
     QCOMPARE(run.platform().saveRequests.last().fileName, QStringLiteral("*.txt"));
-    QCOMPARE(run.platform().saveRequests.last().filter, QString());
+    QCOMPARE(run.platform().saveRequests.last().filter, QStringLiteral("テキスト(*.txt)|*.txt"));
     const QByteArray bytes = ReadAll(exported);
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(!bytes.contains("\n\n") && !bytes.contains("\r\r"));

@@ -403,6 +403,7 @@ void TestLawBasisGui::noticeFollowsTheTabAndTheBasis()
     EnterVerandaRoom(w);
     Click(w, QStringLiteral("Button7"));
     QCOMPARE(StatusLine(w)->text(), kRoomNotice);
+    run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
     Click(w, QStringLiteral("Button10"));
     QCOMPARE(StatusLine(w)->text(), QString());
     QCOMPARE(run.platform().errors, QStringList());
