@@ -5,7 +5,7 @@
 // (default 10000), classic|law (default law).
 #include "checks/law_checks.h"
 #include "checks/law_difference.h"
-#include "checks/prompter.h"
+#include "platform/prompter.h"
 #include "project/project_file.h"
 #include "summary/room_check.h"
 

@@ -1,7 +1,7 @@
 #include "checks/check_inputs.h"
 
-#include "checks/prompter.h"
 #include "numeric/number_rules.h"
+#include "platform/prompter.h"
 #include "platform/sorami_error.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "checks/daylight_check.h"
 
 #include "checks/check_inputs.h"
-#include "checks/prompter.h"
 #include "checks/record_text.h"
 #include "numeric/number_rules.h"
+#include "platform/prompter.h"
 #include "platform/sorami_error.h"
 #include "project/combo_rules.h"
 

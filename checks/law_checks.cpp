@@ -17,16 +17,6 @@ std::optional<Result> Computed(bool wanted, Result (*compute)(const TRoomProject
 
 } // namespace
 
-QString BasisName(TBasis basis)
-{
-    return basis == TBasis::Law ? QStringLiteral("法令の規定どおり") : QStringLiteral("従来の計算");
-}
-
-QString LawBasisMark()
-{
-    return QStringLiteral("［法令の規定どおり］");
-}
-
 TLawChecks ComputeLawChecks(const TRoomProject &doc, bool onlyTicked)
 {
     return TLawChecks{Computed(!onlyTicked || doc.selectDaylight, LawDaylight, doc),

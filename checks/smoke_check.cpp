@@ -2,10 +2,10 @@
 
 #include "checks/check_inputs.h"
 #include "checks/opening_rows.h"
-#include "checks/prompter.h"
 #include "checks/record_text.h"
 #include "numeric/number_rules.h"
 #include "output/calc_log.h"
+#include "platform/prompter.h"
 #include "project/combo_rules.h"
 
 namespace sorami {

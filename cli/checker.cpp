@@ -1,7 +1,7 @@
 #include "cli/checker.h"
 
 #include "checks/law_record.h"
-#include "checks/prompter.h"
+#include "platform/prompter.h"
 #include "cli/checker_args.h"
 #include "cli/standard_streams.h"
 #include "cli/summary_command.h"

@@ -3,8 +3,8 @@
 #include "checks/check_inputs.h"
 #include "checks/law_daylight.h"
 #include "checks/law_opening.h"
-#include "checks/prompter.h"
 #include "numeric/number_rules.h"
+#include "platform/prompter.h"
 #include "platform/sorami_error.h"
 
 #include <QStringList>

@@ -2,8 +2,8 @@
 #include "test_files.h"
 
 #include "checks/daylight_check.h"
-#include "checks/prompter.h"
 #include "output/calc_log.h"
+#include "platform/prompter.h"
 #include "platform/text_codec.h"
 #include "project/project_file.h"
 #include "project/room_project.h"
