@@ -3,6 +3,8 @@
 #include "checks/law_daylight.h"
 #include "checks/law_inputs.h"
 #include "checks/law_record.h"
+#include "checks/rule_facts.h"
+#include "numeric/number_rules.h"
 
 #include <algorithm>
 
@@ -132,6 +134,7 @@ QString LawReasonText(TLawPoint point)
 
 QVector<TLawPoint> LawPoints(const TDaylightCalc &classic, const TLawDaylightResult &law)
 {
+    static const TExact cap = facts::kCoefficientCap.Exact();
     TPoints points;
     if (!law.judged)
         return {};
@@ -145,7 +148,7 @@ QVector<TLawPoint> LawPoints(const TDaylightCalc &classic, const TLawDaylightRes
             const TExact factorFirst = Min(
                 LawDaylightLimit(row.value * LawSpecFactor(row.spec), row.horizontalDistance, law.zoningIndex,
                                  row.roadFacing),
-                TExact(3));
+                cap);
             if (Down2(opening * factorFirst * row.quantity) != row.area)
                 points.Add(TLawPoint::FactorAfterLimits);
         }
@@ -153,11 +156,11 @@ QVector<TLawPoint> LawPoints(const TDaylightCalc &classic, const TLawDaylightRes
         // value before its own rounding) and of the area, together, since
         // one can undo another; where they move the area, the points that
         // move it alone (4 when neither does).
-        TExact coefficient(3);
+        TExact coefficient = cap;
         if (!row.nothingAbove) {
             const TExact limited = LawDaylightLimit(LawUnroundedValue(row, law), row.horizontalDistance,
                                                     law.zoningIndex, row.roadFacing);
-            coefficient = HalfUp2(Min(limited * LawSpecFactor(row.spec), TExact(3)));
+            coefficient = HalfUp2(Min(limited * LawSpecFactor(row.spec), cap));
         }
         const TExact early = HalfUp2(opening) * coefficient * row.quantity;
         if (HalfUp2(early) != row.area) {
@@ -169,7 +172,11 @@ QVector<TLawPoint> LawPoints(const TDaylightCalc &classic, const TLawDaylightRes
         }
     }
     const TExact product = law.floorArea * law.ratio;
-    if (law.ratioIndex == 1 && Up2(law.floorArea * TExact::Fraction(14, 100)) != law.required)
+    // The classic basis rounds its ratio (1/7 to 0.14); only that moves the
+    // required area.
+    const TExact classicRatio =
+        TExact::Parse(FormatNumber(facts::kDaylightRatios[law.ratioIndex].ratio.ClassicRounded()));
+    if (Up2(law.floorArea * classicRatio) != law.required)
         points.Add(TLawPoint::ExactOneSeventh);
     RoundingOfRequired(law, product, TExact(), points);
     if (classic.usedRows < kTabRows) {
@@ -213,7 +220,7 @@ QVector<TLawPoint> OpeningPoints(const Classic &classic, const Law &law, const T
 
 QVector<TLawPoint> LawPoints(const TVentCalc &classic, const TLawVentResult &law)
 {
-    const TExact minimum = law.fireRoom ? TExact::Fraction(8, 10) : TExact();
+    const TExact minimum = law.fireRoom ? facts::kFireRoomMinimumArea.Exact() : TExact();
     QVector<TLawPoint> points = OpeningPoints(
         classic, law, minimum, [](const TLawOpeningRow &row) -> const TExact & { return row.height; },
         [](const TLawOpeningRow &, TPoints &) {});
@@ -226,7 +233,7 @@ QVector<TLawPoint> LawPoints(const TVentCalc &classic, const TLawVentResult &law
 
 QVector<TLawPoint> LawPoints(const TSmokeCalc &classic, const TLawSmokeResult &law)
 {
-    static const TExact nearCeiling = TExact::Fraction(8, 10);
+    static const TExact nearCeiling = facts::kNearCeiling.Exact();
     const auto counted = [](const TLawOpeningRow &row) -> const TExact & { return row.countedHeight; };
     return OpeningPoints(classic, law, TExact(), counted, [](const TLawOpeningRow &row, TPoints &points) {
         // The classic reading: a 有効高さ of 0 is none, and it may exceed タテ.

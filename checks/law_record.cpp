@@ -1,5 +1,6 @@
 #include "checks/law_record.h"
 
+#include "checks/rule_facts.h"
 #include "output/calc_log.h"
 #include "project/room_project.h"
 
@@ -102,7 +103,7 @@ QString LawVerdictLine(const TLawDaylightResult &law)
 QString LawVerdictLine(const TLawVentResult &law)
 {
     const QString requirement = law.fireMinimumApplies
-        ? QStringLiteral("max(") + FractionRequirement(law) + QStringLiteral(",0.8)")
+        ? QStringLiteral("max(") + FractionRequirement(law) + u',' + facts::kFireRoomMinimumArea.Text() + u')'
         : FractionRequirement(law);
     return Line(QStringLiteral("換気"), requirement, law);
 }
@@ -162,7 +163,7 @@ QString LawSmokeRowLine(const TLawOpeningRow &row)
         : Product({&row.countedHeight, &row.width, &row.openingRatio, &row.quantity}, row.area, row.symbol);
     if (!row.assumedNearCeiling)
         return line;
-    return line + QStringLiteral("（有効高さなし：天井から 80 cm 以内とみなす）");
+    return line + QStringLiteral("（有効高さなし：") + facts::NearCeilingText() + QStringLiteral("とみなす）");
 }
 
 void CommitLawDaylight(const TLawDaylightResult &law, const TRoomProject &doc, TCalcLog &log)
