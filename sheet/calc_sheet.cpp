@@ -6,6 +6,7 @@
 #include "project/room_project.h"
 #include "report/report_render.h"
 #include "checks/law_record.h"
+#include "checks/rule_facts.h"
 #include "sheet/screen_room.h"
 #include "sheet/sheet_basis.h"
 #include "sheet/sheet_writer.h"
@@ -29,8 +30,6 @@ constexpr double kSectionPoints = 11;
 constexpr double kVerdictPoints = 10;
 constexpr double kNotePoints = 8.5;
 constexpr int kHeadLines = 2; // a name at the head of a page or a continued section
-
-constexpr int kRatioOneTwentieth = 3;
 
 QString CutMark(int page)
 {
@@ -124,18 +123,10 @@ QString ZoningText(int zoningIndex)
 
 QString UseText(int ratioIndex)
 {
-    switch (ratioIndex) {
-    case 0:
-        return QStringLiteral("学校教室等（採光の割合 1/5）");
-    case 1:
-        return QStringLiteral("住宅の居室等（採光の割合 1/7）");
-    case 2:
-        return QStringLiteral("病院の居室等（採光の割合 1/10）");
-    case 3:
-        return QStringLiteral("その他（採光の割合 1/20）");
-    default:
+    const facts::TDaylightRatio *ratio = facts::DaylightRatioAt(ratioIndex);
+    if (!ratio)
         return QStringLiteral("未選択");
-    }
+    return ratio->use.toString() + QStringLiteral("（採光の割合 ") + ratio->ratio.Text() + u'）';
 }
 
 // What a check judges and the articles it rests on; and what its ＮＧ means
@@ -151,7 +142,8 @@ TCheckBasisText BasisTextOf(const TRoomResult &room, const TCheckResult &check)
 {
     switch (check.kind) {
     case TCheckKind::Daylight:
-        if (room.document.ratioIndex == kRatioOneTwentieth)
+        if (const facts::TDaylightRatio *ratio = facts::DaylightRatioAt(room.document.ratioIndex);
+            ratio && ratio->windowless)
             return {QStringLiteral("無窓居室の判定"), QStringLiteral("令第116条の2第1項第一号、令第20条"),
                     QStringLiteral("採光上の無窓居室にあたります（令第116条の2第1項第一号）")};
         return {QStringLiteral("居室の採光"), QStringLiteral("法第28条第1項、令第19条第3項、令第20条"), QString()};
@@ -162,7 +154,7 @@ TCheckBasisText BasisTextOf(const TRoomResult &room, const TCheckResult &check)
                     QStringLiteral("換気設備が必要です（令第20条の3第2項）")};
         return {QStringLiteral("居室の換気"), QStringLiteral("法第28条第2項"), QString()};
     case TCheckKind::Smoke:
-        return {QStringLiteral("排煙上の無窓居室の判定（天井から 80 cm 以内の開口部）"),
+        return {QStringLiteral("排煙上の無窓居室の判定（") + facts::NearCeilingText() + QStringLiteral("の開口部）"),
                 QStringLiteral("令第116条の2第1項第二号"),
                 QStringLiteral("令第126条の2 が適用されます（排煙設備、または平成12年建設省告示第1436号第四号イ"
                                "などによる措置）。排煙設備の設計（令第126条の3）はこの計算書の対象外です")};
