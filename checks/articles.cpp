@@ -23,7 +23,7 @@ QString Cited(const TArticle &article)
     return Rest(article);
 }
 
-QString Cited(std::initializer_list<TArticle> articles)
+QString Cited(const QList<TArticle> &articles)
 {
     QString text;
     for (const TArticle &article : articles) {
@@ -34,7 +34,7 @@ QString Cited(std::initializer_list<TArticle> articles)
     return text;
 }
 
-QString CitedInFull(std::initializer_list<TArticle> articles)
+QString CitedInFull(const QList<TArticle> &articles)
 {
     QString text;
     const TArticle *previous = nullptr;

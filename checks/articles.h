@@ -1,21 +1,21 @@
 #pragma once
 
 // The provisions the checks rest on, each named once. Every text that cites
-// one (a reason, a note, a sheet, a record) builds it from here, in one of
-// the two styles the outputs use: the short "令第20条第2項" of the reasons
-// and the sheet, or the full names of the notes, "建築基準法施行令第19条第3項".
+// one (a reason, a note, a sheet) builds it from here, in one of the two
+// styles the outputs use: the short one of the reasons and the sheet
+// ("令第19条第3項"), or the full names of the notes ("建築基準法施行令第19条第3項").
 
+#include <QList>
 #include <QString>
 #include <QStringView>
-
-#include <initializer_list>
 
 namespace sorami::articles {
 
 // 法: 建築基準法; 令: 建築基準法施行令; 告示: a notice, cited by its whole name.
 enum class TSource { Act, Order, Notice };
 
-// One provision: "令第20条第2項第一号" is {Order, u"第20条第2項", u"第一号"}.
+// One provision: its source, its number and, where a text cites a part of
+// it, that part ({Order, u"第20条第2項", u"第一号"} reads 令第20条第2項第一号).
 struct TArticle
 {
     TSource source;
@@ -53,13 +53,13 @@ inline constexpr TArticle kSmokeExhaustWayOut{TSource::Notice, u"平成12年建�
 inline constexpr TArticle kSmokeExhaustDesign{TSource::Order, u"第126条の3", {}};
 inline constexpr TArticle kWindowlessInterior{TSource::Order, u"第128条の3の2", {}};
 
-// The short style: "令第20条第2項", "法第28条第1項"; a notice by its name.
+// The short style: 法 or 令 and the number; a notice by its name.
 QString Cited(const TArticle &article);
 // Several in the short style, joined with "、".
-QString Cited(std::initializer_list<TArticle> articles);
-// The full names, joined with "、", the law's name once for a run of the
-// same law: "建築基準法第28条第3項、施行令第20条の3第1項第二号",
-// "建築基準法施行令第116条の2第1項第二号、第126条の2".
-QString CitedInFull(std::initializer_list<TArticle> articles);
+QString Cited(const QList<TArticle> &articles);
+// The full names, joined with "、": 建築基準法 for the act; for the order
+// 建築基準法施行令 first, 施行令 after the act or a notice, and nothing
+// after another provision of the order.
+QString CitedInFull(const QList<TArticle> &articles);
 
 } // namespace sorami::articles

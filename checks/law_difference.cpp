@@ -105,26 +105,33 @@ TLawDifference Compare(const Classic &classic, const Law &law)
 
 QString LawReasonText(TLawPoint point)
 {
+    const auto because = [](const QString &what, const articles::TArticle &article) -> QString {
+        return what + u'（' + articles::Cited(article) + u'）';
+    };
     switch (point) {
     case TLawPoint::FactorAfterLimits:
-        return QStringLiteral("縁側・天窓の倍率は制限の後に乗じる（令第20条第2項）");
+        return because(QStringLiteral("縁側・天窓の倍率は制限の後に乗じる"), articles::kCoefficientZones);
     case TLawPoint::ExactOneSeventh:
-        return QStringLiteral("割合 1/7 を端数なしで計算（令第19条第3項）");
+        return because(QStringLiteral("割合 ") + facts::kDaylightRatios[facts::kDwellingRatioIndex].ratio.Text()
+                           + QStringLiteral(" を端数なしで計算"),
+                       articles::kDaylightRatio);
     case TLawPoint::RequiredRoundedUp:
     case TLawPoint::AreasRoundedDown:
     case TLawPoint::NoEarlyRounding:
         return QStringLiteral("端数処理（安全側）");
     case TLawPoint::FireRoomMinimum:
-        return QStringLiteral("火気使用室は 0.8 ㎡ 以上（令第20条の3第1項第二号）");
+        return because(QStringLiteral("火気使用室は ") + facts::kFireRoomMinimumArea.Text() + QStringLiteral(" ㎡ 以上"),
+                       articles::kFireRoomExemption);
     case TLawPoint::ZeroDistanceCounts:
-        return QStringLiteral("水平距離 0 の行も算入（令第20条第2項）");
+        return because(QStringLiteral("水平距離 0 の行も算入"), articles::kCoefficientZones);
     case TLawPoint::NothingAbove:
-        return QStringLiteral("直上に建築物がない開口部は係数 3.0（令第20条第2項）");
+        return because(QStringLiteral("直上に建築物がない開口部は係数 3.0"), articles::kCoefficientZones);
     case TLawPoint::RowsWithoutFitting:
     case TLawPoint::RowsAfterGap:
         return QStringLiteral("建具を選んだ行をすべて算入");
     case TLawPoint::EffectiveHeight:
-        return QStringLiteral("有効高さは天井から 80 cm 以内の部分（令第116条の2第1項第二号）");
+        return because(QStringLiteral("有効高さは") + facts::NearCeilingText() + QStringLiteral("の部分"),
+                       articles::kWindowlessSmoke);
     case TLawPoint::MissingInput:
     case TLawPoint::WrongInput:
         break;

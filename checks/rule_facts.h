@@ -69,8 +69,8 @@ inline constexpr int kZoningCount = static_cast<int>(std::size(kZonings));
 const TZoning *ZoningAt(int index);
 
 // 割合 (RadioGroup2, in its order): the daylighting ratio of a room's use.
-// 1/5 to 1/10 are the ratios of 居室の採光 (法第28条第1項, 令第19条第3項);
-// 1/20 judges a room without windows (令第116条の2第1項第一号).
+// 1/5 to 1/10 are the ratios of 居室の採光 (articles::kDaylightRoom,
+// kDaylightRatio); 1/20 judges a room without windows (kWindowlessDaylight).
 struct TDaylightRatio
 {
     TRatio ratio;
@@ -86,13 +86,13 @@ inline constexpr TDaylightRatio kDaylightRatios[] = {
 inline constexpr int kDaylightRatioCount = static_cast<int>(std::size(kDaylightRatios));
 // The ratio of index 0 to 3; null for any other index.
 const TDaylightRatio *DaylightRatioAt(int index);
-// A dwelling's room, 1/7, may take 1/10 when it is lit at the floor
-// (令第19条第3項ただし書, articles::kDwellingLighting).
+// A dwelling's room, 1/7, may take 1/10 when it is lit at the floor (the
+// proviso of articles::kDaylightRatio, kDwellingLighting).
 inline constexpr int kDwellingRatioIndex = 1;
 inline constexpr int kLitDwellingRatioIndex = 2;
 
 // 仕様 (一般, 縁側, 天窓, in the spec box's order): the factor of the
-// coefficient (令第20条第2項). The classic basis multiplies the formula's
+// coefficient (articles::kCoefficientZones). The classic basis multiplies the formula's
 // value by it before the limits, the law basis the limited value.
 inline constexpr TFact kSpecFactors[] = {{1}, {7, 10}, {3}};
 inline constexpr int kSpecCount = static_cast<int>(std::size(kSpecFactors));
@@ -101,19 +101,19 @@ inline constexpr int kSpecCount = static_cast<int>(std::size(kSpecFactors));
 inline constexpr TFact kRaisedCoefficient{1};
 inline constexpr TFact kCoefficientCap{3};
 
-// 換気: 1/20 of the floor area (法第28条第2項); a 火気使用室 without a
-// ventilation system 1/10 and at least 0.8 ㎡ (令第20条の3第1項第二号).
+// 換気: 1/20 of the floor area (articles::kVentilationRoom); a 火気使用室
+// without a ventilation system 1/10 and at least 0.8 ㎡ (kFireRoomExemption).
 inline constexpr TRatio kVentilationRatio{20};
 inline constexpr TRatio kFireRoomRatio{10};
 inline constexpr TFact kFireRoomMinimumArea{8, 10}; // ㎡
 // 排煙: 1/50 of the floor area, of the parts of openings within 0.8 m of the
-// ceiling (令第116条の2第1項第二号).
+// ceiling (articles::kWindowlessSmoke).
 inline constexpr TRatio kSmokeRatio{50};
 inline constexpr TFact kNearCeiling{8, 10}; // m
 // "天井から 80 cm 以内", as the texts name the part that counts.
 QString NearCeilingText();
 // Above this floor area a room without windows also falls under the
-// interior finish rules (令第128条の3の2).
+// interior finish rules (articles::kWindowlessInterior).
 inline constexpr TFact kWindowlessInteriorFloorArea{50}; // ㎡
 
 } // namespace sorami::facts

@@ -1,5 +1,6 @@
 #include "sheet/calc_sheet.h"
 
+#include "checks/articles.h"
 #include "checks/check_inputs.h"
 #include "numeric/number_rules.h"
 #include "platform/date_time_form.h"
@@ -109,16 +110,10 @@ QStringList Warnings(const TRoomResult &room, const TCheckResult &check)
 
 QString ZoningText(int zoningIndex)
 {
-    switch (zoningIndex) {
-    case 0:
-        return QStringLiteral("住居系（令第20条第2項第一号）");
-    case 1:
-        return QStringLiteral("工業系（令第20条第2項第二号）");
-    case 2:
-        return QStringLiteral("商業系（令第20条第2項第三号）");
-    default:
+    const facts::TZoning *zoning = facts::ZoningAt(zoningIndex);
+    if (!zoning)
         return QStringLiteral("未選択");
-    }
+    return zoning->name.toString() + u'（' + articles::Cited(zoning->Article()) + u'）';
 }
 
 QString UseText(int ratioIndex)
@@ -144,20 +139,26 @@ TCheckBasisText BasisTextOf(const TRoomResult &room, const TCheckResult &check)
     case TCheckKind::Daylight:
         if (const facts::TDaylightRatio *ratio = facts::DaylightRatioAt(room.document.ratioIndex);
             ratio && ratio->windowless)
-            return {QStringLiteral("無窓居室の判定"), QStringLiteral("令第116条の2第1項第一号、令第20条"),
-                    QStringLiteral("採光上の無窓居室にあたります（令第116条の2第1項第一号）")};
-        return {QStringLiteral("居室の採光"), QStringLiteral("法第28条第1項、令第19条第3項、令第20条"), QString()};
+            return {QStringLiteral("無窓居室の判定"),
+                    articles::Cited({articles::kWindowlessDaylight, articles::kDaylightCoefficient}),
+                    QStringLiteral("採光上の無窓居室にあたります（") + articles::Cited(articles::kWindowlessDaylight)
+                        + u'）'};
+        return {QStringLiteral("居室の採光"),
+                articles::Cited({articles::kDaylightRoom, articles::kDaylightRatio, articles::kDaylightCoefficient}),
+                QString()};
     case TCheckKind::Ventilation:
         if (room.document.fireRoom)
             return {QStringLiteral("火気使用室（換気設備を設けない場合）"),
-                    QStringLiteral("法第28条第3項、令第20条の3第1項第二号"),
-                    QStringLiteral("換気設備が必要です（令第20条の3第2項）")};
-        return {QStringLiteral("居室の換気"), QStringLiteral("法第28条第2項"), QString()};
+                    articles::Cited({articles::kFireRoom, articles::kFireRoomExemption}),
+                    QStringLiteral("換気設備が必要です（") + articles::Cited(articles::kFireRoomSystem) + u'）'};
+        return {QStringLiteral("居室の換気"), articles::Cited(articles::kVentilationRoom), QString()};
     case TCheckKind::Smoke:
         return {QStringLiteral("排煙上の無窓居室の判定（") + facts::NearCeilingText() + QStringLiteral("の開口部）"),
-                QStringLiteral("令第116条の2第1項第二号"),
-                QStringLiteral("令第126条の2 が適用されます（排煙設備、または平成12年建設省告示第1436号第四号イ"
-                               "などによる措置）。排煙設備の設計（令第126条の3）はこの計算書の対象外です")};
+                articles::Cited(articles::kWindowlessSmoke),
+                articles::Cited(articles::kSmokeExhaustSystem) + QStringLiteral(" が適用されます（排煙設備、または")
+                    + articles::Cited(articles::kSmokeExhaustWayOut)
+                    + QStringLiteral("などによる措置）。排煙設備の設計（") + articles::Cited(articles::kSmokeExhaustDesign)
+                    + QStringLiteral("）はこの計算書の対象外です")};
     }
     return {};
 }

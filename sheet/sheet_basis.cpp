@@ -306,7 +306,7 @@ TSectionFigures LawSectionFigures(const TLawDaylightResult &law)
     const QString above = RowMarks(law.rows, [](const TLawDaylightRow &row) { return row.nothingAbove; });
     if (!above.isEmpty())
         figures.notes << above + QStringLiteral(" は h = 0（直上に建築物がない開口部）のため補正係数 ")
-                + facts::kCoefficientCap.Text() + QStringLiteral("（令第20条第2項）");
+                + facts::kCoefficientCap.Text() + u'（' + articles::Cited(articles::kCoefficientZones) + u'）';
     return figures;
 }
 

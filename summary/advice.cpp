@@ -1,5 +1,6 @@
 #include "summary/advice.h"
 
+#include "checks/articles.h"
 #include "checks/check_inputs.h"
 #include "checks/rule_facts.h"
 #include "numeric/exact_decimal.h"
@@ -21,7 +22,7 @@ void DaylightNotes(const TRoomProject &doc, bool ng, QVector<TAdvisory> &out)
     const QString lit = facts::kDaylightRatios[facts::kLitDwellingRatioIndex].ratio.Text();
     if (LawNgAgain(relaxed, TCheckKind::Daylight) == std::optional<bool>(false))
         out.append({TCheckKind::Daylight,
-                    QStringLiteral("建築基準法施行令第19条第3項ただし書、昭和55年建設省告示第1800号（令和5年改正）"),
+                    articles::CitedInFull({articles::kDaylightRatio.Part(u"ただし書"), articles::kDwellingLighting}),
                     QStringLiteral("割合 ") + lit + QStringLiteral(" なら ＯＫ です。割合を ") + lit
                         + QStringLiteral(" とできるのは、住宅の居住のための居室で、"
                                          "床面で 50 lx 以上の照明設備を設け、その照明設備を図面に示したときに限ります。"
@@ -34,7 +35,7 @@ void FireRoomNote(const TRoomProject &doc, const TCheckResult &check, QVector<TA
     if (!doc.fireRoom || check.cannotJudge || !BelowFireRoomMinimum(check.totalArea))
         return;
     const QString minimum = facts::kFireRoomMinimumArea.Text() + u'㎡';
-    out.append({TCheckKind::Ventilation, QStringLiteral("建築基準法第28条第3項、施行令第20条の3第1項第二号"),
+    out.append({TCheckKind::Ventilation, articles::CitedInFull({articles::kFireRoom, articles::kFireRoomExemption}),
                 QStringLiteral("火気使用室の換気面積∑ ") + FormatNumber(check.totalArea) + QStringLiteral("㎡ は ")
                     + minimum + QStringLiteral(" 未満です。換気設備を設けない調理室は床面積の ")
                     + facts::kFireRoomRatio.Text() + QStringLiteral(" 以上、かつ、") + minimum
@@ -75,7 +76,8 @@ void SmokeNote(const TRoomProject &doc, const QVector<TCheckResult> &checks, con
 {
     // Whether the openings lie within 80 cm of the ceiling is for the
     // designer to say, so the room only may be one without windows.
-    QString article = QStringLiteral("建築基準法施行令第116条の2第1項第二号、第126条の2、平成12年建設省告示第1436号第四号イ");
+    QList<articles::TArticle> cited = {articles::kWindowlessSmoke, articles::kSmokeExhaustSystem,
+                                       articles::kSmokeExhaustWayOut};
     const QString vent = facts::kVentilationRatio.Text();
     QString text = QStringLiteral("排煙上有効な開口部が床面積の ") + facts::kSmokeRatio.Text()
         + QStringLiteral(" 未満のため、排煙上の無窓居室にあたる可能性があります（開口部が") + facts::NearCeilingText()
@@ -89,9 +91,9 @@ void SmokeNote(const TRoomProject &doc, const QVector<TCheckResult> &checks, con
     if (FloorAreaAbove(doc, facts::kWindowlessInteriorFloorArea.Exact())) {
         text += QStringLiteral("床面積が ") + facts::kWindowlessInteriorFloorArea.Text()
             + QStringLiteral(" ㎡ を超えるため、内装制限を受ける無窓居室にもあたる可能性があります。");
-        article += QStringLiteral("、施行令第128条の3の2");
+        cited.append(articles::kWindowlessInterior);
     }
-    out.append({TCheckKind::Smoke, article, text + QStringLiteral("確認してください")});
+    out.append({TCheckKind::Smoke, articles::CitedInFull(cited), text + QStringLiteral("確認してください")});
 }
 
 } // namespace

@@ -119,7 +119,9 @@ private slots:
         QTest::newRow("order") << Cited(kDaylightRatio) << u"令第19条第3項"_s;
         QTest::newRow("act") << Cited(kDaylightRoom) << u"法第28条第1項"_s;
         QTest::newRow("notice") << Cited(kSmokeExhaustWayOut) << u"平成12年建設省告示第1436号第四号イ"_s;
-        QTest::newRow("zoning item") << Cited(facts::kZonings[1].Article()) << u"令第20条第2項第二号"_s;
+        QTest::newRow("住居系") << Cited(facts::kZonings[0].Article()) << u"令第20条第2項第一号"_s;
+        QTest::newRow("工業系") << Cited(facts::kZonings[1].Article()) << u"令第20条第2項第二号"_s;
+        QTest::newRow("商業系") << Cited(facts::kZonings[2].Article()) << u"令第20条第2項第三号"_s;
         QTest::newRow("short list") << Cited({kDaylightRoom, kDaylightRatio, kDaylightCoefficient})
                                     << u"法第28条第1項、令第19条第3項、令第20条"_s;
         QTest::newRow("full, act then order") << CitedInFull({kFireRoom, kFireRoomExemption})

@@ -572,6 +572,41 @@ private slots:
         QVERIFY2(page.mid(page.indexOf(verdict.first()), verdict.size()) == verdict, qPrintable(shown));
     }
 
+    // A fire-use room's ventilation and the smoke exhaust each with their
+    // heading and articles, and what their ＮＧ means (a paragraph the page
+    // may break anywhere).
+    void whatAnNgMeans_data()
+    {
+        QTest::addColumn<QStringList>("section");
+        QTest::addColumn<QString>("whenNg");
+        QTest::newRow("fire-use room")
+            << QStringList{u"■ 換気 火気使用室（換気設備を設けない場合）"_s, u"根拠 法第28条第3項、令第20条の3第1項第二号"_s}
+            << u"換気設備が必要です（令第20条の3第2項）"_s;
+        QTest::newRow("smoke exhaust")
+            << QStringList{u"■ 排煙 排煙上の無窓居室の判定（天井から 80 cm 以内の開口部）"_s, u"根拠 令第116条の2第1項第二号"_s}
+            << u"令第126条の2 が適用されます（排煙設備、または平成12年建設省告示第1436号第四号イなどによる措置）。"
+               u"排煙設備の設計（令第126条の3）はこの計算書の対象外です"_s;
+    }
+    void whatAnNgMeans()
+    {
+        QFETCH(QStringList, section);
+        QFETCH(QString, whenNg);
+        const TRoomResult room = ExampleRoom(u"ex_worked_all_three"_s, u"台所.srm"_s, [](TRoomProject &doc) {
+            doc.floorAreaText = u"500"_s;
+            doc.fireRoom = true;
+            doc.selectDaylight = false;
+        });
+        QTemporaryDir dir;
+        const QList<QStringList> pages = PdfPageLines(WriteSheet(dir, {room}, TSheetBasisKind::Classic));
+        QStringList lines;
+        for (qsizetype i = 1; i < pages.size(); ++i)
+            lines << pages.at(i);
+        const QString shown = lines.join(u'\n');
+        const qsizetype at = lines.indexOf(section.first());
+        QVERIFY2(at >= 0 && lines.mid(at, section.size()) == section, qPrintable(shown));
+        QVERIFY2(lines.mid(at).join(QString()).remove(u' ').contains(QString(whenNg).remove(u' ')), qPrintable(shown));
+    }
+
     // The rules in words where no example page shows them: the classic
     // coefficient without a zoning (the law basis cannot judge one), and the
     // law basis's note on a row with nothing above it.
