@@ -7,6 +7,7 @@
 #include "project/room_project.h"
 #include "report/report_render.h"
 #include "checks/law_record.h"
+#include "checks/record_text.h"
 #include "checks/rule_facts.h"
 #include "sheet/screen_room.h"
 #include "sheet/sheet_basis.h"
@@ -39,7 +40,7 @@ QString CutMark(int page)
 
 QString Verdict(bool ng)
 {
-    return ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ");
+    return VerdictWord(ng);
 }
 
 QString Number(double x)
