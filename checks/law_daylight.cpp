@@ -47,7 +47,7 @@ void ComputeRow(TLawDaylightRow &row, const TLawDaylightResult &law, bool texts)
         // Nothing above the opening: the coefficient is at its cap.
         row.nothingAbove = true;
         row.value = row.limited = row.factored = row.coefficient = Cap();
-        row.coefficientSteps = QStringLiteral("直上に建築物なし=3");
+        row.coefficientSteps = QStringLiteral("直上に建築物なし=") + Cap().Text();
     } else {
         row.dOverH = (row.horizontalDistance / row.verticalDistance).Down(3);
         row.value = LawUnroundedValue(row, law).Down(3);
