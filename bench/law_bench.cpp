@@ -1,11 +1,10 @@
 // The law basis's share of a summary, for an instruction counter
 // (valgrind --tool=callgrind): both runs read the rooms and check them in the
 // classic basis; with "law" each room's ticked checks are also computed in
-// the law basis from the same snapshot and compared. Arguments: rooms
-// (default 10000), classic|law (default law).
-#include "checks/law_checks.h"
-#include "checks/law_difference.h"
-#include "checks/prompter.h"
+// the law basis from the same snapshot and compared, as the summary does
+// when it keeps results. Arguments: rooms (default 10000), classic|law
+// (default law).
+#include "platform/prompter.h"
 #include "project/project_file.h"
 #include "summary/room_check.h"
 
@@ -46,27 +45,18 @@ int main(int argc, char *argv[])
 
     int differs = 0;
     for (int i = 0; i < rooms; ++i) {
-        const TRoomProject snapshot = ParseProjectFile(examples.at(i % examples.size()), StartupProject());
-        TRoomProject doc = snapshot;
+        TRoomProject doc = ParseProjectFile(examples.at(i % examples.size()), StartupProject());
         TCalcLog log;
         SilentPrompter prompter;
+        // Only a caller that keeps results has the law basis computed and compared.
         QVector<TCheckResult> results;
         try {
-            RunTickedChecks(doc, log, prompter, &results);
+            RunTickedChecks(doc, log, prompter, law ? &results : nullptr);
         } catch (const std::exception &) {
             continue;
         }
-        if (!law)
-            continue;
-        const TLawChecks checks = ComputeLawChecks(snapshot, true);
-        for (const TCheckResult &result : results) {
-            if (result.daylight && checks.daylight)
-                differs += CompareBases(*result.daylight, *checks.daylight).differs;
-            else if (result.vent && checks.vent)
-                differs += CompareBases(*result.vent, *checks.vent).differs;
-            else if (result.smoke && checks.smoke)
-                differs += CompareBases(*result.smoke, *checks.smoke).differs;
-        }
+        for (const TCheckResult &result : results)
+            differs += result.lawDifference.differs;
     }
     std::printf("%d rooms, %d checks differ\n", rooms, differs);
     return 0;

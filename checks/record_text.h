@@ -12,6 +12,11 @@ struct TRoomProject;
 // ＮＧ only when the required area is greater than the sum, as stored.
 bool FailsRequirement(double requiredArea, double totalArea);
 
+// "ＮＧ" or "ＯＫ", full-width, as every verdict is written.
+QString VerdictWord(bool ng);
+// "判定できません": the verdict of a check the law basis cannot judge.
+QString CannotJudgeWord();
+
 // A result or sum panel: the formatted value, or nothing for exactly 0.
 QString PanelText(double value);
 

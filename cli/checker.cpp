@@ -1,12 +1,13 @@
 #include "cli/checker.h"
 
 #include "checks/law_record.h"
-#include "checks/prompter.h"
+#include "platform/prompter.h"
 #include "cli/checker_args.h"
 #include "cli/save_target.h"
 #include "cli/standard_streams.h"
 #include "cli/summary_command.h"
 #include "summary/room_check.h"
+#include "summary/run_totals.h"
 #include "output/calc_log.h"
 #include "platform/backup_notice.h"
 #include "platform/sorami_error.h"
@@ -22,9 +23,9 @@
 namespace sorami {
 namespace {
 
-constexpr int kAllOk = 0;
-constexpr int kSomeNg = 1;
-constexpr int kFailed = 2;
+constexpr int kAllOk = kExitAllOk;
+constexpr int kSomeNg = kExitSomeNg;
+constexpr int kFailed = kExitFailed;
 
 // Prompts go out as they arise, so they stay in order with the error line.
 class StderrPrompter final : public Prompter

@@ -34,7 +34,7 @@ QString CheckerHelp()
         "  --format text     端末向けの一覧表（既定）\n"
         "  --format csv      表計算向け（UTF-8、BOM 付き、CR LF）\n"
         "  --format json     スクリプト向けの JSON\n"
-        "  --sheet OUT.pdf   計算書を PDF で書き出す（--basis classic のみ）\n"
+        "  --sheet OUT.pdf   計算書を PDF で書き出す（--basis の計算基準で）\n"
         "  --jobs N          同時に確認する部屋の数（既定: プロセッサの数）\n"
         "  --advise          判定を変えない注意（関係する条文つき）を加える\n"
         "\n"

@@ -1,6 +1,8 @@
 #include "summary/advice.h"
 
+#include "checks/articles.h"
 #include "checks/check_inputs.h"
+#include "checks/rule_facts.h"
 #include "numeric/exact_decimal.h"
 #include "numeric/number_rules.h"
 #include "platform/sorami_error.h"
@@ -11,21 +13,20 @@
 namespace sorami {
 namespace {
 
-constexpr int kRatioOneSeventh = 1; // 1/7 (住宅の居室等)
-constexpr int kRatioOneTenth = 2;   // 1/10
-
 void DaylightNotes(const TRoomProject &doc, bool ng, QVector<TAdvisory> &out)
 {
-    if (!ng || doc.ratioIndex != kRatioOneSeventh)
+    if (!ng || doc.ratioIndex != facts::kDwellingRatioIndex)
         return;
     TRoomProject relaxed = doc;
-    relaxed.ratioIndex = kRatioOneTenth;
+    relaxed.ratioIndex = facts::kLitDwellingRatioIndex;
+    const QString lit = facts::kDaylightRatios[facts::kLitDwellingRatioIndex].ratio.Text();
     if (LawNgAgain(relaxed, TCheckKind::Daylight) == std::optional<bool>(false))
         out.append({TCheckKind::Daylight,
-                    QStringLiteral("建築基準法施行令第19条第3項ただし書、昭和55年建設省告示第1800号（令和5年改正）"),
-                    QStringLiteral("割合 1/10 なら ＯＫ です。割合を 1/10 とできるのは、住宅の居住のための居室で、"
-                                   "床面で 50 lx 以上の照明設備を設け、その照明設備を図面に示したときに限ります。"
-                                   "確認してください")});
+                    articles::CitedInFull({articles::kDaylightRatio.Part(u"ただし書"), articles::kDwellingLighting}),
+                    QStringLiteral("割合 ") + lit + QStringLiteral(" なら ＯＫ です。割合を ") + lit
+                        + QStringLiteral(" とできるのは、住宅の居住のための居室で、"
+                                         "床面で 50 lx 以上の照明設備を設け、その照明設備を図面に示したときに限ります。"
+                                         "確認してください")});
 }
 
 void FireRoomNote(const TRoomProject &doc, const TCheckResult &check, QVector<TAdvisory> &out)
@@ -33,10 +34,12 @@ void FireRoomNote(const TRoomProject &doc, const TCheckResult &check, QVector<TA
     // Whatever the verdict: a sum below 0.8 ㎡ needs a ventilation system.
     if (!doc.fireRoom || check.cannotJudge || !BelowFireRoomMinimum(check.totalArea))
         return;
-    out.append({TCheckKind::Ventilation, QStringLiteral("建築基準法第28条第3項、施行令第20条の3第1項第二号"),
-                QStringLiteral("火気使用室の換気面積∑ ") + FormatNumber(check.totalArea)
-                    + QStringLiteral("㎡ は 0.8㎡ 未満です。換気設備を設けない調理室は床面積の 1/10 以上、かつ、"
-                                     "0.8㎡ 以上の開口部が要ります。確認してください")});
+    const QString minimum = facts::kFireRoomMinimumArea.Text() + u'㎡';
+    out.append({TCheckKind::Ventilation, articles::CitedInFull({articles::kFireRoom, articles::kFireRoomExemption}),
+                QStringLiteral("火気使用室の換気面積∑ ") + FormatNumber(check.totalArea) + QStringLiteral("㎡ は ")
+                    + minimum + QStringLiteral(" 未満です。換気設備を設けない調理室は床面積の ")
+                    + facts::kFireRoomRatio.Text() + QStringLiteral(" 以上、かつ、") + minimum
+                    + QStringLiteral(" 以上の開口部が要ります。確認してください")});
 }
 
 // Whether the room's ventilation openings fall below 1/20 of its floor
@@ -59,10 +62,10 @@ std::optional<bool> VentBelowOneTwentieth(const TRoomProject &doc, const QVector
     return std::nullopt;
 }
 
-bool FloorAreaAbove(const TRoomProject &doc, long limit)
+bool FloorAreaAbove(const TRoomProject &doc, const TExact &limit)
 {
     try {
-        return TExact::Parse(doc.floorAreaText) > TExact(limit);
+        return TExact::Parse(doc.floorAreaText) > limit;
     } catch (const SoramiError &) {
         return false; // an empty floor area counts as 0
     }
@@ -73,19 +76,24 @@ void SmokeNote(const TRoomProject &doc, const QVector<TCheckResult> &checks, con
 {
     // Whether the openings lie within 80 cm of the ceiling is for the
     // designer to say, so the room only may be one without windows.
-    QString article = QStringLiteral("建築基準法施行令第116条の2第1項第二号、第126条の2、平成12年建設省告示第1436号第四号イ");
-    QString text = QStringLiteral("排煙上有効な開口部が床面積の 1/50 未満のため、排煙上の無窓居室にあたる可能性があります"
-                                  "（開口部が天井から 80 cm 以内にあるかはこの計算では分かりません）。"
-                                  "あたる場合は排煙設備が要りますが、階数が 2 以下で延べ面積が 200 ㎡ 以下の住宅の居室で、"
-                                  "換気上有効な開口部が床面積の 1/20 以上のものは除かれます。");
+    QList<articles::TArticle> cited = {articles::kWindowlessSmoke, articles::kSmokeExhaustSystem,
+                                       articles::kSmokeExhaustWayOut};
+    const QString vent = facts::kVentilationRatio.Text();
+    QString text = QStringLiteral("排煙上有効な開口部が床面積の ") + facts::kSmokeRatio.Text()
+        + QStringLiteral(" 未満のため、排煙上の無窓居室にあたる可能性があります（開口部が") + facts::NearCeilingText()
+        + QStringLiteral("にあるかはこの計算では分かりません）。"
+                         "あたる場合は排煙設備が要りますが、階数が 2 以下で延べ面積が 200 ㎡ 以下の住宅の居室で、"
+                         "換気上有効な開口部が床面積の ")
+        + vent + QStringLiteral(" 以上のものは除かれます。");
     if (const std::optional<bool> below = VentBelowOneTwentieth(doc, checks, ngOf))
-        text += *below ? QStringLiteral("この部屋の換気上有効な開口部は、換気の計算で 1/20 未満です。")
-                       : QStringLiteral("この部屋の換気上有効な開口部は、換気の計算で 1/20 以上です。");
-    if (FloorAreaAbove(doc, 50)) {
-        text += QStringLiteral("床面積が 50 ㎡ を超えるため、内装制限を受ける無窓居室にもあたる可能性があります。");
-        article += QStringLiteral("、施行令第128条の3の2");
+        text += QStringLiteral("この部屋の換気上有効な開口部は、換気の計算で ") + vent
+            + (*below ? QStringLiteral(" 未満です。") : QStringLiteral(" 以上です。"));
+    if (FloorAreaAbove(doc, facts::kWindowlessInteriorFloorArea.Exact())) {
+        text += QStringLiteral("床面積が ") + facts::kWindowlessInteriorFloorArea.Text()
+            + QStringLiteral(" ㎡ を超えるため、内装制限を受ける無窓居室にもあたる可能性があります。");
+        cited.append(articles::kWindowlessInterior);
     }
-    out.append({TCheckKind::Smoke, article, text + QStringLiteral("確認してください")});
+    out.append({TCheckKind::Smoke, articles::CitedInFull(cited), text + QStringLiteral("確認してください")});
 }
 
 } // namespace

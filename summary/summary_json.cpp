@@ -1,6 +1,7 @@
 #include "summary/summary_json.h"
 
 #include "checks/law_daylight.h"
+#include "checks/rule_facts.h"
 #include "numeric/number_rules.h"
 #include "project/room_project.h"
 #include "sorami_version.h"
@@ -160,7 +161,7 @@ QStringList LawRowObjects(const TCheckResult &check)
     }
     const bool smoke = check.lawSmoke != nullptr;
     const auto &all = smoke ? check.lawSmoke->rows : check.lawVent->rows;
-    static const TExact nearCeiling = TExact::Fraction(8, 10);
+    static const TExact nearCeiling = facts::kNearCeiling.Exact();
     for (const TLawOpeningRow &r : all) {
         if (!r.counted)
             continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "checks/prompter.h"
+#include "platform/prompter.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "checks/law_daylight.h"
 #include "checks/law_difference.h"
 #include "checks/law_opening.h"
-#include "checks/prompter.h"
+#include "platform/prompter.h"
 #include "platform/sorami_error.h"
 
 namespace sorami {

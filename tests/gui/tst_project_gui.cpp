@@ -3,8 +3,8 @@
 
 #include "app/widgets/pick_box.h"
 #include "checks/daylight_check.h"
-#include "checks/prompter.h"
 #include "fittings/fitting_list.h"
+#include "platform/prompter.h"
 #include "platform/text_codec.h"
 #include "project/combo_rules.h"
 #include "project/project_file.h"
