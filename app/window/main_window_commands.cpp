@@ -9,6 +9,7 @@
 #include "checks/law_difference.h"
 #include "checks/law_opening.h"
 #include "checks/law_record.h"
+#include "checks/record_text.h"
 
 #include "fittings/catalogue_file.h"
 #include "fittings/fitting_list.h"
@@ -64,10 +65,12 @@ void TForm1::CommitInBasis(int page, const Calc &classic, const Law &law,
     }
     TCalcLog log = ReadLog();
     const TRoomProject doc = ReadDocument();
-    if (m_basis == TBasis::Law)
+    if (m_basis == TBasis::Law) {
         commitLaw(law, doc, log);
-    else
+    } else {
         commit(classic, doc, log);
+        AppendLawNotice(log, CompareBases(classic, law).notice);
+    }
     WriteLog(log);
 }
 

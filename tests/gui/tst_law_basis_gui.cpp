@@ -432,9 +432,11 @@ void TestLawBasisGui::failedClassicCalculationKeepsItsNotice()
     QCOMPARE(run.platform().errors, QStringList{QStringLiteral("'6x' は浮動小数点数ではありません.")});
     QCOMPARE(PanelText(w, QStringLiteral("Panel1")), QStringLiteral("必要採光面積=21×0.14=2.94㎡≦採光面積∑=3 ㎡ → ＯＫ"));
     QCOMPARE(StatusLine(w)->text(), kRoomNotice);
-    // 決　定 records that calculation (d 6), not the failed one.
+    // 決　定 records that calculation (d 6) with the law basis's notice of
+    // the same snapshot, not of the failed one.
     Click(w, QStringLiteral("Button9"));
     QVERIFY2(MemoLines(w).contains(QStringLiteral("採光面積∑=3㎡")), qPrintable(MemoLines(w).join(u'\n')));
+    QVERIFY2(MemoLines(w).contains(kRoomNotice), qPrintable(MemoLines(w).join(u'\n')));
 }
 
 void TestLawBasisGui::openShowsTheNoticeOfTheOpenedInputs()

@@ -1,9 +1,14 @@
 // A record in the log is of one room: 決　定 records only a 計　算 of the room
 // on screen, never the rows of a room that was there before 開く, 新規作成,
-// Ａ　Ｃ or a change of basis.
+// Ａ　Ｃ or a change of basis; and a classic record the law basis judges
+// otherwise carries the status line's notice, in the log and its export.
 #include "gui_fixture.h"
 
+#include <QLabel>
+#include <QStringDecoder>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace sorami;
 using namespace sorami::test;
@@ -11,6 +16,8 @@ using namespace sorami::test;
 namespace {
 
 const QString kCalculateFirst = QStringLiteral("計　算 を先に押してください");
+const QString kRoomNotice = QStringLiteral("※ 法令の規定どおりでは ＮＧ（必要 3 ㎡ ＞ 合計 2.1 ㎡）：縁側・天窓の倍率は制限の後に乗じる"
+                                           "（令第20条第2項）、割合 1/7 を端数なしで計算（令第19条第3項）");
 
 QByteArray VerandaCatalogue()
 {
@@ -75,6 +82,8 @@ class TestOneRoomRecordGui : public QObject
 private slots:
     void commitNeedsACalculationOfTheRoomOnScreen_data();
     void commitNeedsACalculationOfTheRoomOnScreen();
+    void classicRecordCarriesTheLawNotice_data();
+    void classicRecordCarriesTheLawNotice();
 };
 
 void TestOneRoomRecordGui::commitNeedsACalculationOfTheRoomOnScreen_data()
@@ -158,6 +167,62 @@ void TestOneRoomRecordGui::commitNeedsACalculationOfTheRoomOnScreen()
     QCOMPARE(record.mid(record.size() - 2), (QStringList{QString(), QString()}));
     QVERIFY(record.contains(PanelText(w, t.verdict)));
     QCOMPARE(run.platform().informations, QStringList());
+    QCOMPARE(run.platform().errors, QStringList());
+}
+
+void TestOneRoomRecordGui::classicRecordCarriesTheLawNotice_data()
+{
+    QTest::addColumn<QString>("floorArea");
+    QTest::addColumn<bool>("law");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("21 ㎡, 採光 reversed") << QStringLiteral("21") << false << 0 << kRoomNotice;
+    QTest::newRow("empty floor, 換気 cannot judge")
+        << QString() << false << 1 << QStringLiteral("※ 法令の規定どおりでは 判定できません（床面積が未入力）");
+    QTest::newRow("empty floor, 排煙 cannot judge")
+        << QString() << false << 2 << QStringLiteral("※ 法令の規定どおりでは 判定できません（床面積が未入力）");
+    QTest::newRow("10 ㎡, both ＯＫ") << QStringLiteral("10") << false << 0 << QString();
+    QTest::newRow("21 ㎡, 換気 agrees") << QStringLiteral("21") << false << 1 << QString();
+    QTest::newRow("21 ㎡ in the law basis") << QStringLiteral("21") << true << 0 << QString();
+}
+
+void TestOneRoomRecordGui::classicRecordCarriesTheLawNotice()
+{
+    QFETCH(QString, floorArea);
+    QFETCH(bool, law);
+    QFETCH(int, tab);
+    QFETCH(QString, notice);
+    const TTab &t = kTabs[tab];
+    WindowRun run(VerandaCatalogue());
+    const QWidget &w = run.window();
+    if (law)
+        Trigger(w, QStringLiteral("LawBasisAction"));
+    EnterVerandaRoom(w, floorArea);
+    ShowPage(w, t.page);
+    Click(w, t.calculate);
+    QCOMPARE(Control<QLabel>(w, QStringLiteral("StatusLine1"))->text(), notice);
+    Click(w, t.commit);
+
+    // The verdict line, then the notice as the status line shows it, then
+    // the record's two empty lines.
+    QStringList close{PanelText(w, t.verdict)};
+    if (!notice.isEmpty())
+        close.append(notice);
+    close += QStringList{QString(), QString()};
+    const QStringList lines = LogLines(w);
+    QCOMPARE(lines.mid(lines.size() - close.size()), close);
+    const int marked = static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [](const QString &line) { return line.startsWith(u'※'); }));
+    QCOMPARE(marked, notice.isEmpty() ? 0 : 1);
+
+    // テキスト保存 writes the record with its notice.
+    const QString exported = run.path(QStringLiteral("log.txt"));
+    run.platform().saveAnswers.append(exported);
+    Trigger(w, QStringLiteral("TxAction"));
+    QStringDecoder cp932("Shift_JIS");
+    QVERIFY(cp932.isValid());
+    const QStringList written = QString(cp932(ReadAll(exported))).split(QStringLiteral("\r\n"));
+    QCOMPARE(written.mid(0, lines.size()), lines);
     QCOMPARE(run.platform().errors, QStringList());
 }
 
