@@ -69,4 +69,20 @@ void AppendRecordTail(TCalcLog &log, const QString &areaWord, double totalArea, 
     log.AppendLine(QString());
 }
 
+void AppendLawNotice(TCalcLog &log, const QString &notice)
+{
+    if (notice.isEmpty())
+        return;
+    // The record's close is its last two lines, both empty.
+    const QStringList &lines = log.Lines();
+    Q_ASSERT(lines.size() >= 2 && lines.last().isEmpty() && lines.at(lines.size() - 2).isEmpty());
+    TCalcLog noticed;
+    for (qsizetype k = 0; k + 2 < lines.size(); ++k)
+        noticed.AppendLine(lines.at(k));
+    noticed.AppendLine(notice);
+    noticed.AppendLine(QString());
+    noticed.AppendLine(QString());
+    log = noticed;
+}
+
 } // namespace sorami

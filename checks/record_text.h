@@ -40,4 +40,10 @@ QString ProductLine(std::initializer_list<double> factors, double area, const QS
 // panel's text as shown, two empty lines.
 void AppendRecordTail(TCalcLog &log, const QString &areaWord, double totalArea, const QString &verdictText);
 
+// After the classic record just appended to `log`, when the law basis
+// judges the check otherwise: `notice`, the status line's text
+// (CompareBases), as one line after the verdict line, before the record's
+// two closing empty lines. An empty notice (the bases agree) adds nothing.
+void AppendLawNotice(TCalcLog &log, const QString &notice);
+
 } // namespace sorami

@@ -3,6 +3,7 @@
 #include "checks/law_daylight.h"
 #include "checks/law_opening.h"
 #include "checks/law_record.h"
+#include "checks/record_text.h"
 #include "platform/file_io.h"
 #include "platform/prompter.h"
 #include "platform/sorami_error.h"
@@ -34,6 +35,8 @@ bool RunOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, Prompter &prompte
     calculate(doc, calc, prompter);
     const qsizetype before = log.Lines().size();
     commit(calc, doc, log);
+    const TLawDifference difference = law ? CompareBases(calc, *law) : TLawDifference();
+    AppendLawNotice(log, difference.notice);
     const bool ng = IsNg(calc);
     if (results) {
         TCheckResult result;
@@ -43,10 +46,8 @@ bool RunOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, Prompter &prompte
         result.totalArea = calc.totalArea;
         result.margin = ShownMargin(calc.requiredArea, calc.totalArea, ng);
         result.logLines = log.Lines().mid(before);
-        if (law) {
-            result.lawDifference = CompareBases(calc, *law);
-            result.*lawSlot = std::move(law);
-        }
+        result.lawDifference = difference;
+        result.*lawSlot = std::move(law);
         result.*slot = std::move(calc);
         results->append(std::move(result));
     }
@@ -94,10 +95,10 @@ bool RunLawOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, QVector<TCheck
 bool RunTickedChecks(TRoomProject &doc, TCalcLog &log, Prompter &prompter, QVector<TCheckResult> *results)
 {
     // The law basis reads the inputs before the classic 計　算 fills in a "1"
-    // or empties a spec box; only a caller that keeps results wants it.
-    const auto lawDaylight = LawOf(results && doc.selectDaylight, &LawDaylight, doc);
-    const auto lawVent = LawOf(results && doc.selectVentilation, &LawVent, doc);
-    const auto lawSmoke = LawOf(results && doc.selectSmoke, &LawSmoke, doc);
+    // or empties a spec box; a record it judges otherwise says so.
+    const auto lawDaylight = LawOf(doc.selectDaylight, &LawDaylight, doc);
+    const auto lawVent = LawOf(doc.selectVentilation, &LawVent, doc);
+    const auto lawSmoke = LawOf(doc.selectSmoke, &LawSmoke, doc);
     bool ng = false;
     if (doc.selectDaylight)
         ng = RunOne<TDaylightCalc>(TCheckKind::Daylight, doc, log, prompter, results, CalculateDaylight,

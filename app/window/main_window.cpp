@@ -9,7 +9,6 @@
 #include "app/window/basis_notices.h"
 #include "app/window/control_names.h"
 #include "app/window/header_area.h"
-#include "app/window/result_panels.h"
 #include "app/window/side_areas.h"
 #include "app/window/status_line.h"
 #include "app/window/tab_order.h"
@@ -61,11 +60,6 @@ TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     NameControlsForAssistiveTechnology(controls);
     m_binding = std::make_unique<TDocumentBinding>(controls);
     m_binding->Write(StartupProject());
-    // A 決　定 before any 計　算 has no law result to write.
-    const QString notCalculated = QStringLiteral("未計算");
-    m_lawDaylight.whyNot = notCalculated;
-    m_lawVent.whyNot = notCalculated;
-    m_lawSmoke.whyNot = notCalculated;
     m_basisSettings = BasisSettingsPath();
     m_basis = LoadBasis(m_basisSettings);
     m_binding->WatchEdits(this, [this] {
@@ -281,11 +275,25 @@ void TForm1::ChooseBasis(TBasis basis)
     }
     m_basis = basis;
     ShowBasis();
-    // The results shown were those of the other basis: they go, with their
-    // notices, until the next 計　算. Inputs, records and the log stay.
-    EditDocument([](TRoomProject &doc) { ClearResultPanels(doc); });
-    SetNotices({});
+    ForgetCalculations();
+    // No panel goes on showing the other basis's verdict; the inputs and
+    // the log stay, and nothing prompts.
+    TRoomProject doc = ReadDocument();
+    const std::array<QString, 3> notices = ShowResultsInBasis(doc, m_basis);
+    WriteDocument(doc);
+    SetNotices(notices);
     SaveBasis(m_basisSettings, m_basis);
+}
+
+void TForm1::ForgetCalculations()
+{
+    m_daylightCalc = TDaylightCalc();
+    m_ventCalc = TVentCalc();
+    m_smokeCalc = TSmokeCalc();
+    m_lawDaylight = TLawDaylightResult();
+    m_lawVent = TLawVentResult();
+    m_lawSmoke = TLawSmokeResult();
+    m_calculated = {};
 }
 
 void TForm1::SetNotices(const std::array<QString, 3> &notices)
@@ -312,7 +320,7 @@ void TForm1::RecomputeNotices()
         SetNotices({});
         return;
     }
-    SetNotices(NoticesOf(ReadDocument(), m_daylightCalc, m_ventCalc, m_smokeCalc));
+    SetNotices(NoticesOf(ReadDocument()));
 }
 
 void TForm1::ApplyOuterSize(const QSize &outer)

@@ -100,7 +100,12 @@ private:
     // The title: the file 上書き保存 writes, marked when the room on screen
     // is not what it holds, and the basis.
     void ShowTitle();
+    // The basis in force becomes `basis`: the panels show its results of
+    // the room on screen, and 決　定 waits for a 計　算 in it.
     void ChooseBasis(TBasis basis);
+    // 開く, 新規作成, Ａ　Ｃ and a change of basis: the records were of
+    // another room (or basis); 決　定 waits for the next 計　算.
+    void ForgetCalculations();
     // The status line shows the notice of the tab on screen.
     void SetNotices(const std::array<QString, 3> &notices);
     void SetNotice(int page, const QString &notice);
@@ -146,6 +151,14 @@ private:
     template <typename Calc, typename Law>
     void CalculateInBasis(int page, Calc &classic, Law &lawRecord, Law (*lawCheck)(const TRoomProject &),
                           void (*calculate)(TRoomProject &, Calc &, Prompter &));
+
+    // 決　定 of tab `page` in the basis in force: the record of the last
+    // 計　算 of the room on screen, in the classic basis with the law
+    // basis's notice where it judges otherwise; without one, a prompt.
+    template <typename Calc, typename Law>
+    void CommitInBasis(int page, const Calc &classic, const Law &law,
+                       void (*commit)(const Calc &, const TRoomProject &, TCalcLog &),
+                       void (*commitLaw)(const Law &, const TRoomProject &, TCalcLog &));
 
     void Button7Click();  // 採光 計　算
     void Button9Click();  // 採光 決　定
@@ -196,6 +209,8 @@ private:
     TLawDaylightResult m_lawDaylight;
     TLawVentResult m_lawVent;
     TLawSmokeResult m_lawSmoke;
+    // Per tab page: the records hold a 計　算 of the room on screen.
+    std::array<bool, 3> m_calculated{};
     TBasis m_basis = TBasis::Classic;
     QString m_basisSettings; // the file that keeps the user's choice
     std::array<QString, 3> m_notices; // per tab page, empty when the bases agree

@@ -3,13 +3,13 @@
 #include "app/window/main_window.h"
 
 #include "app/widgets/fitting_grid.h"
-#include "app/window/basis_notices.h"
 #include "app/window/save_path.h"
 
 #include "checks/law_daylight.h"
 #include "checks/law_difference.h"
 #include "checks/law_opening.h"
 #include "checks/law_record.h"
+#include "checks/record_text.h"
 
 #include "fittings/catalogue_file.h"
 #include "fittings/fitting_list.h"
@@ -42,15 +42,36 @@ void TForm1::CalculateInBasis(int page, Calc &classic, Law &lawRecord, Law (*law
         ShowLawPanels(law, doc);
         WriteDocument(doc);
         lawRecord = law;
-        // A later change to the classic basis commits this same snapshot.
-        ClassicOnCopy(snapshot, classic);
+        m_calculated.at(static_cast<size_t>(page)) = true;
         return;
     }
     TPlatformPrompter prompter(*m_platform, this);
     // A calculation that stops on an error keeps both records and the notice.
     EditDocument(snapshot, [&classic, &prompter, calculate](TRoomProject &doc) { calculate(doc, classic, prompter); });
     lawRecord = law;
+    m_calculated.at(static_cast<size_t>(page)) = true;
     SetNotice(page, CompareBases(classic, law).notice);
+}
+
+template <typename Calc, typename Law>
+void TForm1::CommitInBasis(int page, const Calc &classic, const Law &law,
+                           void (*commit)(const Calc &, const TRoomProject &, TCalcLog &),
+                           void (*commitLaw)(const Law &, const TRoomProject &, TCalcLog &))
+{
+    // The records may still be those of a room no longer on screen.
+    if (!m_calculated.at(static_cast<size_t>(page))) {
+        m_platform->InformationBox(this, QStringLiteral("計　算 を先に押してください"));
+        return;
+    }
+    TCalcLog log = ReadLog();
+    const TRoomProject doc = ReadDocument();
+    if (m_basis == TBasis::Law) {
+        commitLaw(law, doc, log);
+    } else {
+        commit(classic, doc, log);
+        AppendLawNotice(log, CompareBases(classic, law).notice);
+    }
+    WriteLog(log);
 }
 
 void TForm1::Button7Click()
@@ -60,12 +81,7 @@ void TForm1::Button7Click()
 
 void TForm1::Button9Click()
 {
-    TCalcLog log = ReadLog();
-    if (m_basis == TBasis::Law)
-        CommitLawDaylight(m_lawDaylight, ReadDocument(), log);
-    else
-        CommitDaylight(m_daylightCalc, ReadDocument(), log);
-    WriteLog(log);
+    CommitInBasis(0, m_daylightCalc, m_lawDaylight, &CommitDaylight, &CommitLawDaylight);
 }
 
 void TForm1::Button8Click()
@@ -86,12 +102,7 @@ void TForm1::Button2Click()
 
 void TForm1::Button11Click()
 {
-    TCalcLog log = ReadLog();
-    if (m_basis == TBasis::Law)
-        CommitLawVent(m_lawVent, ReadDocument(), log);
-    else
-        CommitVent(m_ventCalc, ReadDocument(), log);
-    WriteLog(log);
+    CommitInBasis(1, m_ventCalc, m_lawVent, &CommitVent, &CommitLawVent);
 }
 
 void TForm1::Button12Click()
@@ -107,12 +118,7 @@ void TForm1::Button13Click()
 
 void TForm1::Button14Click()
 {
-    TCalcLog log = ReadLog();
-    if (m_basis == TBasis::Law)
-        CommitLawSmoke(m_lawSmoke, ReadDocument(), log);
-    else
-        CommitSmoke(m_smokeCalc, ReadDocument(), log);
-    WriteLog(log);
+    CommitInBasis(2, m_smokeCalc, m_lawSmoke, &CommitSmoke, &CommitLawSmoke);
 }
 
 void TForm1::Button15Click()

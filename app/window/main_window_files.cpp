@@ -148,6 +148,7 @@ void TForm1::NewActionExecute()
     EditDocument([](TRoomProject &doc) { NewProject(doc); });
     WriteLog(TCalcLog());
     m_savedLog.clear();
+    ForgetCalculations();
     SetNotices({});
     ForgetProjectFile();
 }
@@ -157,6 +158,7 @@ void TForm1::Button10Click()
     if (!KeepWorkBeforeLosing(TWork::Room))
         return;
     EditDocument([](TRoomProject &doc) { ClearAll(doc); });
+    ForgetCalculations();
     SetNotices({});
     ForgetProjectFile();
 }
@@ -188,6 +190,7 @@ void TForm1::OpenProjectPath(const QString &path)
     m_projectFileName = path;
     WriteDocument(doc);
     MarkRoomSaved();
+    ForgetCalculations();
     // The panels keep the file's texts; the notices are for its inputs.
     RecomputeNotices();
     TellCatalogueBackup(backup);
