@@ -118,6 +118,8 @@ private:
     void WriteCatalogueAtClose();
 
     bool HasProjectFile() const;
+    // te.txt's full path, which no save dialog may choose.
+    QString CataloguePath() const;
     // Whether saving now would write another file than the room was last
     // saved as or opened from (or, without a file, than it was reset to).
     bool RoomChanged() const;

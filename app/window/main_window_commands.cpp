@@ -215,7 +215,7 @@ void TForm1::SheetActionExecute()
 {
     TFileDialogState state;
     state.filter = QStringLiteral("PDF(*.pdf)|*.pdf");
-    const std::optional<QString> path = ChooseSavePath(*m_platform, this, state);
+    const std::optional<QString> path = ChooseSavePath(*m_platform, this, state, CataloguePath());
     if (!path)
         return;
     // The room as sorami-check sees it in the file 名前を付けて保存 would write,

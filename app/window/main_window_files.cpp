@@ -7,12 +7,14 @@
 
 #include "fittings/catalogue_file.h"
 #include "output/log_export.h"
+#include "platform/backup_notice.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
 #include "project/project_file.h"
 #include "project/project_reset.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -29,6 +31,11 @@ const QString kTextFilter = QStringLiteral("テキスト(*.txt)|*.txt");
 bool TForm1::HasProjectFile() const
 {
     return !m_projectFileName.isEmpty() && m_projectFileName != kProjectPlaceholder;
+}
+
+QString TForm1::CataloguePath() const
+{
+    return QDir(m_startupFolder).absoluteFilePath(m_tefile);
 }
 
 bool TForm1::RoomChanged() const
@@ -97,7 +104,7 @@ bool TForm1::SaveRoomAs()
     m_projectFileName = kProjectPlaceholder;
     m_saveDialog.fileName = kProjectPlaceholder;
     m_saveDialog.filter = kProjectFilter;
-    const std::optional<QString> path = ChooseSavePath(*m_platform, this, m_saveDialog);
+    const std::optional<QString> path = ChooseSavePath(*m_platform, this, m_saveDialog, CataloguePath());
     if (!path) {
         ShowTitle();
         return false;
@@ -113,7 +120,12 @@ void TForm1::WriteRoom(const QString &path)
     try {
         // The file replaced may be another room's, or this one's as the
         // user last wanted it: it stays beside the new one.
-        WriteProjectFileKeepingBackups(doc, path);
+        const TKeptWrite kept = WriteProjectFileKeepingBackups(doc, path);
+        // A backup the user may count on went: said as te.txt's are.
+        if (!kept.removed.isEmpty())
+            m_platform->InformationBox(this, QFileInfo(path).fileName() + QStringLiteral(" を上書きしました。前の内容は ")
+                                                 + QDir::toNativeSeparators(kept.backup) + QStringLiteral(" に残してあります。")
+                                                 + RemovedBackupsText(kept.removed, kNumberedBackups));
     } catch (const SoramiError &) {
         ShowTitle();
         throw;
@@ -126,7 +138,7 @@ bool TForm1::ExportLogToChosenFile()
 {
     m_saveDialog.fileName = QStringLiteral("*.txt");
     m_saveDialog.filter = kTextFilter;
-    const std::optional<QString> path = ChooseSavePath(*m_platform, this, m_saveDialog);
+    const std::optional<QString> path = ChooseSavePath(*m_platform, this, m_saveDialog, CataloguePath());
     if (!path)
         return false;
     TCalcLog log = ReadLog();

@@ -1,8 +1,24 @@
 #include "app/window/save_path.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace sorami {
+namespace {
+
+// Both names lead to one existing file (links and hard links included).
+bool SameFile(const QString &a, const QString &b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+} // namespace
 
 QString FilterSuffix(const QString &filter)
 {
@@ -13,7 +29,8 @@ QString FilterSuffix(const QString &filter)
     return suffix.contains(QLatin1Char('*')) ? QString() : suffix;
 }
 
-std::optional<QString> ChooseSavePath(Platform &platform, QWidget *parent, TFileDialogState &state)
+std::optional<QString> ChooseSavePath(Platform &platform, QWidget *parent, TFileDialogState &state,
+                                      const QString &never)
 {
     const QString suffix = FilterSuffix(state.filter);
     state.defaultSuffix = suffix;
@@ -25,6 +42,12 @@ std::optional<QString> ChooseSavePath(Platform &platform, QWidget *parent, TFile
         // "洋室6.5畳" has a suffix too, but not one 開く lists.
         if (!suffix.isEmpty() && !path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
             path += QLatin1Char('.') + suffix;
+        if (!never.isEmpty() && SameFile(path, never)) {
+            platform.InformationBox(parent, QDir::toNativeSeparators(path)
+                                                + QStringLiteral(" は建具リストのファイルです。別の名前を選んでください。"));
+            state.fileName = path;
+            continue;
+        }
         if (!QFileInfo::exists(path) || platform.ConfirmReplace(parent, path))
             return path;
         state.fileName = path;

@@ -18,8 +18,11 @@ QString FilterSuffix(const QString &filter);
 // name that does not end in the filter's suffix gets it (a file 開く would
 // not list is no file the user can find again), and an existing file is
 // replaced only when the user says so; いいえ shows the dialog again at that
-// name. `state` keeps what the dialog was last shown with. Nothing when the
-// user cancels.
-std::optional<QString> ChooseSavePath(Platform &platform, QWidget *parent, TFileDialogState &state);
+// name. `state` keeps what the dialog was last shown with. A name that is
+// `never` (the catalogue), by any link, is refused with a box and the
+// dialog shown again: the program's own file would be gone without a
+// backup. Nothing when the user cancels.
+std::optional<QString> ChooseSavePath(Platform &platform, QWidget *parent, TFileDialogState &state,
+                                      const QString &never = QString());
 
 } // namespace sorami

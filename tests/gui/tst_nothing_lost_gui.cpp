@@ -153,6 +153,9 @@ private slots:
     void resetsForgetTheFile();
     void saveKeepsTheOldProject_data();
     void saveKeepsTheOldProject();
+    void projectBackupsSayWhichWent();
+    void noSaveDialogReplacesTheCatalogue_data();
+    void noSaveDialogReplacesTheCatalogue();
     void asksBeforeWorkIsLost_data();
     void asksBeforeWorkIsLost();
     void openIsAllOrNothingForTheCatalogue_data();
@@ -397,6 +400,67 @@ void TestNothingLostGui::saveKeepsTheOldProject()
     if (edited)
         QCOMPARE(ReadAll(path + u".~1~"_s), OtherRoom());
     QCOMPARE(run.window().windowTitle(), u"a.srm — Sorami 0.06"_s);
+}
+
+// The tenth replacement removes a backup; the user learns which, as for te.txt.
+void TestNothingLostGui::projectBackupsSayWhichWent()
+{
+    WindowRun run(SampleCatalogue());
+    const QWidget &w = run.window();
+    const QString path = run.path(u"a.srm"_s);
+    WriteBytes(path, OtherRoom());
+    run.platform().openAnswers.append(path);
+    Trigger(w, u"OpenAction"_s);
+    run.platform().informations.clear();
+    for (int save = 1; save <= 10; ++save) {
+        SetText(w, u"Edit1"_s, u"v%1"_s.arg(save));
+        Trigger(w, u"SaveAction"_s);
+        QCOMPARE(run.platform().informations.size(), save < 10 ? 0 : 1);
+    }
+    QCOMPARE(run.platform().errors, QStringList());
+    const QString told = run.platform().informations.value(0);
+    QVERIFY2(told.startsWith(u"a.srm を上書きしました。前の内容は "_s + QDir::toNativeSeparators(path + u".~10~"_s)), qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(path + u".~3~"_s) + u" を削除しました。"_s), qPrintable(told));
+    QVERIFY(!QFile::exists(path + u".~3~"_s));
+    QCOMPARE(ReadAll(path + u".~1~"_s), OtherRoom());
+}
+
+void TestNothingLostGui::noSaveDialogReplacesTheCatalogue_data()
+{
+    QTest::addColumn<Saver>("saver");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("テキスト保存, te.txt") << Saver::Text << u"te.txt"_s << false;
+    QTest::newRow("テキスト保存, te, .txt added") << Saver::Text << u"te"_s << false;
+    QTest::newRow("テキスト保存, a link to te.txt") << Saver::Text << u"link.txt"_s << true;
+    QTest::newRow("計算書PDF, a link to te.txt") << Saver::Sheet << u"link.pdf"_s << true;
+}
+
+// te.txt chosen in a save dialog would hold a log or a PDF, and the user's
+// list would be in no file: the dialog says so and comes back.
+void TestNothingLostGui::noSaveDialogReplacesTheCatalogue()
+{
+    QFETCH(Saver, saver);
+    QFETCH(QString, typed);
+    QFETCH(bool, throughLink);
+    WindowRun run(SampleCatalogue());
+    const QWidget &w = run.window();
+    EnterDaylightExample(w);
+    Click(w, u"Button7"_s);
+    Click(w, u"Button9"_s);
+    if (throughLink)
+        QVERIFY(QFile::link(run.path(u"te.txt"_s), run.path(typed)));
+    const TWindowState before = StateOf(run);
+    run.platform().saveAnswers = {run.path(typed), std::nullopt};
+    Trigger(w, saver == Saver::Text ? u"TxAction"_s : u"SheetAction"_s);
+    QCOMPARE(run.platform().errors, QStringList());
+    QCOMPARE(run.platform().replaceQuestions, QStringList());
+    const QString shown = throughLink ? typed : u"te.txt"_s;
+    QCOMPARE(run.platform().informations,
+             QStringList{QDir::toNativeSeparators(run.path(shown)) + u" は建具リストのファイルです。別の名前を選んでください。"_s});
+    QCOMPARE(run.platform().saveRequests.size(), 2);
+    QCOMPARE(Files(run.folder()), before.files);
+    QCOMPARE(LogText(w), before.log);
 }
 
 void TestNothingLostGui::asksBeforeWorkIsLost_data()
