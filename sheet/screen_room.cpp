@@ -27,9 +27,7 @@ TScreenRoom CompareWithScreen(const TRoomProject &onScreen, const QByteArray &as
     TScreenRoom screen;
     screen.unsavedChanges = !fileBytes || *fileBytes != asSaved;
     for (const TCheckResult &check : fresh.checks) {
-        const QString &panel = check.kind == TCheckKind::Daylight ? onScreen.daylightVerdictText
-            : check.kind == TCheckKind::Ventilation             ? onScreen.ventVerdictText
-                                                                : onScreen.smokeVerdictText;
+        const QString &panel = onScreen.*KindRow(check.kind).verdictPanel;
         const QString shown = PanelVerdict(panel);
         if (!shown.isEmpty() && shown != SheetVerdict(check)) {
             screen.differingChecks << check.kind;

@@ -1,111 +1,13 @@
 #include "summary/advice.h"
 
-#include "checks/check_inputs.h"
-#include "numeric/exact_decimal.h"
-#include "numeric/number_rules.h"
-#include "platform/sorami_error.h"
-#include "summary/to_pass.h"
-
-#include <optional>
-
 namespace sorami {
-namespace {
-
-constexpr int kRatioOneSeventh = 1; // 1/7 (住宅の居室等)
-constexpr int kRatioOneTenth = 2;   // 1/10
-
-void DaylightNotes(const TRoomProject &doc, bool ng, QVector<TAdvisory> &out)
-{
-    if (!ng || doc.ratioIndex != kRatioOneSeventh)
-        return;
-    TRoomProject relaxed = doc;
-    relaxed.ratioIndex = kRatioOneTenth;
-    if (LawNgAgain(relaxed, TCheckKind::Daylight) == std::optional<bool>(false))
-        out.append({TCheckKind::Daylight,
-                    QStringLiteral("建築基準法施行令第19条第3項ただし書、昭和55年建設省告示第1800号（令和5年改正）"),
-                    QStringLiteral("割合 1/10 なら ＯＫ です。割合を 1/10 とできるのは、住宅の居住のための居室で、"
-                                   "床面で 50 lx 以上の照明設備を設け、その照明設備を図面に示したときに限ります。"
-                                   "確認してください")});
-}
-
-void FireRoomNote(const TRoomProject &doc, const TCheckResult &check, QVector<TAdvisory> &out)
-{
-    // Whatever the verdict: a sum below 0.8 ㎡ needs a ventilation system.
-    if (!doc.fireRoom || check.cannotJudge || !BelowFireRoomMinimum(check.totalArea))
-        return;
-    out.append({TCheckKind::Ventilation, QStringLiteral("建築基準法第28条第3項、施行令第20条の3第1項第二号"),
-                QStringLiteral("火気使用室の換気面積∑ ") + FormatNumber(check.totalArea)
-                    + QStringLiteral("㎡ は 0.8㎡ 未満です。換気設備を設けない調理室は床面積の 1/10 以上、かつ、"
-                                     "0.8㎡ 以上の開口部が要ります。確認してください")});
-}
-
-// Whether the room's ventilation openings fall below 1/20 of its floor
-// area, as its ventilation check found; nothing when that did not run.
-std::optional<bool> VentBelowOneTwentieth(const TRoomProject &doc, const QVector<TCheckResult> &checks,
-                                          const TNgOf &ngOf)
-{
-    for (const TCheckResult &check : checks) {
-        if (check.kind != TCheckKind::Ventilation)
-            continue;
-        if (const TLawCheck *law = LawResultOf(check); law && !law->judged)
-            return std::nullopt;
-        if (!doc.fireRoom)
-            return ngOf(check);
-        // A fire-use room was checked at 1/10.
-        TRoomProject atOneTwentieth = doc;
-        atOneTwentieth.fireRoom = false;
-        return LawNgAgain(atOneTwentieth, TCheckKind::Ventilation);
-    }
-    return std::nullopt;
-}
-
-bool FloorAreaAbove(const TRoomProject &doc, long limit)
-{
-    try {
-        return TExact::Parse(doc.floorAreaText) > TExact(limit);
-    } catch (const SoramiError &) {
-        return false; // an empty floor area counts as 0
-    }
-}
-
-void SmokeNote(const TRoomProject &doc, const QVector<TCheckResult> &checks, const TNgOf &ngOf,
-               QVector<TAdvisory> &out)
-{
-    // Whether the openings lie within 80 cm of the ceiling is for the
-    // designer to say, so the room only may be one without windows.
-    QString article = QStringLiteral("建築基準法施行令第116条の2第1項第二号、第126条の2、平成12年建設省告示第1436号第四号イ");
-    QString text = QStringLiteral("排煙上有効な開口部が床面積の 1/50 未満のため、排煙上の無窓居室にあたる可能性があります"
-                                  "（開口部が天井から 80 cm 以内にあるかはこの計算では分かりません）。"
-                                  "あたる場合は排煙設備が要りますが、階数が 2 以下で延べ面積が 200 ㎡ 以下の住宅の居室で、"
-                                  "換気上有効な開口部が床面積の 1/20 以上のものは除かれます。");
-    if (const std::optional<bool> below = VentBelowOneTwentieth(doc, checks, ngOf))
-        text += *below ? QStringLiteral("この部屋の換気上有効な開口部は、換気の計算で 1/20 未満です。")
-                       : QStringLiteral("この部屋の換気上有効な開口部は、換気の計算で 1/20 以上です。");
-    if (FloorAreaAbove(doc, 50)) {
-        text += QStringLiteral("床面積が 50 ㎡ を超えるため、内装制限を受ける無窓居室にもあたる可能性があります。");
-        article += QStringLiteral("、施行令第128条の3の2");
-    }
-    out.append({TCheckKind::Smoke, article, text + QStringLiteral("確認してください")});
-}
-
-} // namespace
 
 QVector<TAdvisory> AdvisoriesFor(const TRoomProject &doc, const QVector<TCheckResult> &checks, const TNgOf &ngOf)
 {
     QVector<TAdvisory> out;
     for (const TCheckResult &check : checks) {
-        switch (check.kind) {
-        case TCheckKind::Daylight:
-            DaylightNotes(doc, ngOf(check), out);
-            break;
-        case TCheckKind::Ventilation:
-            FireRoomNote(doc, check, out);
-            break;
-        case TCheckKind::Smoke:
-            if (ngOf(check))
-                SmokeNote(doc, checks, ngOf, out);
-            break;
-        }
+        if (const auto notes = KindRow(check.kind).notes)
+            notes(doc, check, checks, ngOf, out);
     }
     return out;
 }
