@@ -709,7 +709,8 @@ private:
         m_out.SetContinuation(Continuation(room, QStringLiteral("■ ") + title + QStringLiteral("（続き）"), firstPage));
 
         m_out.Row({{0, QStringLiteral("■ ") + title}, {16, basis.purpose}}, {kSectionPoints, kSheetBodyPoints});
-        m_out.Paragraph(QStringLiteral("根拠 ") + basis.articles, kNotePoints, 4);
+        if (!basis.articles.isEmpty())
+            m_out.Paragraph(QStringLiteral("根拠 ") + basis.articles, kNotePoints, 4);
         if (!figures.judged) {
             m_out.Space(1);
             QString verdict = QStringLiteral("判定 ") + figures.cannotJudge;
