@@ -65,6 +65,7 @@ struct TRowField
 };
 using TRowFields = QVector<TRowField>;
 
+// A kind's row. Every operation is required unless it says it may be null.
 struct TCheckKindRow
 {
     TCheckKind kind = TCheckKind::Daylight;
@@ -72,9 +73,10 @@ struct TCheckKindRow
     QString recordTitle;  // 採光算定, the record's heading
     const char *jsonKey = ""; // "daylight"
     int tab = 0;          // the window's tab
-    bool TRoomProject::*tick = nullptr;            // the 計算選択 box
-    QString TRoomProject::*verdictPanel = nullptr; // the tab's verdict panel
-    QString TRoomProject::*sumPanel = nullptr;     // the tab's sum panel
+    bool TRoomProject::*tick = nullptr;            // the 計算選択 box that runs it
+    // The tab's verdict and sum panels; null for a kind without a tab.
+    QString TRoomProject::*verdictPanel = nullptr;
+    QString TRoomProject::*sumPanel = nullptr;
 
     // The classic basis. 計　算 on `doc` (writes its panels and fills);
     // throws SoramiError where the calculation stops.
@@ -97,7 +99,7 @@ struct TCheckKindRow
 
     // What would pass: the quantity box of a row of the tab; the rows a
     // change may be offered for in each basis.
-    QString *(*quantityText)(TRoomProject &doc, int k) = nullptr;
+    QString *(*quantityText)(TRoomProject &doc, int k) = nullptr; // for a row a candidate names
     QVector<TRowCandidate> (*classicCandidates)(const void *record) = nullptr;
     QVector<TRowCandidate> (*lawCandidates)(const TLawCheck &law) = nullptr;
     // A classic rerun passes only when this does not hold; null: nothing more.
@@ -110,7 +112,8 @@ struct TCheckKindRow
     QString *(*distanceText)(TRoomProject &doc, int k) = nullptr;
     bool (*distanceFacts)(const TCheckResult &check, TBasis basis, int k, TDistanceFacts &facts) = nullptr;
 
-    // The notes on what the check leaves to the designer (see AdvisoriesFor).
+    // The notes on what the check leaves to the designer (see AdvisoriesFor);
+    // null: none.
     void (*notes)(const TRoomProject &doc, const TCheckResult &check, const QVector<TCheckResult> &checks,
                   const TNgOf &ngOf, QVector<TAdvisory> &out) = nullptr;
 

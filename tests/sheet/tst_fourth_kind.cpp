@@ -2,6 +2,7 @@
 // row in this test alone (trial_kind.cpp): the summary's text, CSV and JSON
 // and the calculation sheet show it as they show the three.
 #include "sheet/calc_sheet.h"
+#include "sheet/screen_room.h"
 #include "sheet_fixture.h"
 #include "summary/summary_csv.h"
 #include "summary/summary_json.h"
@@ -83,6 +84,18 @@ private slots:
         QCOMPARE(check[u"rows"_s][1][u"area"_s].toDouble(), 0.2);
         QCOMPARE(check[u"toPass"_s][1][u"quantity"_s].toDouble(), 3.0);
         QVERIFY(check[u"log"_s][0].toString().startsWith(u"○試行算定"_s));
+    }
+
+    // A kind without a panel of its own has nothing on screen to differ;
+    // the others are still compared.
+    void screenComparisonPassesIt()
+    {
+        const TRoomResult room = TrialRoom(TBasis::Classic);
+        TRoomProject onScreen = room.document;
+        onScreen.ventVerdictText = u"必要換気面積=12.5×1/20=0.63㎡＞換気面積∑=0 ㎡ → ＮＧ"_s;
+        const TScreenRoom screen = CompareWithScreen(onScreen, QByteArray(), QByteArray(), room);
+        QCOMPARE(screen.differingChecks, QVector<TCheckKind>{TCheckKind::Ventilation});
+        QCOMPARE(screen.shownVerdicts, QStringList{u"ＮＧ"_s});
     }
 
     void sheetShowsIt()
