@@ -3,7 +3,7 @@
 // classic basis; with "law" each room's ticked checks are also computed in
 // the law basis from the same snapshot and compared. Arguments: rooms
 // (default 10000), classic|law (default law).
-#include "checks/law_checks.h"
+#include "checks/check_kind.h"
 #include "checks/law_difference.h"
 #include "checks/prompter.h"
 #include "project/project_file.h"
@@ -58,14 +58,9 @@ int main(int argc, char *argv[])
         }
         if (!law)
             continue;
-        const TLawChecks checks = ComputeLawChecks(snapshot, true);
         for (const TCheckResult &result : results) {
-            if (result.daylight && checks.daylight)
-                differs += CompareBases(*result.daylight, *checks.daylight).differs;
-            else if (result.vent && checks.vent)
-                differs += CompareBases(*result.vent, *checks.vent).differs;
-            else if (result.smoke && checks.smoke)
-                differs += CompareBases(*result.smoke, *checks.smoke).differs;
+            const TCheckKindRow &row = KindRow(result.kind);
+            differs += row.compareBases(result.record.get(), *row.lawCompute(snapshot)).differs;
         }
     }
     std::printf("%d rooms, %d checks differ\n", rooms, differs);
