@@ -20,11 +20,11 @@
 //                               and split into line views, and as many empty
 //                               rows, snapshot lines and pick entries
 #include "checks/daylight_check.h"
-#include "checks/prompter.h"
 #include "checks/smoke_check.h"
 #include "checks/vent_check.h"
 #include "fittings/fitting_list.h"
 #include "platform/file_io.h"
+#include "platform/prompter.h"
 #include "platform/sorami_error.h"
 #include "platform/text_codec.h"
 #include "project/combo_rules.h"

@@ -1,11 +1,10 @@
 // The law basis's share of a summary, for an instruction counter
 // (valgrind --tool=callgrind): both runs read the rooms and check them in the
 // classic basis; with "law" each room's ticked checks are also computed in
-// the law basis from the same snapshot and compared. Arguments: rooms
-// (default 10000), classic|law (default law).
-#include "checks/check_kind.h"
-#include "checks/law_difference.h"
-#include "checks/prompter.h"
+// the law basis from the same snapshot and compared, as the summary does
+// when it keeps results. Arguments: rooms (default 10000), classic|law
+// (default law).
+#include "platform/prompter.h"
 #include "project/project_file.h"
 #include "summary/room_check.h"
 
@@ -46,22 +45,18 @@ int main(int argc, char *argv[])
 
     int differs = 0;
     for (int i = 0; i < rooms; ++i) {
-        const TRoomProject snapshot = ParseProjectFile(examples.at(i % examples.size()), StartupProject());
-        TRoomProject doc = snapshot;
+        TRoomProject doc = ParseProjectFile(examples.at(i % examples.size()), StartupProject());
         TCalcLog log;
         SilentPrompter prompter;
+        // Only a caller that keeps results has the law basis computed and compared.
         QVector<TCheckResult> results;
         try {
-            RunTickedChecks(doc, log, prompter, &results);
+            RunTickedChecks(doc, log, prompter, law ? &results : nullptr);
         } catch (const std::exception &) {
             continue;
         }
-        if (!law)
-            continue;
-        for (const TCheckResult &result : results) {
-            const TCheckKindRow &row = KindRow(result.kind);
-            differs += row.compareBases(result.record.get(), *row.lawCompute(snapshot)).differs;
-        }
+        for (const TCheckResult &result : results)
+            differs += result.lawDifference.differs;
     }
     std::printf("%d rooms, %d checks differ\n", rooms, differs);
     return 0;

@@ -126,6 +126,11 @@ public:
         return m_qt.SaveFileDialog(parent, state);
     }
     bool ConfirmReplace(QWidget *parent, const QString &path) override { return m_qt.ConfirmReplace(parent, path); }
+    sorami::TSaveAnswer AskToSave(QWidget *parent, const QString &question) override
+    {
+        return m_qt.AskToSave(parent, question);
+    }
+    bool AskToClose(QWidget *parent, const QString &text) override { return m_qt.AskToClose(parent, text); }
     void InformationBox(QWidget *parent, const QString &text) override
     {
         if (windowUp)

@@ -1,8 +1,10 @@
 #include "checks/check_inputs.h"
 
-#include "checks/prompter.h"
+#include "checks/rule_facts.h"
 #include "numeric/number_rules.h"
+#include "platform/prompter.h"
 #include "platform/sorami_error.h"
+#include "project/room_project.h"
 
 #include <cmath>
 
@@ -28,6 +30,14 @@ double ReadQuantity(QString &quantityText, const QString &symbolText)
     if (!symbolText.isEmpty())
         quantityText = QStringLiteral("1");
     return 1;
+}
+
+int EffectiveSpec(int specIndex, const QString &specText)
+{
+    if (specIndex >= 0 && specIndex < facts::kSpecCount)
+        return specIndex;
+    const int byText = static_cast<int>(SpecItems().indexOf(specText));
+    return byText >= 0 ? byText : 0;
 }
 
 QString CircledRowMark(int k)

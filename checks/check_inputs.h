@@ -29,6 +29,10 @@ struct TFittingNumbers
 
 enum class FittingColumns { Size, SizeAndOpeningRatio };
 
+// The spec of a daylighting row, 0 一般, 1 縁側, 2 天窓: the spec box's
+// selection; a box without one counts by its text, any other text as 一般.
+int EffectiveSpec(int specIndex, const QString &specText);
+
 // "①" … "⑩" for row k counted from 0.
 QString CircledRowMark(int k);
 

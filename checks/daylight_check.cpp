@@ -1,29 +1,28 @@
 #include "checks/daylight_check.h"
 
 #include "checks/check_inputs.h"
-#include "checks/prompter.h"
 #include "checks/record_text.h"
+#include "checks/rule_facts.h"
 #include "numeric/number_rules.h"
+#include "platform/prompter.h"
 #include "platform/sorami_error.h"
 #include "project/combo_rules.h"
 
-#include <algorithm>
+#include <iterator>
 
 namespace sorami {
 namespace {
 
-constexpr TZoning kZonings[] = {{6, 1.4, 7}, {8, 1, 5}, {10, 1, 4}};
-const double kRatioFractions[] = {0.2, 1.0 / 7.0, 0.1, 0.05};
-constexpr double kSpecFactors[] = {1, 0.7, 3};
-
-// A spec box without a selection counts by its text; any other text is 一般.
-int EffectiveSpec(int specIndex, const QString &specText)
+constexpr TZoning ClassicZoning(const facts::TZoning &zoning)
 {
-    if (specIndex >= 0 && specIndex < 3)
-        return specIndex;
-    const int byText = static_cast<int>(SpecItems().indexOf(specText));
-    return byText >= 0 ? byText : 0;
+    return {zoning.factor.Classic(), zoning.offset.Classic(), zoning.threshold.Classic()};
 }
+
+constexpr TZoning kZonings[] = {ClassicZoning(facts::kZonings[0]), ClassicZoning(facts::kZonings[1]),
+                                ClassicZoning(facts::kZonings[2])};
+static_assert(std::size(kZonings) == facts::kZoningCount);
+constexpr double kRaisedCoefficient = facts::kRaisedCoefficient.Classic();
+constexpr double kCoefficientCap = facts::kCoefficientCap.Classic();
 
 void ReadRow(TDaylightInputRow &input, const TFittingList &fittings, TDaylightRow &row)
 {
@@ -43,19 +42,19 @@ void ReadRow(TDaylightInputRow &input, const TFittingList &fittings, TDaylightRo
 double LowerLimits(double c, double d, const TZoning *zoning, bool roadFacing)
 {
     if (zoning) {
-        if (d >= zoning->distanceThreshold && c < 1)
-            c = 1;
+        if (d >= zoning->distanceThreshold && c < kRaisedCoefficient)
+            c = kRaisedCoefficient;
         else if (d < zoning->distanceThreshold && c < 0)
             c = 0;
     }
-    if (roadFacing && c < 1)
-        c = 1;
+    if (roadFacing && c < kRaisedCoefficient)
+        c = kRaisedCoefficient;
     return c;
 }
 
 double UpperLimit(double c)
 {
-    return c > 3 ? 3 : c;
+    return c > kCoefficientCap ? kCoefficientCap : c;
 }
 
 // The distance, road and upper limits of a coefficient.
@@ -79,7 +78,7 @@ void ComputeRow(TDaylightRow &row, const QString &specText, const TZoning *zonin
     row.openingArea = Round2(MulStored(row.height, row.width));
     row.rawCoefficient = MulDivSubStored(a, d, h, b);
     const int spec = EffectiveSpec(row.specIndex, specText);
-    row.specFactor = kSpecFactors[spec];
+    row.specFactor = facts::kSpecFactors[spec].Classic();
     row.specName = spec == 0 ? QString() : SpecItems().at(spec);
 
     const double c = LimitCoefficient(MulStored(row.rawCoefficient, row.specFactor), d, zoning, row.roadFacing == 1);
@@ -91,7 +90,7 @@ void ComputeRow(TDaylightRow &row, const QString &specText, const TZoning *zonin
 
 const TZoning *ZoningAt(int index)
 {
-    return index >= 0 && index < 3 ? &kZonings[index] : nullptr;
+    return facts::ZoningAt(index) ? &kZonings[index] : nullptr;
 }
 
 TCoefficientSteps CoefficientSteps(const TDaylightRow &row, int zoningIndex)
@@ -123,8 +122,8 @@ void CalculateDaylight(TRoomProject &doc, TDaylightCalc &calc, Prompter &prompte
     } else {
         prompter.Inform(QStringLiteral("用途地域を選んでください"));
     }
-    if (doc.ratioIndex >= 0 && doc.ratioIndex < 4)
-        next.ratio = kRatioFractions[doc.ratioIndex];
+    if (const facts::TDaylightRatio *ratio = facts::DaylightRatioAt(doc.ratioIndex))
+        next.ratio = ratio->ratio.Fact().Classic();
     else
         prompter.Inform(QStringLiteral("割合を選んでください"));
     next.ratio = Round2(next.ratio);

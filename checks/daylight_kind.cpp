@@ -1,15 +1,14 @@
+#include "checks/articles.h"
 #include "checks/check_result.h"
 #include "checks/daylight_check.h"
 #include "checks/kind_ops.h"
 #include "checks/law_daylight.h"
+#include "checks/rule_facts.h"
 
 namespace sorami {
 namespace {
 
 using Ops = TKindOps<TDaylightCalc, TLawDaylightResult>;
-
-constexpr int kRatioOneSeventh = 1; // 1/7 (住宅の居室等)
-constexpr int kRatioOneTenth = 2;   // 1/10
 
 QString *QuantityText(TRoomProject &doc, int k)
 {
@@ -65,16 +64,18 @@ bool DistanceFacts(const TCheckResult &check, TBasis basis, int k, TDistanceFact
 void DaylightNotes(const TRoomProject &doc, const TCheckResult &check, const QVector<TCheckResult> &,
                    const TNgOf &ngOf, QVector<TAdvisory> &out)
 {
-    if (!ngOf(check) || doc.ratioIndex != kRatioOneSeventh)
+    if (!ngOf(check) || doc.ratioIndex != facts::kDwellingRatioIndex)
         return;
     TRoomProject relaxed = doc;
-    relaxed.ratioIndex = kRatioOneTenth;
+    relaxed.ratioIndex = facts::kLitDwellingRatioIndex;
+    const QString lit = facts::kDaylightRatios[facts::kLitDwellingRatioIndex].ratio.Text();
     if (KindRow(check.kind).lawNg(relaxed) == std::optional<bool>(false))
         out.append({check.kind,
-                    QStringLiteral("建築基準法施行令第19条第3項ただし書、昭和55年建設省告示第1800号（令和5年改正）"),
-                    QStringLiteral("割合 1/10 なら ＯＫ です。割合を 1/10 とできるのは、住宅の居住のための居室で、"
-                                   "床面で 50 lx 以上の照明設備を設け、その照明設備を図面に示したときに限ります。"
-                                   "確認してください")});
+                    articles::CitedInFull({articles::kDaylightRatio.Part(u"ただし書"), articles::kDwellingLighting}),
+                    QStringLiteral("割合 ") + lit + QStringLiteral(" なら ＯＫ です。割合を ") + lit
+                        + QStringLiteral(" とできるのは、住宅の居住のための居室で、"
+                                         "床面で 50 lx 以上の照明設備を設け、その照明設備を図面に示したときに限ります。"
+                                         "確認してください")});
 }
 
 QVector<TRowFields> ClassicRowFields(const void *record)

@@ -1,35 +1,27 @@
 #include "checks/law_daylight.h"
 
+#include "checks/check_inputs.h"
 #include "checks/law_inputs.h"
+#include "checks/rule_facts.h"
 #include "fittings/fitting_list.h"
 #include "platform/sorami_error.h"
+
+#include <array>
 
 namespace sorami {
 namespace {
 
-struct TLawZoning
+// The coefficient's cap, and what the limits raise a value below 1 to.
+const TExact &Cap()
 {
-    long factor;            // a
-    long offsetTenths;      // b × 10
-    long thresholdMetres;   // the distance from which the value is at least 1
-};
-
-constexpr TLawZoning kLawZonings[] = {{6, 14, 7}, {8, 10, 5}, {10, 10, 4}};
-constexpr long kRatioDenominators[] = {5, 7, 10, 20};
-
-const TExact &Three()
-{
-    static const TExact three(3);
-    return three;
+    static const TExact cap = facts::kCoefficientCap.Exact();
+    return cap;
 }
 
-// A spec box without a selection counts by its text; any other text is 一般.
-int EffectiveSpec(const TDaylightInputRow &input)
+const TExact &Raised()
 {
-    if (input.specIndex >= 0 && input.specIndex < 3)
-        return input.specIndex;
-    const int byText = static_cast<int>(SpecItems().indexOf(input.specText));
-    return byText >= 0 ? byText : 0;
+    static const TExact raised = facts::kRaisedCoefficient.Exact();
+    return raised;
 }
 
 void ReadRow(const TDaylightInputRow &input, const TFittingList &fittings, int k, TLawDaylightRow &row)
@@ -44,7 +36,7 @@ void ReadRow(const TDaylightInputRow &input, const TFittingList &fittings, int k
     const TFittingTexts texts = PickedFittingTexts(fittings, input.fittingIndex);
     row.height = ReadFittingNumber(texts.height, k, QStringLiteral("タテ"));
     row.width = ReadFittingNumber(texts.width, k, QStringLiteral("ヨコ"));
-    row.spec = EffectiveSpec(input);
+    row.spec = EffectiveSpec(input.specIndex, input.specText);
     row.roadFacing = input.roadFacing;
 }
 
@@ -52,15 +44,16 @@ void ComputeRow(TLawDaylightRow &row, const TLawDaylightResult &law, bool texts)
 {
     row.openingArea = row.height * row.width;
     if (row.verticalDistance.Sign() == 0) {
+        // Nothing above the opening: the coefficient is at its cap.
         row.nothingAbove = true;
-        row.value = row.limited = row.factored = row.coefficient = Three();
-        row.coefficientSteps = QStringLiteral("直上に建築物なし=3");
+        row.value = row.limited = row.factored = row.coefficient = Cap();
+        row.coefficientSteps = QStringLiteral("直上に建築物なし=") + Cap().Text();
     } else {
         row.dOverH = (row.horizontalDistance / row.verticalDistance).Down(3);
         row.value = LawUnroundedValue(row, law).Down(3);
         row.limited = LawDaylightLimit(row.value, row.horizontalDistance, law.zoningIndex, row.roadFacing);
         row.factored = row.spec == 0 ? row.limited : row.limited * LawSpecFactor(row.spec);
-        row.coefficient = Min(row.factored, Three());
+        row.coefficient = Min(row.factored, Cap());
         if (!texts) {
             row.area = Down2(row.openingArea * row.coefficient * row.quantity);
             return;
@@ -82,18 +75,18 @@ void ComputeRow(TLawDaylightRow &row, const TLawDaylightResult &law, bool texts)
 void Compute(const TRoomProject &doc, TLawDaylightResult &law, bool texts)
 {
     law.floorArea = ReadLawFloorArea(doc.floorAreaText);
-    if (doc.zoningIndex < 0 || doc.zoningIndex > 2)
+    const facts::TZoning *zoning = facts::ZoningAt(doc.zoningIndex);
+    if (!zoning)
         StopLawCheck(QStringLiteral("用途地域が未選択"));
-    const TLawZoning &zoning = kLawZonings[doc.zoningIndex];
     law.zoningIndex = doc.zoningIndex;
-    law.zoneFactor = TExact(zoning.factor);
-    law.zoneOffset = TExact::Fraction(zoning.offsetTenths, 10);
-    if (doc.ratioIndex < 0 || doc.ratioIndex > 3)
+    law.zoneFactor = zoning->factor.Exact();
+    law.zoneOffset = zoning->offset.Exact();
+    const facts::TDaylightRatio *ratio = facts::DaylightRatioAt(doc.ratioIndex);
+    if (!ratio)
         StopLawCheck(QStringLiteral("割合が未選択"));
     law.ratioIndex = doc.ratioIndex;
-    const long denominator = kRatioDenominators[doc.ratioIndex];
-    law.ratio = TExact::Fraction(1, denominator);
-    law.ratioText = QStringLiteral("1/") + QString::number(denominator);
+    law.ratio = ratio->ratio.Fact().Exact();
+    law.ratioText = ratio->ratio.Text();
 
     for (int k = 0; k < kTabRows; ++k) {
         const TDaylightInputRow &input = doc.daylightRows[k];
@@ -117,17 +110,27 @@ void Compute(const TRoomProject &doc, TLawDaylightResult &law, bool texts)
 
 TExact LawDaylightLimit(const TExact &value, const TExact &d, int zoningIndex, bool roadFacing)
 {
-    static const TExact one(1);
-    if (value >= one)
+    static const std::array<TExact, facts::kZoningCount> thresholds = [] {
+        std::array<TExact, facts::kZoningCount> exact;
+        for (int i = 0; i < facts::kZoningCount; ++i)
+            exact[i] = facts::kZonings[i].threshold.Exact();
+        return exact;
+    }();
+    if (value >= Raised())
         return value;
-    if (roadFacing || d >= TExact(kLawZonings[zoningIndex].thresholdMetres))
-        return one;
+    if (roadFacing || d >= thresholds[zoningIndex])
+        return Raised();
     return value.Sign() < 0 ? TExact() : value;
 }
 
 TExact LawSpecFactor(int spec)
 {
-    static const TExact factors[] = {TExact(1), TExact::Fraction(7, 10), TExact(3)};
+    static const std::array<TExact, facts::kSpecCount> factors = [] {
+        std::array<TExact, facts::kSpecCount> exact;
+        for (int i = 0; i < facts::kSpecCount; ++i)
+            exact[i] = facts::kSpecFactors[i].Exact();
+        return exact;
+    }();
     return factors[spec];
 }
 

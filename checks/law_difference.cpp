@@ -3,6 +3,8 @@
 #include "checks/law_daylight.h"
 #include "checks/law_inputs.h"
 #include "checks/law_record.h"
+#include "checks/rule_facts.h"
+#include "numeric/number_rules.h"
 
 #include <algorithm>
 
@@ -103,26 +105,33 @@ TLawDifference Compare(const Classic &classic, const Law &law)
 
 QString LawReasonText(TLawPoint point)
 {
+    const auto because = [](const QString &what, const articles::TArticle &article) -> QString {
+        return what + u'（' + articles::Cited(article) + u'）';
+    };
     switch (point) {
     case TLawPoint::FactorAfterLimits:
-        return QStringLiteral("縁側・天窓の倍率は制限の後に乗じる（令第20条第2項）");
+        return because(QStringLiteral("縁側・天窓の倍率は制限の後に乗じる"), articles::kCoefficientZones);
     case TLawPoint::ExactOneSeventh:
-        return QStringLiteral("割合 1/7 を端数なしで計算（令第19条第3項）");
+        return because(QStringLiteral("割合 ") + facts::kDaylightRatios[facts::kDwellingRatioIndex].ratio.Text()
+                           + QStringLiteral(" を端数なしで計算"),
+                       articles::kDaylightRatio);
     case TLawPoint::RequiredRoundedUp:
     case TLawPoint::AreasRoundedDown:
     case TLawPoint::NoEarlyRounding:
         return QStringLiteral("端数処理（安全側）");
     case TLawPoint::FireRoomMinimum:
-        return QStringLiteral("火気使用室は 0.8 ㎡ 以上（令第20条の3第1項第二号）");
+        return because(QStringLiteral("火気使用室は ") + facts::kFireRoomMinimumArea.Text() + QStringLiteral(" ㎡ 以上"),
+                       articles::kFireRoomExemption);
     case TLawPoint::ZeroDistanceCounts:
-        return QStringLiteral("水平距離 0 の行も算入（令第20条第2項）");
+        return because(QStringLiteral("水平距離 0 の行も算入"), articles::kCoefficientZones);
     case TLawPoint::NothingAbove:
-        return QStringLiteral("直上に建築物がない開口部は係数 3.0（令第20条第2項）");
+        return because(QStringLiteral("直上に建築物がない開口部は係数 3.0"), articles::kCoefficientZones);
     case TLawPoint::RowsWithoutFitting:
     case TLawPoint::RowsAfterGap:
         return QStringLiteral("建具を選んだ行をすべて算入");
     case TLawPoint::EffectiveHeight:
-        return QStringLiteral("有効高さは天井から 80 cm 以内の部分（令第116条の2第1項第二号）");
+        return because(QStringLiteral("有効高さは") + facts::NearCeilingText() + QStringLiteral("の部分"),
+                       articles::kWindowlessSmoke);
     case TLawPoint::MissingInput:
     case TLawPoint::WrongInput:
         break;
@@ -132,6 +141,7 @@ QString LawReasonText(TLawPoint point)
 
 QVector<TLawPoint> LawPoints(const TDaylightCalc &classic, const TLawDaylightResult &law)
 {
+    static const TExact cap = facts::kCoefficientCap.Exact();
     TPoints points;
     if (!law.judged)
         return {};
@@ -145,7 +155,7 @@ QVector<TLawPoint> LawPoints(const TDaylightCalc &classic, const TLawDaylightRes
             const TExact factorFirst = Min(
                 LawDaylightLimit(row.value * LawSpecFactor(row.spec), row.horizontalDistance, law.zoningIndex,
                                  row.roadFacing),
-                TExact(3));
+                cap);
             if (Down2(opening * factorFirst * row.quantity) != row.area)
                 points.Add(TLawPoint::FactorAfterLimits);
         }
@@ -153,11 +163,11 @@ QVector<TLawPoint> LawPoints(const TDaylightCalc &classic, const TLawDaylightRes
         // value before its own rounding) and of the area, together, since
         // one can undo another; where they move the area, the points that
         // move it alone (4 when neither does).
-        TExact coefficient(3);
+        TExact coefficient = cap;
         if (!row.nothingAbove) {
             const TExact limited = LawDaylightLimit(LawUnroundedValue(row, law), row.horizontalDistance,
                                                     law.zoningIndex, row.roadFacing);
-            coefficient = HalfUp2(Min(limited * LawSpecFactor(row.spec), TExact(3)));
+            coefficient = HalfUp2(Min(limited * LawSpecFactor(row.spec), cap));
         }
         const TExact early = HalfUp2(opening) * coefficient * row.quantity;
         if (HalfUp2(early) != row.area) {
@@ -169,7 +179,11 @@ QVector<TLawPoint> LawPoints(const TDaylightCalc &classic, const TLawDaylightRes
         }
     }
     const TExact product = law.floorArea * law.ratio;
-    if (law.ratioIndex == 1 && Up2(law.floorArea * TExact::Fraction(14, 100)) != law.required)
+    // The classic basis rounds its ratio (1/7 to 0.14); only that moves the
+    // required area.
+    const TExact classicRatio =
+        TExact::Parse(FormatNumber(facts::kDaylightRatios[law.ratioIndex].ratio.ClassicRounded()));
+    if (Up2(law.floorArea * classicRatio) != law.required)
         points.Add(TLawPoint::ExactOneSeventh);
     RoundingOfRequired(law, product, TExact(), points);
     if (classic.usedRows < kTabRows) {
@@ -213,7 +227,7 @@ QVector<TLawPoint> OpeningPoints(const Classic &classic, const Law &law, const T
 
 QVector<TLawPoint> LawPoints(const TVentCalc &classic, const TLawVentResult &law)
 {
-    const TExact minimum = law.fireRoom ? TExact::Fraction(8, 10) : TExact();
+    const TExact minimum = law.fireRoom ? facts::kFireRoomMinimumArea.Exact() : TExact();
     QVector<TLawPoint> points = OpeningPoints(
         classic, law, minimum, [](const TLawOpeningRow &row) -> const TExact & { return row.height; },
         [](const TLawOpeningRow &, TPoints &) {});
@@ -226,7 +240,7 @@ QVector<TLawPoint> LawPoints(const TVentCalc &classic, const TLawVentResult &law
 
 QVector<TLawPoint> LawPoints(const TSmokeCalc &classic, const TLawSmokeResult &law)
 {
-    static const TExact nearCeiling = TExact::Fraction(8, 10);
+    static const TExact nearCeiling = facts::kNearCeiling.Exact();
     const auto counted = [](const TLawOpeningRow &row) -> const TExact & { return row.countedHeight; };
     return OpeningPoints(classic, law, TExact(), counted, [](const TLawOpeningRow &row, TPoints &points) {
         // The classic reading: a 有効高さ of 0 is none, and it may exceed タテ.

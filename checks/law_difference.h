@@ -33,8 +33,8 @@ enum class TLawPoint {
     WrongInput = 13,       // a negative number, 開口率 outside 0 to 1
 };
 
-// The reason text of a point: "縁側・天窓の倍率は制限の後に乗じる（令第20条第2項）",
-// "端数処理（安全側）" for 3 to 5. Points 12 and 13 have no fixed text (the
+// The reason text of a point, its article in brackets: "縁側・天窓の倍率は
+// 制限の後に乗じる（…）", "端数処理（安全側）" for 3 to 5. Points 12 and 13 have no fixed text (the
 // result's whyNot is their reason); they give the empty text.
 QString LawReasonText(TLawPoint point);
 

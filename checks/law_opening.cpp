@@ -1,6 +1,7 @@
 #include "checks/law_opening.h"
 
 #include "checks/law_inputs.h"
+#include "checks/rule_facts.h"
 #include "fittings/fitting_list.h"
 #include "platform/sorami_error.h"
 
@@ -31,9 +32,9 @@ void ComputeVent(const TRoomProject &doc, TLawVentResult &law, bool texts)
 {
     law.floorArea = ReadLawFloorArea(doc.floorAreaText);
     law.fireRoom = doc.fireRoom;
-    const long denominator = doc.fireRoom ? 10 : 20;
-    law.ratio = TExact::Fraction(1, denominator);
-    law.ratioText = QStringLiteral("1/") + QString::number(denominator);
+    const facts::TRatio ratio = doc.fireRoom ? facts::kFireRoomRatio : facts::kVentilationRatio;
+    law.ratio = ratio.Fact().Exact();
+    law.ratioText = ratio.Text();
 
     for (int k = 0; k < kTabRows; ++k) {
         const TVentInputRow &input = doc.ventRows[k];
@@ -53,12 +54,13 @@ void ComputeVent(const TRoomProject &doc, TLawVentResult &law, bool texts)
     if (texts)
         law.requirementText = RequirementText(law.floorArea, law.ratioText, product);
     if (law.fireRoom) {
-        static const TExact minimum = TExact::Fraction(8, 10);
+        static const TExact minimum = facts::kFireRoomMinimumArea.Exact();
         if (law.required < minimum) {
             law.fireMinimumApplies = true;
             law.required = minimum;
             if (texts)
-                law.requirementText += QStringLiteral(" → 0.8（0.8 ㎡ 以上）");
+                law.requirementText += QStringLiteral(" → ") + minimum.Text() + QStringLiteral("（") + minimum.Text()
+                    + QStringLiteral(" ㎡ 以上）");
         }
     }
     law.ng = law.required > law.total;
@@ -67,10 +69,10 @@ void ComputeVent(const TRoomProject &doc, TLawVentResult &law, bool texts)
 
 void ComputeSmoke(const TRoomProject &doc, TLawSmokeResult &law, bool texts)
 {
-    static const TExact nearCeiling = TExact::Fraction(8, 10); // m below the ceiling that count
+    static const TExact nearCeiling = facts::kNearCeiling.Exact(); // m below the ceiling that count
     law.floorArea = ReadLawFloorArea(doc.floorAreaText);
-    law.ratio = TExact::Fraction(1, 50);
-    law.ratioText = QStringLiteral("1/50");
+    law.ratio = facts::kSmokeRatio.Fact().Exact();
+    law.ratioText = facts::kSmokeRatio.Text();
 
     for (int k = 0; k < kTabRows; ++k) {
         const TSmokeInputRow &input = doc.smokeRows[k];

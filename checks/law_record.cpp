@@ -1,5 +1,7 @@
 #include "checks/law_record.h"
 
+#include "checks/record_text.h"
+#include "checks/rule_facts.h"
 #include "output/calc_log.h"
 #include "project/room_project.h"
 
@@ -17,7 +19,7 @@ QString Line(const QString &areaWord, const QString &requirement, const TLawChec
         return CannotJudgeLine(law);
     return QStringLiteral("必要") + areaWord + QStringLiteral("面積=") + requirement + u'=' + law.required.Text()
         + (law.ng ? QStringLiteral("㎡＞") : QStringLiteral("㎡≦")) + areaWord + QStringLiteral("面積∑=")
-        + law.total.Text() + (law.ng ? QStringLiteral(" ㎡ → ＮＧ") : QStringLiteral(" ㎡ → ＯＫ"));
+        + law.total.Text() + QStringLiteral(" ㎡ → ") + VerdictWord(law.ng);
 }
 
 QString FractionRequirement(const TLawCheck &law)
@@ -84,14 +86,12 @@ QString Product(std::initializer_list<const TExact *> factors, const TExact &are
 
 QString LawVerdictWord(const TLawCheck &law)
 {
-    if (!law.judged)
-        return QStringLiteral("判定できません");
-    return law.ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ");
+    return law.judged ? VerdictWord(law.ng) : CannotJudgeWord();
 }
 
 QString CannotJudgeLine(const TLawCheck &law)
 {
-    return QStringLiteral("判定できません（") + law.whyNot + u'）';
+    return CannotJudgeWord() + u'（' + law.whyNot + u'）';
 }
 
 QString LawVerdictLine(const TLawDaylightResult &law)
@@ -102,7 +102,7 @@ QString LawVerdictLine(const TLawDaylightResult &law)
 QString LawVerdictLine(const TLawVentResult &law)
 {
     const QString requirement = law.fireMinimumApplies
-        ? QStringLiteral("max(") + FractionRequirement(law) + QStringLiteral(",0.8)")
+        ? QStringLiteral("max(") + FractionRequirement(law) + u',' + facts::kFireRoomMinimumArea.Text() + u')'
         : FractionRequirement(law);
     return Line(QStringLiteral("換気"), requirement, law);
 }
@@ -162,7 +162,7 @@ QString LawSmokeRowLine(const TLawOpeningRow &row)
         : Product({&row.countedHeight, &row.width, &row.openingRatio, &row.quantity}, row.area, row.symbol);
     if (!row.assumedNearCeiling)
         return line;
-    return line + QStringLiteral("（有効高さなし：天井から 80 cm 以内とみなす）");
+    return line + QStringLiteral("（有効高さなし：") + facts::NearCeilingText() + QStringLiteral("とみなす）");
 }
 
 void CommitLawDaylight(const TLawDaylightResult &law, const TRoomProject &doc, TCalcLog &log)

@@ -6,6 +6,7 @@
 // computed from one snapshot of the room document and never writes to it.
 
 #include "numeric/exact_decimal.h"
+#include "platform/basis.h"
 #include "project/room_project.h"
 
 #include <QString>
@@ -13,14 +14,6 @@
 #include <array>
 
 namespace sorami {
-
-enum class TBasis { Classic, Law };
-
-// "従来の計算" or "法令の規定どおり", as the menu, the CSV and the JSON name them.
-QString BasisName(TBasis basis);
-// "［法令の規定どおり］": what marks a title, a record's heading and a sheet
-// page made in the law basis.
-QString LawBasisMark();
 
 // What every law check has. When `judged` is false only `whyNot` is
 // meaningful: every number is 0 and no row counts.

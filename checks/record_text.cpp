@@ -11,6 +11,16 @@ bool FailsRequirement(double requiredArea, double totalArea)
     return requiredArea > totalArea;
 }
 
+QString VerdictWord(bool ng)
+{
+    return ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ");
+}
+
+QString CannotJudgeWord()
+{
+    return QStringLiteral("判定できません");
+}
+
 QString PanelText(double value)
 {
     return value == 0 ? QString() : FormatNumber(value);
@@ -21,8 +31,7 @@ QString VerdictLine(const QString &areaWord, const QString &requirement, double 
     const bool ng = FailsRequirement(requiredArea, totalArea);
     return QStringLiteral("必要") + areaWord + QStringLiteral("面積=") + requirement + u'='
         + FormatNumber(requiredArea) + (ng ? QStringLiteral("㎡＞") : QStringLiteral("㎡≦")) + areaWord
-        + QStringLiteral("面積∑=") + FormatNumber(totalArea)
-        + (ng ? QStringLiteral(" ㎡ → ＮＧ") : QStringLiteral(" ㎡ → ＯＫ"));
+        + QStringLiteral("面積∑=") + FormatNumber(totalArea) + QStringLiteral(" ㎡ → ") + VerdictWord(ng);
 }
 
 QString FractionRequirement(double floorArea, double ratio)
@@ -58,6 +67,22 @@ void AppendRecordTail(TCalcLog &log, const QString &areaWord, double totalArea, 
     log.AppendLine(verdictText);
     log.AppendLine(QString());
     log.AppendLine(QString());
+}
+
+void AppendLawNotice(TCalcLog &log, const QString &notice)
+{
+    if (notice.isEmpty())
+        return;
+    // The record's close is its last two lines, both empty.
+    const QStringList &lines = log.Lines();
+    Q_ASSERT(lines.size() >= 2 && lines.last().isEmpty() && lines.at(lines.size() - 2).isEmpty());
+    TCalcLog noticed;
+    for (qsizetype k = 0; k + 2 < lines.size(); ++k)
+        noticed.AppendLine(lines.at(k));
+    noticed.AppendLine(notice);
+    noticed.AppendLine(QString());
+    noticed.AppendLine(QString());
+    log = noticed;
 }
 
 } // namespace sorami

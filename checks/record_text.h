@@ -12,6 +12,11 @@ struct TRoomProject;
 // ＮＧ only when the required area is greater than the sum, as stored.
 bool FailsRequirement(double requiredArea, double totalArea);
 
+// "ＮＧ" or "ＯＫ", full-width, as every verdict is written.
+QString VerdictWord(bool ng);
+// "判定できません": the verdict of a check the law basis cannot judge.
+QString CannotJudgeWord();
+
 // A result or sum panel: the formatted value, or nothing for exactly 0.
 QString PanelText(double value);
 
@@ -34,5 +39,11 @@ QString ProductLine(std::initializer_list<double> factors, double area, const QS
 // The record's close: "<word>面積∑=<total>㎡", an empty line, the verdict
 // panel's text as shown, two empty lines.
 void AppendRecordTail(TCalcLog &log, const QString &areaWord, double totalArea, const QString &verdictText);
+
+// After the classic record just appended to `log`, when the law basis
+// judges the check otherwise: `notice`, the status line's text
+// (CompareBases), as one line after the verdict line, before the record's
+// two closing empty lines. An empty notice (the bases agree) adds nothing.
+void AppendLawNotice(TCalcLog &log, const QString &notice);
 
 } // namespace sorami

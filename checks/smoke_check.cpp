@@ -2,16 +2,17 @@
 
 #include "checks/check_inputs.h"
 #include "checks/opening_rows.h"
-#include "checks/prompter.h"
 #include "checks/record_text.h"
+#include "checks/rule_facts.h"
 #include "numeric/number_rules.h"
 #include "output/calc_log.h"
+#include "platform/prompter.h"
 #include "project/combo_rules.h"
 
 namespace sorami {
 namespace {
 
-constexpr double kCountedHeight = 0.8; // m of an opening's height that counts
+constexpr double kCountedHeight = facts::kNearCeiling.Classic(); // m of an opening's height that counts
 
 // The counted height of a row that takes part: the effective height when
 // one is given, else the fitting's; limited in place to 0.8 m.
@@ -36,7 +37,7 @@ void CalculateSmoke(TRoomProject &doc, TSmokeCalc &calc, Prompter &prompter)
     // complete one for 決　定.
     TSmokeCalc next = calc;
     next.floorArea = ReadFloorArea(doc.floorAreaText, prompter);
-    next.ratio = 0.02;
+    next.ratio = facts::kSmokeRatio.Fact().Classic();
     next.requiredArea = RequireFinite(Round2(MulStored(next.floorArea, next.ratio)), RequiredAreaName());
 
     for (int k = 0; k < kTabRows; ++k) {

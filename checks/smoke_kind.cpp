@@ -1,6 +1,8 @@
+#include "checks/articles.h"
 #include "checks/check_result.h"
 #include "checks/kind_ops.h"
 #include "checks/law_opening.h"
+#include "checks/rule_facts.h"
 #include "checks/smoke_check.h"
 #include "numeric/exact_decimal.h"
 #include "platform/sorami_error.h"
@@ -35,10 +37,10 @@ std::optional<bool> VentBelowOneTwentieth(const TRoomProject &doc, const QVector
     return std::nullopt;
 }
 
-bool FloorAreaAbove(const TRoomProject &doc, long limit)
+bool FloorAreaAbove(const TRoomProject &doc, const TExact &limit)
 {
     try {
-        return TExact::Parse(doc.floorAreaText) > TExact(limit);
+        return TExact::Parse(doc.floorAreaText) > limit;
     } catch (const SoramiError &) {
         return false; // an empty floor area counts as 0
     }
@@ -51,19 +53,24 @@ void SmokeNote(const TRoomProject &doc, const TCheckResult &check, const QVector
         return;
     // Whether the openings lie within 80 cm of the ceiling is for the
     // designer to say, so the room only may be one without windows.
-    QString article = QStringLiteral("建築基準法施行令第116条の2第1項第二号、第126条の2、平成12年建設省告示第1436号第四号イ");
-    QString text = QStringLiteral("排煙上有効な開口部が床面積の 1/50 未満のため、排煙上の無窓居室にあたる可能性があります"
-                                  "（開口部が天井から 80 cm 以内にあるかはこの計算では分かりません）。"
-                                  "あたる場合は排煙設備が要りますが、階数が 2 以下で延べ面積が 200 ㎡ 以下の住宅の居室で、"
-                                  "換気上有効な開口部が床面積の 1/20 以上のものは除かれます。");
+    QList<articles::TArticle> cited = {articles::kWindowlessSmoke, articles::kSmokeExhaustSystem,
+                                       articles::kSmokeExhaustWayOut};
+    const QString vent = facts::kVentilationRatio.Text();
+    QString text = QStringLiteral("排煙上有効な開口部が床面積の ") + facts::kSmokeRatio.Text()
+        + QStringLiteral(" 未満のため、排煙上の無窓居室にあたる可能性があります（開口部が") + facts::NearCeilingText()
+        + QStringLiteral("にあるかはこの計算では分かりません）。"
+                         "あたる場合は排煙設備が要りますが、階数が 2 以下で延べ面積が 200 ㎡ 以下の住宅の居室で、"
+                         "換気上有効な開口部が床面積の ")
+        + vent + QStringLiteral(" 以上のものは除かれます。");
     if (const std::optional<bool> below = VentBelowOneTwentieth(doc, checks, ngOf))
-        text += *below ? QStringLiteral("この部屋の換気上有効な開口部は、換気の計算で 1/20 未満です。")
-                       : QStringLiteral("この部屋の換気上有効な開口部は、換気の計算で 1/20 以上です。");
-    if (FloorAreaAbove(doc, 50)) {
-        text += QStringLiteral("床面積が 50 ㎡ を超えるため、内装制限を受ける無窓居室にもあたる可能性があります。");
-        article += QStringLiteral("、施行令第128条の3の2");
+        text += QStringLiteral("この部屋の換気上有効な開口部は、換気の計算で ") + vent
+            + (*below ? QStringLiteral(" 未満です。") : QStringLiteral(" 以上です。"));
+    if (FloorAreaAbove(doc, facts::kWindowlessInteriorFloorArea.Exact())) {
+        text += QStringLiteral("床面積が ") + facts::kWindowlessInteriorFloorArea.Text()
+            + QStringLiteral(" ㎡ を超えるため、内装制限を受ける無窓居室にもあたる可能性があります。");
+        cited.append(articles::kWindowlessInterior);
     }
-    out.append({check.kind, article, text + QStringLiteral("確認してください")});
+    out.append({check.kind, articles::CitedInFull(cited), text + QStringLiteral("確認してください")});
 }
 
 QVector<TRowFields> ClassicRowFields(const void *record)
@@ -84,7 +91,7 @@ QVector<TRowFields> ClassicRowFields(const void *record)
 // height at most 0.8.
 QVector<TRowFields> LawRowFields(const TLawCheck &law)
 {
-    static const TExact nearCeiling = TExact::Fraction(8, 10);
+    static const TExact nearCeiling = facts::kNearCeiling.Exact();
     QVector<TRowFields> rows;
     for (const TLawOpeningRow &r : Ops::LawAt(law).rows) {
         if (!r.counted)

@@ -2,10 +2,11 @@
 
 #include "checks/check_inputs.h"
 #include "checks/opening_rows.h"
-#include "checks/prompter.h"
 #include "checks/record_text.h"
+#include "checks/rule_facts.h"
 #include "numeric/number_rules.h"
 #include "output/calc_log.h"
+#include "platform/prompter.h"
 #include "project/combo_rules.h"
 
 namespace sorami {
@@ -21,7 +22,7 @@ void CalculateVent(TRoomProject &doc, TVentCalc &calc, Prompter &prompter)
     // complete one for 決　定.
     TVentCalc next = calc;
     next.floorArea = ReadFloorArea(doc.floorAreaText, prompter);
-    next.ratio = doc.fireRoom ? 0.1 : 0.05;
+    next.ratio = (doc.fireRoom ? facts::kFireRoomRatio : facts::kVentilationRatio).Fact().Classic();
     next.requiredArea = RequireFinite(Round2(MulStored(next.floorArea, next.ratio)), RequiredAreaName());
 
     for (int k = 0; k < kTabRows; ++k) {

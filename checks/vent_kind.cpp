@@ -1,6 +1,8 @@
+#include "checks/articles.h"
 #include "checks/check_result.h"
 #include "checks/kind_ops.h"
 #include "checks/law_opening.h"
+#include "checks/rule_facts.h"
 #include "checks/vent_check.h"
 #include "numeric/number_rules.h"
 #include "numeric/printed_value.h"
@@ -19,7 +21,7 @@ QString *QuantityText(TRoomProject &doc, int k)
 // without a ventilation system.
 bool BelowFireRoomMinimum(const TRoomProject &doc, double totalArea)
 {
-    return doc.fireRoom && AsPrinted(totalArea) < TExact::Fraction(8, 10);
+    return doc.fireRoom && AsPrinted(totalArea) < facts::kFireRoomMinimumArea.Exact();
 }
 
 void FireRoomNote(const TRoomProject &doc, const TCheckResult &check, const QVector<TCheckResult> &, const TNgOf &,
@@ -28,10 +30,12 @@ void FireRoomNote(const TRoomProject &doc, const TCheckResult &check, const QVec
     // Whatever the verdict: a sum below 0.8 ㎡ needs a ventilation system.
     if (check.cannotJudge || !BelowFireRoomMinimum(doc, check.totalArea))
         return;
-    out.append({check.kind, QStringLiteral("建築基準法第28条第3項、施行令第20条の3第1項第二号"),
-                QStringLiteral("火気使用室の換気面積∑ ") + FormatNumber(check.totalArea)
-                    + QStringLiteral("㎡ は 0.8㎡ 未満です。換気設備を設けない調理室は床面積の 1/10 以上、かつ、"
-                                     "0.8㎡ 以上の開口部が要ります。確認してください")});
+    const QString minimum = facts::kFireRoomMinimumArea.Text() + u'㎡';
+    out.append({check.kind, articles::CitedInFull({articles::kFireRoom, articles::kFireRoomExemption}),
+                QStringLiteral("火気使用室の換気面積∑ ") + FormatNumber(check.totalArea) + QStringLiteral("㎡ は ")
+                    + minimum + QStringLiteral(" 未満です。換気設備を設けない調理室は床面積の ")
+                    + facts::kFireRoomRatio.Text() + QStringLiteral(" 以上、かつ、") + minimum
+                    + QStringLiteral(" 以上の開口部が要ります。確認してください")});
 }
 
 QVector<TRowFields> ClassicRowFields(const void *record)

@@ -1,16 +1,20 @@
 #include "cli/checker.h"
 
 #include "checks/law_record.h"
-#include "checks/prompter.h"
+#include "platform/prompter.h"
 #include "cli/checker_args.h"
+#include "cli/save_target.h"
 #include "cli/standard_streams.h"
 #include "cli/summary_command.h"
 #include "summary/room_check.h"
+#include "summary/run_totals.h"
 #include "output/calc_log.h"
+#include "platform/backup_notice.h"
 #include "platform/sorami_error.h"
 #include "project/project_file.h"
 #include "project/room_project.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <cstdio>
@@ -19,9 +23,9 @@
 namespace sorami {
 namespace {
 
-constexpr int kAllOk = 0;
-constexpr int kSomeNg = 1;
-constexpr int kFailed = 2;
+constexpr int kAllOk = kExitAllOk;
+constexpr int kSomeNg = kExitSomeNg;
+constexpr int kFailed = kExitFailed;
 
 // Prompts go out as they arise, so they stay in order with the error line.
 class StderrPrompter final : public Prompter
@@ -53,6 +57,14 @@ int RunChecker(const QByteArrayList &rawArgs)
     }
     if (parsed.help || parsed.version)
         return PrintToStdout(parsed.help ? CheckerHelp() : CheckerVersion());
+    // Before anything runs, so a refused name leaves nothing written.
+    if (!parsed.savePath.isEmpty()) {
+        if (const QString refusal = SaveTargetRefusal(parsed.savePath, parsed.projectPath); !refusal.isEmpty()) {
+            WriteLine(stderr, refusal);
+            WriteLine(stderr, CheckerUsage());
+            return kFailed;
+        }
+    }
 
     // The document as the window has it at start-up, before any te.txt.
     TRoomProject doc = StartupProject();
@@ -75,9 +87,16 @@ int RunChecker(const QByteArrayList &rawArgs)
         } else {
             status = RunTickedChecks(doc, log, prompter) ? kSomeNg : kAllOk;
         }
-        // A run that failed writes no file.
-        if (status != kFailed && !parsed.savePath.isEmpty())
-            WriteProjectFile(doc, parsed.savePath);
+        // A run that failed writes no file; a project it replaces is kept.
+        if (status != kFailed && !parsed.savePath.isEmpty()) {
+            const TKeptWrite kept = WriteProjectFileKeepingBackups(doc, parsed.savePath);
+            if (!kept.backup.isEmpty()) {
+                WriteLine(stderr, QStringLiteral("--save: %1 を置き換えました。前の内容は %2 に残してあります。")
+                                          .arg(parsed.savePath, QDir::toNativeSeparators(kept.backup))
+                                      + RemovedBackupsText(kept.removed, kNumberedBackups));
+                std::fflush(stderr);
+            }
+        }
     } catch (const SoramiError &error) {
         errorLines = QStringList{ErrorBoxText(error.message())};
         status = kFailed;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "checks/law_result.h"
+#include "platform/basis.h"
 
 #include <QByteArrayList>
 #include <QString>

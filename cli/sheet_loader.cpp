@@ -47,15 +47,6 @@ const TSheetModule &SheetModule()
 
 } // namespace
 
-void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const QDateTime &moment, bool advise,
-                             const QString &path)
-{
-    TSheetOptions options;
-    options.moment = moment;
-    options.advise = advise;
-    WriteSheetThroughModule(rooms, options, path);
-}
-
 void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const TSheetOptions &options, const QString &path)
 {
     QString error;

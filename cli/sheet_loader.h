@@ -3,7 +3,6 @@
 #include "sheet/sheet_options.h"
 #include "summary/room_check.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QVector>
 
@@ -13,8 +12,5 @@ namespace sorami {
 // the checker; throws SoramiError when the module cannot be loaded or the
 // file cannot be written.
 void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const TSheetOptions &options, const QString &path);
-// The same in the classic basis.
-void WriteSheetThroughModule(const QVector<TRoomResult> &rooms, const QDateTime &moment, bool advise,
-                             const QString &path);
 
 } // namespace sorami

@@ -18,7 +18,7 @@
 namespace sorami {
 namespace {
 
-constexpr int kFailed = 2;
+constexpr int kFailed = kExitFailed;
 
 int UsageError(const QString &message)
 {

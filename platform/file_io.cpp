@@ -4,6 +4,7 @@
 #include "platform/sorami_error.h"
 #include "platform/system_error_text.h"
 #include "platform/text_codec.h"
+#include "platform/write_lock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +30,12 @@ constexpr int kTempRandom = 6;
 BeforeRenameHook &Hook()
 {
     static BeforeRenameHook hook;
+    return hook;
+}
+
+BackupLinkHook &LinkHook()
+{
+    static BackupLinkHook hook;
     return hook;
 }
 
@@ -202,24 +209,101 @@ QByteArray BaseName(const QByteArray &path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
-// Gives the file at `target` a second name, its next numbered backup
-// beside it; `backup` is that name. 0, or the errno.
-int LinkBackup(const QByteArray &target, QByteArray &backup)
+// Errors of a file system that has no hard links, or none for this file:
+// FAT, some network file systems, a file at its link limit.
+bool LinksRefused(int code)
+{
+    switch (code) {
+    case EPERM:
+    case EOPNOTSUPP:
+#if ENOTSUP != EOPNOTSUPP
+    case ENOTSUP:
+#endif
+    case EXDEV:
+    case EMLINK:
+    case ENOSYS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Copies the file at `target` to the new name `copy`: its bytes, permission
+// bits, owner where allowed and times, synced. 0, or the errno (EEXIST
+// when the name is taken); a copy that fails is removed.
+int CopyBackup(const QByteArray &target, const QByteArray &copy)
+{
+    const int from = ::open(target.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (from < 0)
+        return errno;
+    struct stat st {};
+    if (::fstat(from, &st) != 0) {
+        const int code = errno;
+        ::close(from);
+        return code;
+    }
+    const int to = ::open(copy.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (to < 0) {
+        const int code = errno;
+        ::close(from);
+        return code;
+    }
+    int code = 0;
+    QByteArray chunk(256 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(from, chunk.data(), static_cast<size_t>(chunk.size()));
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            code = errno;
+            break;
+        }
+        if (!WriteAll(to, QByteArray::fromRawData(chunk.constData(), n))) {
+            code = errno;
+            break;
+        }
+    }
+    if (code == 0 && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
+        if (::fchown(to, st.st_uid, st.st_gid) != 0) {
+            [[maybe_unused]] const int groupOnly = ::fchown(to, static_cast<uid_t>(-1), st.st_gid);
+        }
+    }
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (code == 0 && (::fchmod(to, st.st_mode & 07777) != 0 || ::futimens(to, times) != 0 || ::fsync(to) != 0))
+        code = errno;
+    if (::close(to) != 0 && code == 0)
+        code = errno;
+    ::close(from);
+    if (code != 0)
+        ::unlink(copy.constData());
+    return code;
+}
+
+// Keeps the file at `target` under its next numbered backup name beside
+// it, `backup`: a second name of the file, or where the file system gives
+// none, a copy. 0, or the errno.
+int KeepBackup(const QByteArray &target, QByteArray &backup)
 {
     const QByteArray folder = DirName(target);
     const QByteArray name = BaseName(target);
     QByteArray number = NextBackupNumber(BackupNumbers(folder, name));
-    // A backup made meanwhile by another window takes the number; the next one is tried.
+    int code = 0;
+    // A name taken meanwhile (by hand, or by a writer that ignores the lock) moves on to the next number.
     for (int attempt = 0; attempt < 100; ++attempt) {
         backup = folder + '/' + BackupName(name, number);
-        if (::link(target.constData(), backup.constData()) == 0)
-            return 0;
-        if (errno != EEXIST)
+        code = LinkHook() ? LinkHook()(QFile::decodeName(target)) : 0;
+        if (code == 0)
+            code = ::link(target.constData(), backup.constData()) == 0 ? 0 : errno;
+        if (LinksRefused(code))
+            code = CopyBackup(target, backup);
+        if (code != EEXIST)
             break;
         number = NextBackupNumber({number});
     }
-    const int code = errno;
-    backup.clear();
+    if (code != 0)
+        backup.clear();
     return code;
 }
 
@@ -291,14 +375,28 @@ QByteArray ReadFileBytes(const QByteArray &native, const QString &path)
 namespace {
 
 // The atomic write; with `keep` above 0 the old file, when there is one, is
-// first given a numbered backup name beside it (a hard link made right
-// before the rename, so the old content stays on disk and the name is never
-// missing), of which the newest `keep` stay. The backup's full path, or empty.
-QByteArray WriteAtomically(const QString &path, const QByteArray &bytes, int keep)
+// first kept under a numbered backup name beside it (a hard link, or a
+// copy where there are none, made right before the rename, so the old
+// content stays on disk and the name is never missing), of which `keep`
+// stay: the backup, and the older ones removed.
+// With `leaveSame`, a file that holds exactly these bytes is left alone.
+// Writers of one file take turns from the comparison to the rename, so the
+// second sees the first one's file, keeps it as its backup and numbers its
+// own after it.
+TKeptWrite WriteAtomically(const QString &path, const QByteArray &bytes, int keep, bool leaveSame)
 {
     QByteArray targetName = Native(FullPath(path));
     if (const int code = ResolveLinks(targetName))
         ThrowCreateError(path, code);
+    const TWriteLock lock(targetName);
+    if (leaveSame) {
+        // A file that cannot be read is not known to hold the same bytes.
+        try {
+            if (ReadFileBytes(targetName, path) == bytes)
+                return {};
+        } catch (const SoramiError &) {
+        }
+    }
     struct stat st {};
     const bool exists = ::stat(targetName.constData(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode))
@@ -341,7 +439,7 @@ QByteArray WriteAtomically(const QString &path, const QByteArray &bytes, int kee
         code = errno;
     QByteArray backup;
     if (code == 0 && exists && keep > 0)
-        code = LinkBackup(targetName, backup);
+        code = KeepBackup(targetName, backup);
     if (code == 0 && Hook() && !Hook()(path))
         code = EIO;
     if (code == 0 && ::rename(tempName.constData(), targetName.constData()) != 0)
@@ -354,18 +452,23 @@ QByteArray WriteAtomically(const QString &path, const QByteArray &bytes, int kee
             ::unlink(tempName.constData());
         ThrowCreateError(path, code);
     }
-    if (!backup.isEmpty())
-        PruneBackups(folderName, BaseName(targetName), keep);
+    TKeptWrite kept;
+    kept.written = true;
+    kept.backup = QFile::decodeName(backup);
+    if (!backup.isEmpty()) {
+        for (const QByteArray &gone : PruneBackups(folderName, BaseName(targetName), keep))
+            kept.removed.append(QFile::decodeName(gone));
+    }
     if (const int synced = SyncFolder(folderName))
         ThrowCreateError(path, synced);
-    return backup;
+    return kept;
 }
 
 } // namespace
 
 void WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    WriteAtomically(path, bytes, 0);
+    WriteAtomically(path, bytes, 0, false);
 }
 
 void WriteLinesAtomically(const QString &path, const QStringList &lines)
@@ -391,21 +494,17 @@ TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &line
 TKeptWrite WriteBytesKeepingBackups(const QString &path, const QByteArray &bytes, int keep)
 {
     RefuseOverReadLimit(path, bytes);
-    TKeptWrite result;
-    // A file that cannot be read is not known to hold the same bytes.
-    try {
-        if (ReadFileBytes(path) == bytes)
-            return result;
-    } catch (const SoramiError &) {
-    }
-    result.written = true;
-    result.backup = QFile::decodeName(WriteAtomically(path, bytes, keep));
-    return result;
+    return WriteAtomically(path, bytes, keep, true);
 }
 
 void SetBeforeRenameHook(BeforeRenameHook hook)
 {
     Hook() = std::move(hook);
+}
+
+void SetBackupLinkHook(BackupLinkHook hook)
+{
+    LinkHook() = std::move(hook);
 }
 
 bool IsWriterTemporaryName(const QString &fileName)

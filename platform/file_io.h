@@ -28,8 +28,9 @@ QByteArray ReadFileBytes(const QByteArray &nativePath, const QString &shownPath)
 // bits (and owner, where allowed); the folder is synced after the rename.
 // Replacing the name means a file with several hard links is split: the
 // other names keep the old content, which is safer than rewriting it in
-// place. Throws SoramiError "ファイル "%s" を作成できません。%s" (full
-// path, reason).
+// place. Writers of one file take turns (TWriteLock), so none starts while
+// another is between its look at the old file and its rename. Throws
+// SoramiError "ファイル "%s" を作成できません。%s" (full path, reason).
 void WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
 // Writes every line followed by CR LF, in code page 932, as
@@ -38,13 +39,13 @@ void WriteFileAtomically(const QString &path, const QByteArray &bytes);
 // anything is touched.
 void WriteLinesAtomically(const QString &path, const QStringList &lines);
 
-// What a write that keeps the old file did.
 // As WriteLinesAtomically, for a file the program reads back (a project):
 // bytes beyond kReadLimit are refused with the file-creation error (reason
 // FileTooLargeText) before anything is touched, since the file would never
 // open again and the old one would be gone.
 void WriteReadableLinesAtomically(const QString &path, const QStringList &lines);
 
+// What a write that keeps the old file did.
 struct TKeptWrite
 {
     bool written = false; // false: the file held exactly these bytes already
@@ -59,9 +60,12 @@ inline constexpr int kNumberedBackups = 9;
 // left alone, and an old file that is replaced is kept first as a numbered
 // backup beside the file it replaces, as GNU `cp --backup=numbered` names
 // them (name.~1~, name.~2~, …, one more than the highest present); of those
-// the newest `keep` stay. The backup is a second name of the old file,
-// given right before the rename: nothing is copied and the name is never
-// missing. A file system that refuses the second name refuses the write.
+// `keep` stay, the two oldest and the newest (PruneBackups), and the write
+// names those it removed. The backup is a second name of the old file,
+// given right before the rename, so the name is never missing; where the
+// file system refuses hard links (FAT, some network file systems) it is a
+// complete, synced copy with the old file's permission bits and times,
+// made before the rename.
 TKeptWrite WriteLinesKeepingBackups(const QString &path, const QStringList &lines, int keep);
 // The same for the file's bytes, already encoded. Both are for a file the
 // program reads back (te.txt): bytes beyond kReadLimit are refused as
@@ -73,6 +77,12 @@ TKeptWrite WriteBytesKeepingBackups(const QString &path, const QByteArray &bytes
 // the write fail there.
 using BeforeRenameHook = std::function<bool(const QString &targetPath)>;
 void SetBeforeRenameHook(BeforeRenameHook hook);
+
+// Test seam: called before the old file is given its backup name by a
+// hard link; a nonzero errno makes the link fail with it, as a file system
+// without hard links does.
+using BackupLinkHook = std::function<int(const QString &targetPath)>;
+void SetBackupLinkHook(BackupLinkHook hook);
 
 // The name pattern of the writers' temporary files (".sorami-XXXXXX.tmp")
 // and the age after which one left behind by a killed write is removed.

@@ -65,13 +65,21 @@ QByteArray BackupName(const QByteArray &fileName, const QByteArray &number)
     return fileName + ".~" + number + '~';
 }
 
-void PruneBackups(const QByteArray &folder, const QByteArray &fileName, int keep)
+QByteArrayList PruneBackups(const QByteArray &folder, const QByteArray &fileName, int keep)
 {
     const QByteArrayList numbers = BackupNumbers(folder, fileName);
-    for (qsizetype k = 0; k + keep < numbers.size(); ++k) {
+    QByteArrayList removed;
+    if (keep < 1 || numbers.size() <= keep)
+        return removed;
+    // The newest is the one just made, which always stays.
+    const qsizetype oldest = std::min(kOldestBackupsKept, keep - 1);
+    const qsizetype newest = keep - oldest;
+    for (qsizetype k = oldest; k < numbers.size() - newest; ++k) {
         const QByteArray path = folder + '/' + BackupName(fileName, numbers.at(k));
-        ::unlink(path.constData());
+        if (::unlink(path.constData()) == 0)
+            removed.append(path);
     }
+    return removed;
 }
 
 } // namespace sorami

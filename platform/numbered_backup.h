@@ -14,7 +14,14 @@ QByteArrayList BackupNumbers(const QByteArray &folder, const QByteArray &fileNam
 // One more than the highest of `numbers` (lowest first), "1" for none.
 QByteArray NextBackupNumber(const QByteArrayList &numbers);
 QByteArray BackupName(const QByteArray &fileName, const QByteArray &number);
-// Removes the lowest-numbered backups until at most `keep` are left.
-void PruneBackups(const QByteArray &folder, const QByteArray &fileName, int keep);
+// How many of the lowest-numbered backups outlive the rotation: the first
+// is usually the user's own file, from before the program replaced it.
+inline constexpr int kOldestBackupsKept = 2;
+
+// Leaves at most `keep` (at least 1) backups: the kOldestBackupsKept
+// lowest-numbered (fewer when `keep` is smaller, the newest always stays)
+// and the newest; removes those between, oldest first, and gives the full
+// paths of those it removed.
+QByteArrayList PruneBackups(const QByteArray &folder, const QByteArray &fileName, int keep);
 
 } // namespace sorami

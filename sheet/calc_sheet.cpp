@@ -1,11 +1,14 @@
 #include "sheet/calc_sheet.h"
 
+#include "checks/articles.h"
 #include "checks/check_inputs.h"
 #include "numeric/number_rules.h"
 #include "platform/date_time_form.h"
 #include "project/room_project.h"
 #include "report/report_render.h"
 #include "checks/law_record.h"
+#include "checks/record_text.h"
+#include "checks/rule_facts.h"
 #include "sheet/screen_room.h"
 #include "sheet/sheet_basis.h"
 #include "sheet/sheet_writer.h"
@@ -30,8 +33,6 @@ constexpr double kVerdictPoints = 10;
 constexpr double kNotePoints = 8.5;
 constexpr int kHeadLines = 2; // a name at the head of a page or a continued section
 
-constexpr int kRatioOneTwentieth = 3;
-
 QString CutMark(int page)
 {
     return QStringLiteral("…（全文は %1 ページ）").arg(page);
@@ -39,7 +40,7 @@ QString CutMark(int page)
 
 QString Verdict(bool ng)
 {
-    return ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ");
+    return VerdictWord(ng);
 }
 
 QString Number(double x)
@@ -88,32 +89,18 @@ bool DiffersOnScreen(const TScreenRoom *screen, TCheckKind kind)
 
 QString ZoningText(int zoningIndex)
 {
-    switch (zoningIndex) {
-    case 0:
-        return QStringLiteral("住居系（令第20条第2項第一号）");
-    case 1:
-        return QStringLiteral("工業系（令第20条第2項第二号）");
-    case 2:
-        return QStringLiteral("商業系（令第20条第2項第三号）");
-    default:
+    const facts::TZoning *zoning = facts::ZoningAt(zoningIndex);
+    if (!zoning)
         return QStringLiteral("未選択");
-    }
+    return zoning->name.toString() + u'（' + articles::Cited(zoning->Article()) + u'）';
 }
 
 QString UseText(int ratioIndex)
 {
-    switch (ratioIndex) {
-    case 0:
-        return QStringLiteral("学校教室等（採光の割合 1/5）");
-    case 1:
-        return QStringLiteral("住宅の居室等（採光の割合 1/7）");
-    case 2:
-        return QStringLiteral("病院の居室等（採光の割合 1/10）");
-    case 3:
-        return QStringLiteral("その他（採光の割合 1/20）");
-    default:
+    const facts::TDaylightRatio *ratio = facts::DaylightRatioAt(ratioIndex);
+    if (!ratio)
         return QStringLiteral("未選択");
-    }
+    return ratio->use.toString() + QStringLiteral("（採光の割合 ") + ratio->ratio.Text() + u'）';
 }
 
 // What a check judges and the articles it rests on; and what its ＮＧ means
@@ -127,27 +114,32 @@ struct TCheckBasisText
 
 TCheckBasisText DaylightBasisText(const TRoomProject &doc)
 {
-    if (doc.ratioIndex == kRatioOneTwentieth)
-        return {QStringLiteral("無窓居室の判定"), QStringLiteral("令第116条の2第1項第一号、令第20条"),
-                QStringLiteral("採光上の無窓居室にあたります（令第116条の2第1項第一号）")};
-    return {QStringLiteral("居室の採光"), QStringLiteral("法第28条第1項、令第19条第3項、令第20条"), QString()};
+    if (const facts::TDaylightRatio *ratio = facts::DaylightRatioAt(doc.ratioIndex); ratio && ratio->windowless)
+        return {QStringLiteral("無窓居室の判定"),
+                articles::Cited({articles::kWindowlessDaylight, articles::kDaylightCoefficient}),
+                QStringLiteral("採光上の無窓居室にあたります（") + articles::Cited(articles::kWindowlessDaylight)
+                    + u'）'};
+    return {QStringLiteral("居室の採光"),
+            articles::Cited({articles::kDaylightRoom, articles::kDaylightRatio, articles::kDaylightCoefficient}),
+            QString()};
 }
 
 TCheckBasisText VentBasisText(const TRoomProject &doc)
 {
     if (doc.fireRoom)
         return {QStringLiteral("火気使用室（換気設備を設けない場合）"),
-                QStringLiteral("法第28条第3項、令第20条の3第1項第二号"),
-                QStringLiteral("換気設備が必要です（令第20条の3第2項）")};
-    return {QStringLiteral("居室の換気"), QStringLiteral("法第28条第2項"), QString()};
+                articles::Cited({articles::kFireRoom, articles::kFireRoomExemption}),
+                QStringLiteral("換気設備が必要です（") + articles::Cited(articles::kFireRoomSystem) + u'）'};
+    return {QStringLiteral("居室の換気"), articles::Cited(articles::kVentilationRoom), QString()};
 }
 
 TCheckBasisText SmokeBasisText(const TRoomProject &)
 {
-    return {QStringLiteral("排煙上の無窓居室の判定（天井から 80 cm 以内の開口部）"),
-            QStringLiteral("令第116条の2第1項第二号"),
-            QStringLiteral("令第126条の2 が適用されます（排煙設備、または平成12年建設省告示第1436号第四号イ"
-                           "などによる措置）。排煙設備の設計（令第126条の3）はこの計算書の対象外です")};
+    return {QStringLiteral("排煙上の無窓居室の判定（") + facts::NearCeilingText() + QStringLiteral("の開口部）"),
+            articles::Cited(articles::kWindowlessSmoke),
+            articles::Cited(articles::kSmokeExhaustSystem) + QStringLiteral(" が適用されます（排煙設備、または")
+                + articles::Cited(articles::kSmokeExhaustWayOut) + QStringLiteral("などによる措置）。排煙設備の設計（")
+                + articles::Cited(articles::kSmokeExhaustDesign) + QStringLiteral("）はこの計算書の対象外です")};
 }
 
 // The daylighting check also goes on without a zoning or a ratio.

@@ -1,24 +1,24 @@
 #include "sheet/screen_room.h"
 
+#include "checks/record_text.h"
+
 namespace sorami {
 
 QString PanelVerdict(const QString &panelText)
 {
     const QString text = panelText.trimmed();
-    if (text.endsWith(QStringLiteral("ＮＧ")))
-        return QStringLiteral("ＮＧ");
-    if (text.endsWith(QStringLiteral("ＯＫ")))
-        return QStringLiteral("ＯＫ");
-    if (text.startsWith(QStringLiteral("判定できません")))
-        return QStringLiteral("判定できません");
+    for (const QString &word : {VerdictWord(true), VerdictWord(false)}) {
+        if (text.endsWith(word))
+            return word;
+    }
+    if (text.startsWith(CannotJudgeWord()))
+        return CannotJudgeWord();
     return {};
 }
 
 QString SheetVerdict(const TCheckResult &check)
 {
-    if (check.cannotJudge)
-        return QStringLiteral("判定できません");
-    return check.ng ? QStringLiteral("ＮＧ") : QStringLiteral("ＯＫ");
+    return check.cannotJudge ? CannotJudgeWord() : VerdictWord(check.ng);
 }
 
 TScreenRoom CompareWithScreen(const TRoomProject &onScreen, const QByteArray &asSaved,

@@ -3,13 +3,22 @@
 #include "checks/check_inputs.h"
 #include "checks/daylight_check.h"
 #include "checks/law_record.h"
+#include "checks/rule_facts.h"
 #include "numeric/exact_decimal.h"
 #include "numeric/number_rules.h"
 
 namespace sorami {
 namespace {
 
-constexpr int kRatioOneSeventh = 1;
+// "×倍率（縁側 0.7、天窓 3）": the factors of the specs other than 一般.
+QString SpecFactorsText()
+{
+    const QStringList specs = SpecItems();
+    QStringList factors;
+    for (int spec = 1; spec < facts::kSpecCount; ++spec)
+        factors << specs.at(spec) + u' ' + facts::kSpecFactors[spec].Text();
+    return QStringLiteral("×倍率（") + factors.join(u'、') + u'）';
+}
 
 QString Padded(QString text, int places)
 {
@@ -42,7 +51,7 @@ QString FloorText(const TRoomResult &room, double floorArea)
 class TClassicBasis final : public TSheetBasis
 {
 public:
-    QString Name() const override { return QStringLiteral("従来の計算"); }
+    QString Name() const override { return BasisName(TBasis::Classic); }
 
     QStringList CoefficientStepNames() const override
     {
@@ -51,20 +60,23 @@ public:
 
     QString CoefficientRule(int zoningIndex) const override
     {
-        const QString rest = QStringLiteral(" → ×倍率（縁側 0.7、天窓 3）→ 制限（");
-        const QString tail = QStringLiteral("道に面するものは 1 以上）→ 上限 3 → 小数第2位を四捨五入");
+        const QString raised = facts::kRaisedCoefficient.Text();
+        const QString rest = QStringLiteral(" → ") + SpecFactorsText() + QStringLiteral("→ 制限（");
+        const QString tail = QStringLiteral("道に面するものは ") + raised + QStringLiteral(" 以上）→ 上限 ")
+            + facts::kCoefficientCap.Text() + QStringLiteral(" → 小数第2位を四捨五入");
         const TZoning *zoning = ZoningAt(zoningIndex);
         if (!zoning)
             return QStringLiteral("補正係数 = 値（用途地域が未選択のため 0 × D/H − 0）") + rest + tail;
         const QString t = FormatNumber(zoning->distanceThreshold);
         return QStringLiteral("補正係数 = 値 ") + FormatNumber(zoning->factor) + QStringLiteral(" × D/H − ")
-            + FormatNumber(zoning->offset) + rest + QStringLiteral("d ≧ ") + t + QStringLiteral(" m は 1 以上、d ＜ ") + t
-            + QStringLiteral(" m は 0 以上、") + tail;
+            + FormatNumber(zoning->offset) + rest + QStringLiteral("d ≧ ") + t + QStringLiteral(" m は ") + raised
+            + QStringLiteral(" 以上、d ＜ ") + t + QStringLiteral(" m は 0 以上、") + tail;
     }
 
     QString SmokeHeightRule() const override
     {
-        return QStringLiteral("算入高さ = 有効高さ（未入力または 0 のときはタテ）、ただし 0.8 m まで（天井から 80 cm 以内）");
+        return QStringLiteral("算入高さ = 有効高さ（未入力または 0 のときはタテ）、ただし ") + facts::kNearCeiling.Text()
+            + QStringLiteral(" m まで（") + facts::NearCeilingText() + u'）';
     }
 
     QString RoundingNote() const override { return {}; }
@@ -82,21 +94,26 @@ public:
 
     QString CoefficientRule(int zoningIndex) const override
     {
-        const TZoning *zoning = ZoningAt(zoningIndex);
+        const facts::TZoning *zoning = facts::ZoningAt(zoningIndex);
         if (!zoning)
             return {};
-        const QString t = FormatNumber(zoning->distanceThreshold);
-        return QStringLiteral("補正係数 = 値 ") + FormatNumber(zoning->factor) + QStringLiteral(" × d / h − ")
-            + FormatNumber(zoning->offset)
-            + QStringLiteral("（d / h は丸めずに計算し、0.001 未満を切り捨て）→ 制限（道に面するものは 1 以上、d ≧ ") + t
-            + QStringLiteral(" m は 1 以上、d ＜ ") + t
-            + QStringLiteral(" m は 0 以上）→ ×倍率（縁側 0.7、天窓 3）→ 上限 3。h = 0（直上に建築物がない）は 3");
+        const QString t = zoning->threshold.Text();
+        const QString raised = facts::kRaisedCoefficient.Text();
+        const QString cap = facts::kCoefficientCap.Text();
+        return QStringLiteral("補正係数 = 値 ") + zoning->factor.Text() + QStringLiteral(" × d / h − ")
+            + zoning->offset.Text()
+            + QStringLiteral("（d / h は丸めずに計算し、0.001 未満を切り捨て）→ 制限（道に面するものは ") + raised
+            + QStringLiteral(" 以上、d ≧ ") + t + QStringLiteral(" m は ") + raised + QStringLiteral(" 以上、d ＜ ") + t
+            + QStringLiteral(" m は 0 以上）→ ") + SpecFactorsText() + QStringLiteral("→ 上限 ") + cap
+            + QStringLiteral("。h = 0（直上に建築物がない）は ") + cap;
     }
 
     QString SmokeHeightRule() const override
     {
-        return QStringLiteral("算入高さ = 有効高さ、タテ、0.8 m のうち最も小さい値（天井から 80 cm 以内の部分）。"
-                              "有効高さが未入力の行はタテと 0.8 m の小さい方");
+        const QString near = facts::kNearCeiling.Text() + QStringLiteral(" m");
+        return QStringLiteral("算入高さ = 有効高さ、タテ、") + near + QStringLiteral(" のうち最も小さい値（")
+            + facts::NearCeilingText() + QStringLiteral("の部分）。有効高さが未入力の行はタテと ") + near
+            + QStringLiteral(" の小さい方");
     }
 
     QString RoundingNote() const override
@@ -145,12 +162,13 @@ QStringList ClassicCoefficientStepTexts(const TDaylightRow &row, int zoningIndex
 
 QString ClassicDaylightFormula(const TRoomResult &room, const TDaylightCalc &calc)
 {
-    const int ratioIndex = room.document.ratioIndex;
+    const facts::TDaylightRatio *choice = facts::DaylightRatioAt(room.document.ratioIndex);
     QString ratio;
-    if (ratioIndex == kRatioOneSeventh)
-        ratio = FormatNumber(calc.ratio) + QStringLiteral("（1/7 を ") + FormatNumber(calc.ratio)
-            + QStringLiteral(" として計算）");
-    else if (ratioIndex >= 0 && ratioIndex < 4 && calc.ratio > 0)
+    // A ratio the classic rounding changes (1/7 to 0.14) is shown as computed.
+    if (choice && choice->ratio.ClassicRounded() != choice->ratio.Fact().Classic())
+        ratio = FormatNumber(calc.ratio) + QStringLiteral("（") + choice->ratio.Text() + QStringLiteral(" を ")
+            + FormatNumber(calc.ratio) + QStringLiteral(" として計算）");
+    else if (choice && calc.ratio > 0)
         ratio = QStringLiteral("1/") + FormatNumber(DivStored(1, calc.ratio)) + u' ';
     else
         ratio = FormatNumber(calc.ratio) + QStringLiteral("（割合が未選択）");
@@ -240,7 +258,8 @@ TSectionFigures OpeningFigures(const TLawCheck &law, const std::array<TLawOpenin
         const QString assumed = RowMarks(rows, [](const TLawOpeningRow &row) { return row.assumedNearCeiling; });
         if (!assumed.isEmpty())
             figures.notes << assumed
-                    + QStringLiteral(" は有効高さが未入力のため、開口部が天井から 80 cm 以内にあるとみなしています");
+                    + QStringLiteral(" は有効高さが未入力のため、開口部が") + facts::NearCeilingText()
+                    + QStringLiteral("にあるとみなしています");
     }
     return figures;
 }
@@ -291,7 +310,8 @@ TSectionFigures LawSectionFigures(const TLawDaylightResult &law)
     NoRowsNote(law.rows, figures);
     const QString above = RowMarks(law.rows, [](const TLawDaylightRow &row) { return row.nothingAbove; });
     if (!above.isEmpty())
-        figures.notes << above + QStringLiteral(" は h = 0（直上に建築物がない開口部）のため補正係数 3（令第20条第2項）");
+        figures.notes << above + QStringLiteral(" は h = 0（直上に建築物がない開口部）のため補正係数 ")
+                + facts::kCoefficientCap.Text() + u'（' + articles::Cited(articles::kCoefficientZones) + u'）';
     return figures;
 }
 

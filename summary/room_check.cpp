@@ -1,7 +1,8 @@
 #include "summary/room_check.h"
 
-#include "checks/prompter.h"
+#include "checks/record_text.h"
 #include "platform/file_io.h"
+#include "platform/prompter.h"
 #include "platform/sorami_error.h"
 #include "project/project_file.h"
 #include "summary/advice.h"
@@ -31,6 +32,8 @@ bool RunOne(const TCheckKindRow &row, TRoomProject &doc, TCalcLog &log, Prompter
     TClassicRun run = row.calculate(doc, prompter);
     const qsizetype before = log.Lines().size();
     row.commit(run.record.get(), doc, log);
+    const TLawDifference difference = law ? row.compareBases(run.record.get(), *law) : TLawDifference();
+    AppendLawNotice(log, difference.notice);
     if (results) {
         TCheckResult result;
         result.kind = row.kind;
@@ -39,10 +42,8 @@ bool RunOne(const TCheckKindRow &row, TRoomProject &doc, TCalcLog &log, Prompter
         result.totalArea = run.totalArea;
         result.margin = ShownMargin(run.requiredArea, run.totalArea, run.ng);
         result.logLines = log.Lines().mid(before);
-        if (law) {
-            result.lawDifference = row.compareBases(run.record.get(), *law);
-            result.law = std::move(law);
-        }
+        result.lawDifference = difference;
+        result.law = std::move(law);
         result.record = std::move(run.record);
         results->append(std::move(result));
     }
@@ -75,13 +76,13 @@ bool RunLawOne(const TCheckKindRow &row, TRoomProject &doc, TCalcLog &log, QVect
     return ng;
 }
 
-// Every ticked kind's law result of `doc` as it is, when `wanted`.
-QVarLengthArray<std::shared_ptr<const TLawCheck>, 4> LawResults(const TRoomProject &doc, bool wanted)
+// Every ticked kind's law result of `doc` as it is.
+QVarLengthArray<std::shared_ptr<const TLawCheck>, 4> LawResults(const TRoomProject &doc)
 {
     QVarLengthArray<std::shared_ptr<const TLawCheck>, 4> laws;
     for (const TCheckKind kind : CheckKinds()) {
         const TCheckKindRow &row = KindRow(kind);
-        laws.append(wanted && doc.*row.tick ? row.lawCompute(doc) : nullptr);
+        laws.append(doc.*row.tick ? row.lawCompute(doc) : nullptr);
     }
     return laws;
 }
@@ -91,8 +92,8 @@ QVarLengthArray<std::shared_ptr<const TLawCheck>, 4> LawResults(const TRoomProje
 bool RunTickedChecks(TRoomProject &doc, TCalcLog &log, Prompter &prompter, QVector<TCheckResult> *results)
 {
     // The law basis reads the inputs before the classic 計　算 fills in a "1"
-    // or empties a spec box; only a caller that keeps results wants it.
-    auto laws = LawResults(doc, results != nullptr);
+    // or empties a spec box; a record it judges otherwise says so.
+    auto laws = LawResults(doc);
     bool ng = false;
     for (const TCheckKind kind : CheckKinds()) {
         const TCheckKindRow &row = KindRow(kind);
@@ -105,7 +106,7 @@ bool RunTickedChecks(TRoomProject &doc, TCalcLog &log, Prompter &prompter, QVect
 bool RunTickedLawChecks(TRoomProject &doc, TCalcLog &log, QVector<TCheckResult> *results)
 {
     // Every result from the document as it is, before any panel is written.
-    auto laws = LawResults(doc, true);
+    auto laws = LawResults(doc);
     bool ng = false;
     for (const TCheckKind kind : CheckKinds()) {
         if (auto &law = laws[static_cast<int>(kind)])

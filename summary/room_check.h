@@ -32,9 +32,10 @@ struct TRoomResult
 };
 
 // The ticked checks in the window's order, each 計　算 then 決　定 on a
-// record that starts at zero, appended to `log`. Each check that went
-// through is added to `results` when given, with the law basis's result of
-// `doc` as it was before the first check wrote to it. Throws SoramiError
+// record that starts at zero, appended to `log`, with the law basis's
+// notice after a record it judges otherwise (AppendLawNotice), the law
+// basis reading `doc` as it was before the first check wrote to it. Each
+// check that went through is added to `results` when given. Throws SoramiError
 // where a calculation stops; the checks before it stay in `log` and
 // `results`. Returns true when one of them gave ＮＧ.
 bool RunTickedChecks(TRoomProject &doc, TCalcLog &log, Prompter &prompter,

@@ -189,14 +189,6 @@ QByteArray AbsoluteKey(const QByteArray &path)
 
 } // namespace
 
-std::optional<TFileId> FileIdOf(const QByteArray &path)
-{
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0)
-        return std::nullopt;
-    return IdOf(st);
-}
-
 QString ShownPath(const QByteArray &path)
 {
     // A byte-order mark in a name is part of the name, not a mark to skip.

@@ -19,10 +19,6 @@ struct TFileId
     auto operator<=>(const TFileId &) const = default;
 };
 
-// The identity of the file a path names, links followed; none when it
-// cannot be looked at.
-std::optional<TFileId> FileIdOf(const QByteArray &path);
-
 // One line of the summary that paths stand for: a project file, or a
 // folder that could not be used (then `error` says why).
 struct TRoomPath

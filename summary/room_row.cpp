@@ -1,6 +1,7 @@
 #include "summary/room_row.h"
 
 #include "checks/law_record.h"
+#include "checks/record_text.h"
 #include "numeric/number_rules.h"
 #include "summary/advice.h"
 #include "summary/to_pass.h"
@@ -12,9 +13,8 @@ QString VerdictWord(TVerdict verdict)
 {
     switch (verdict) {
     case TVerdict::Ok:
-        return QStringLiteral("ＯＫ");
     case TVerdict::Ng:
-        return QStringLiteral("ＮＧ");
+        return sorami::VerdictWord(verdict == TVerdict::Ng);
     case TVerdict::CannotJudge:
         return QStringLiteral("判定不可");
     }
@@ -32,9 +32,8 @@ QString StatusWord(TRoomStatus status)
 {
     switch (status) {
     case TRoomStatus::Ok:
-        return QStringLiteral("ＯＫ");
     case TRoomStatus::Ng:
-        return QStringLiteral("ＮＧ");
+        return sorami::VerdictWord(status == TRoomStatus::Ng);
     case TRoomStatus::Error:
         return QStringLiteral("エラー");
     }

@@ -7,7 +7,7 @@ TRunTotals RunTotalsOf(const TSummaryTotals &counts, TBasis basis)
     TRunTotals totals;
     totals.counts = counts;
     totals.basis = basis;
-    totals.exitStatus = counts.error > 0 ? 2 : counts.ng > 0 ? 1 : 0;
+    totals.exitStatus = counts.error > 0 ? kExitFailed : counts.ng > 0 ? kExitSomeNg : kExitAllOk;
     return totals;
 }
 

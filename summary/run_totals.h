@@ -6,13 +6,20 @@
 
 namespace sorami {
 
+// sorami-check's exit statuses, of both forms: every check ＯＫ (or none
+// ticked), some check ＮＧ, or an error (usage, a file, a calculation, a
+// check that cannot be judged, output that cannot be written).
+inline constexpr int kExitAllOk = 0;
+inline constexpr int kExitSomeNg = 1;
+inline constexpr int kExitFailed = 2;
+
 // What a summary run comes to, worked out once for its writers and its
 // exit status.
 struct TRunTotals
 {
     TSummaryTotals counts;
     TBasis basis = TBasis::Classic; // the basis the rooms were checked in (classic when there are none)
-    int exitStatus = 0;             // sorami-check's: 2 any error, 1 any ＮＧ, else 0
+    int exitStatus = kExitAllOk;    // kExitFailed for any error, else kExitSomeNg for any ＮＧ
 };
 
 TRunTotals RunTotalsOf(const QVector<TRoomResult> &rooms);

@@ -1,7 +1,7 @@
 #include "summary/summary_csv.h"
 
-#include "checks/law_result.h"
 #include "numeric/exact_decimal.h"
+#include "platform/basis.h"
 #include "platform/sorami_error.h"
 
 #include <QStringList>

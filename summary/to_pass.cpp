@@ -1,12 +1,14 @@
 #include "summary/to_pass.h"
 
 #include "checks/check_inputs.h"
-#include "checks/prompter.h"
+#include "checks/rule_facts.h"
 #include "numeric/number_rules.h"
+#include "platform/prompter.h"
 #include "platform/sorami_error.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -21,6 +23,14 @@ public:
 };
 
 constexpr double kQuantityLimit = 1e9; // beyond this no quantity is worth naming
+constexpr double kCoefficientCap = facts::kCoefficientCap.Classic();
+// From the farthest zoning threshold on, the distance limit raises every coefficient.
+constexpr double kFarthestThreshold = [] {
+    double farthest = 0;
+    for (const facts::TZoning &zoning : facts::kZonings)
+        farthest = std::max(farthest, zoning.threshold.Classic());
+    return farthest;
+}();
 // Beyond these a change is more than one room could hold.
 constexpr double kPracticalQuantity = 10;
 constexpr double kPracticalDistance = 20; // m
@@ -168,8 +178,9 @@ void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBas
     // Past the distance where the coefficient reaches its cap of 3 (or the
     // zoning's threshold) nothing changes any more, in either order of the
     // spec factor and the limits.
-    const double capped = (3 / facts.specFactor + facts.zoneOffset) * facts.verticalDistance / facts.zoneFactor;
-    const double farthest = std::max(capped, 7.0) + 0.02;
+    const double capped =
+        (kCoefficientCap / facts.specFactor + facts.zoneOffset) * facts.verticalDistance / facts.zoneFactor;
+    const double farthest = std::max(capped, kFarthestThreshold) + 0.02;
     if (!std::isfinite(farthest) || farthest > kQuantityLimit)
         return;
     const qint64 high = static_cast<qint64>(std::ceil(farthest * 100));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "checks/prompter.h"
+#include "platform/prompter.h"
 
 #include <QString>
 
@@ -18,9 +18,11 @@ struct TFileDialogState
 {
     QString fileName;
     QString filter;
-    QString defaultSuffix;         // added to a name typed without one
-    bool confirmOverwrite = false; // ask before an existing file is chosen
+    QString defaultSuffix; // added to a name typed without one
 };
+
+// The answer to the question before work that was never saved is lost.
+enum class TSaveAnswer { Save, DontSave, Cancel };
 
 struct TSystemVersion
 {
@@ -46,14 +48,20 @@ class Platform
 public:
     virtual ~Platform() = default;
 
-    // The chosen path, or nothing when the user cancels. No extension is
-    // added and the save dialog never asks before replacing a file, unless
-    // the state asks for it.
+    // The chosen path, or nothing when the user cancels. The save dialog
+    // never asks before replacing a file: the window asks, with
+    // ConfirmReplace, also about a name it adds the suffix to.
     virtual std::optional<QString> OpenFileDialog(QWidget *parent, const TFileDialogState &state) = 0;
     virtual std::optional<QString> SaveFileDialog(QWidget *parent, const TFileDialogState &state) = 0;
     // Whether an existing file may be replaced: the question with はい and
     // いいえ, いいえ the default.
     virtual bool ConfirmReplace(QWidget *parent, const QString &path) = 0;
+    // Before a command loses what `question` names: 保存, 保存しない and
+    // キャンセル; Escape and closing the box are キャンセル.
+    virtual TSaveAnswer AskToSave(QWidget *parent, const QString &question) = 0;
+    // Whether the window may close although what `text` says could not be
+    // done: 閉じる and キャンセル, キャンセル the default and on Escape.
+    virtual bool AskToClose(QWidget *parent, const QString &text) = 0;
     // "情報" with one OK button.
     virtual void InformationBox(QWidget *parent, const QString &text) = 0;
     // The error box: titled with the program file's name, error icon.

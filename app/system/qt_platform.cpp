@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace sorami {
@@ -41,7 +42,8 @@ std::optional<QString> RunFileDialog(QWidget *parent, const TFileDialogState &st
     dialog.setAcceptMode(mode);
     // The open dialog takes a name that does not exist too; reading it fails.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !state.confirmOverwrite);
+    // The window asks itself, once, about the name it will write.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setDefaultSuffix(state.defaultSuffix);
     const QString filter = NameFilter(state.filter);
     if (!filter.isEmpty())
@@ -104,6 +106,36 @@ bool QtPlatform::ConfirmReplace(QWidget *parent, const QString &path)
     box.setDefaultButton(QMessageBox::No);
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
+}
+
+TSaveAnswer QtPlatform::AskToSave(QWidget *parent, const QString &question)
+{
+    QMessageBox box(QMessageBox::Warning, QString(), question, QMessageBox::NoButton, parent);
+    QPushButton *save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton *dontSave = box.addButton(QStringLiteral("保存しない"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    PrepareBox(box);
+    box.exec();
+    if (box.clickedButton() == save)
+        return TSaveAnswer::Save;
+    if (box.clickedButton() == dontSave)
+        return TSaveAnswer::DontSave;
+    return TSaveAnswer::Cancel;
+}
+
+bool QtPlatform::AskToClose(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::NoButton, parent);
+    QPushButton *close = box.addButton(QStringLiteral("閉じる"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    // A slip of Enter keeps the window.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    PrepareBox(box);
+    box.exec();
+    return box.clickedButton() == close;
 }
 
 void QtPlatform::InformationBox(QWidget *, const QString &text)

@@ -21,6 +21,8 @@ public:
     std::optional<QString> OpenFileDialog(QWidget *parent, const TFileDialogState &state) override;
     std::optional<QString> SaveFileDialog(QWidget *parent, const TFileDialogState &state) override;
     bool ConfirmReplace(QWidget *parent, const QString &path) override;
+    TSaveAnswer AskToSave(QWidget *parent, const QString &question) override;
+    bool AskToClose(QWidget *parent, const QString &text) override;
     void InformationBox(QWidget *parent, const QString &text) override;
     void ErrorBox(QWidget *parent, const QString &text) override;
     void AboutBox(QWidget *parent) override;

@@ -5,6 +5,7 @@
 #include "app/widgets/pick_box.h"
 #include "app/widgets/radio_group.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,43 @@ void TDocumentBinding::Write(const TRoomProject &doc)
     for (const TBoundControl &bound : m_controls) {
         if (!isGrid(bound))
             WriteControl(bound, doc);
+    }
+}
+
+void TDocumentBinding::WatchEdits(QObject *context, const std::function<void()> &edited) const
+{
+    const auto call = [edited] { edited(); };
+    for (const TBoundControl &bound : m_controls) {
+        switch (bound.field->kind) {
+        case TFieldKind::FittingRows: {
+            const TFittingGridModel *model = As<TFittingGrid>(bound.control)->gridModel();
+            QObject::connect(model, &QAbstractItemModel::dataChanged, context, call);
+            QObject::connect(model, &QAbstractItemModel::rowsInserted, context, call);
+            QObject::connect(model, &QAbstractItemModel::rowsRemoved, context, call);
+            QObject::connect(model, &QAbstractItemModel::modelReset, context, call);
+            QObject::connect(model, &TFittingGridModel::rowsReplaced, context, call);
+            break;
+        }
+        case TFieldKind::EditText:
+            QObject::connect(As<QLineEdit>(bound.control), &QLineEdit::textChanged, context, call);
+            break;
+        case TFieldKind::PanelText:
+            break;
+        case TFieldKind::Tick:
+            QObject::connect(As<QCheckBox>(bound.control), &QCheckBox::toggled, context, call);
+            break;
+        case TFieldKind::Radio:
+            for (const QAbstractButton *item : As<TRadioGroup>(bound.control)->findChildren<QAbstractButton *>())
+                QObject::connect(item, &QAbstractButton::toggled, context, call);
+            break;
+        case TFieldKind::SymbolBox:
+        case TFieldKind::ItemBox: {
+            const TPickBox *box = As<TPickBox>(bound.control);
+            QObject::connect(box, &QComboBox::currentIndexChanged, context, call);
+            QObject::connect(box, &QComboBox::editTextChanged, context, call);
+            break;
+        }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "project/document_fields.h"
 #include "project/room_project.h"
 
+#include <functional>
 #include <vector>
 
 class QObject;
@@ -26,6 +27,9 @@ public:
 
     TRoomProject Read() const;
     void Write(const TRoomProject &doc);
+    // Calls `edited` whenever a bound control may have changed, by the user
+    // or by Write; the panels change only by commands, which write them.
+    void WatchEdits(QObject *context, const std::function<void()> &edited) const;
 
 private:
     // The control of one field in one tab row.

@@ -9,7 +9,6 @@
 #include "app/window/basis_notices.h"
 #include "app/window/control_names.h"
 #include "app/window/header_area.h"
-#include "app/window/result_panels.h"
 #include "app/window/side_areas.h"
 #include "app/window/status_line.h"
 #include "app/window/tab_order.h"
@@ -17,6 +16,7 @@
 #include "app/window/tool_bar.h"
 
 #include "fittings/fitting_list.h"
+#include "platform/backup_notice.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
 #include "platform/window_size_rule.h"
@@ -60,14 +60,15 @@ TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     NameControlsForAssistiveTechnology(controls);
     m_binding = std::make_unique<TDocumentBinding>(controls);
     m_binding->Write(StartupProject());
-    // A 決　定 before any 計　算 has no law result to write.
-    const QString notCalculated = QStringLiteral("未計算");
-    m_lawDaylight.whyNot = notCalculated;
-    m_lawVent.whyNot = notCalculated;
-    m_lawSmoke.whyNot = notCalculated;
     m_basisSettings = BasisSettingsPath();
     m_basis = LoadBasis(m_basisSettings);
+    m_binding->WatchEdits(this, [this] {
+        if (!m_writingDocument)
+            ShowTitle();
+    });
     RunCommand(&TForm1::FormCreate);
+    // The room as it starts has nothing to lose.
+    MarkRoomSaved();
     // Also when the start-up steps stopped before the title.
     ShowBasis();
 }
@@ -179,6 +180,16 @@ bool TForm1::RunCommand(void (TForm1::*handler)())
     }
 }
 
+bool TForm1::RunCommand(bool (TForm1::*handler)())
+{
+    try {
+        return (this->*handler)();
+    } catch (const SoramiError &error) {
+        m_platform->ErrorBox(this, ErrorBoxText(error.message()));
+        return false;
+    }
+}
+
 TRoomProject TForm1::ReadDocument() const
 {
     return m_binding->Read();
@@ -186,7 +197,11 @@ TRoomProject TForm1::ReadDocument() const
 
 void TForm1::WriteDocument(const TRoomProject &doc)
 {
+    // One look at the room afterwards, not one per control written.
+    m_writingDocument = true;
     m_binding->Write(doc);
+    m_writingDocument = false;
+    ShowTitle();
 }
 
 void TForm1::EditDocument(const std::function<void(TRoomProject &)> &change)
@@ -234,11 +249,22 @@ void TForm1::StepPage(int step)
 
 void TForm1::ShowBasis()
 {
+    ShowTitle();
+    (m_basis == TBasis::Law ? m_lawBasis : m_classicBasis)->setChecked(true);
+}
+
+void TForm1::ShowTitle()
+{
     QString title = m_versionText.isEmpty() ? QStringLiteral("Sorami") : QStringLiteral("Sorami ") + m_versionText;
     if (m_basis == TBasis::Law)
         title += QLatin1Char(' ') + LawBasisMark();
+    const bool named = HasProjectFile();
+    const bool changed = RoomChanged();
+    if (named || changed) {
+        const QString name = named ? QFileInfo(m_projectFileName).fileName() : QStringLiteral("無題");
+        title = name + (changed ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") + title;
+    }
     setWindowTitle(title);
-    (m_basis == TBasis::Law ? m_lawBasis : m_classicBasis)->setChecked(true);
 }
 
 void TForm1::ChooseBasis(TBasis basis)
@@ -249,11 +275,25 @@ void TForm1::ChooseBasis(TBasis basis)
     }
     m_basis = basis;
     ShowBasis();
-    // The results shown were those of the other basis: they go, with their
-    // notices, until the next 計　算. Inputs, records and the log stay.
-    EditDocument([](TRoomProject &doc) { ClearResultPanels(doc); });
-    SetNotices({});
+    ForgetCalculations();
+    // No panel goes on showing the other basis's verdict; the inputs and
+    // the log stay, and nothing prompts.
+    TRoomProject doc = ReadDocument();
+    const std::array<QString, 3> notices = ShowResultsInBasis(doc, m_basis);
+    WriteDocument(doc);
+    SetNotices(notices);
     SaveBasis(m_basisSettings, m_basis);
+}
+
+void TForm1::ForgetCalculations()
+{
+    m_daylightCalc = TDaylightCalc();
+    m_ventCalc = TVentCalc();
+    m_smokeCalc = TSmokeCalc();
+    m_lawDaylight = TLawDaylightResult();
+    m_lawVent = TLawVentResult();
+    m_lawSmoke = TLawSmokeResult();
+    m_calculated = {};
 }
 
 void TForm1::SetNotices(const std::array<QString, 3> &notices)
@@ -280,7 +320,7 @@ void TForm1::RecomputeNotices()
         SetNotices({});
         return;
     }
-    SetNotices(NoticesOf(ReadDocument(), m_daylightCalc, m_ventCalc, m_smokeCalc));
+    SetNotices(NoticesOf(ReadDocument()));
 }
 
 void TForm1::ApplyOuterSize(const QSize &outer)
@@ -346,9 +386,26 @@ void TForm1::FormCreate()
                                                               "閉じるときにこのファイルを上書きしません。"));
 }
 
-void TForm1::FormClose()
+bool TForm1::FormClose()
 {
+    if (!KeepWorkBeforeLosing(TWork::RoomAndLog))
+        return false;
     m_platform->ClearClipboard();
+    try {
+        WriteCatalogueAtClose();
+    } catch (const SoramiError &error) {
+        // A window that closes only once te.txt can be written keeps the
+        // user in it for good; the old te.txt stays whole either way.
+        return m_platform->AskToClose(this, QStringLiteral("建具リストを ") + m_tefile
+                                                + QStringLiteral(" に書き込めませんでした。\n")
+                                                + ErrorBoxText(error.message()) + QStringLiteral("\n\n") + m_tefile
+                                                + QStringLiteral(" を書き換えずに閉じますか？"));
+    }
+    return true;
+}
+
+void TForm1::WriteCatalogueAtClose()
+{
     GoBackToFolder(m_startupFolder);
     if (m_keepCatalogue)
         return;
@@ -363,11 +420,13 @@ void TForm1::FormClose()
 
 void TForm1::TellCatalogueBackup(const TKeptWrite &backup)
 {
-    if (backup.backup.isEmpty() || m_backupTold)
+    // Where the old list is, once a session; a backup removed, every time.
+    if (backup.backup.isEmpty() || (m_backupTold && backup.removed.isEmpty()))
         return;
     m_backupTold = true;
     m_platform->InformationBox(this, m_tefile + QStringLiteral(" を書き換えました。前の建具リストは ")
-                                         + QDir::toNativeSeparators(backup.backup) + QStringLiteral(" に残してあります。"));
+                                         + QDir::toNativeSeparators(backup.backup) + QStringLiteral(" に残してあります。")
+                                         + RemovedBackupsText(backup.removed, kCatalogueBackups));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -8,6 +8,7 @@
 #include "checks/vent_check.h"
 #include "fittings/catalogue_file.h"
 #include "output/calc_log.h"
+#include "project/project_stamp.h"
 #include "project/room_project.h"
 
 #include <QSize>
@@ -55,6 +56,16 @@ public:
     // in the error box: the program started with a file to open.
     void OpenGivenProject(const QString &path);
 
+    // What a command would drop: the room alone, or the log too.
+    enum class TWork { Room, RoomAndLog };
+    // Before a command drops `work`: asks 保存 / 保存しない / キャンセル about
+    // each part that changed since it was last saved, opened or exported,
+    // all questions first, then saves what the user chose to keep, the room
+    // by 上書き保存 and the log by テキスト保存. False when the command must
+    // not go on (キャンセル, or a save dialog cancelled); a failing save
+    // throws.
+    bool KeepWorkBeforeLosing(TWork work);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -68,6 +79,8 @@ private:
     // The one place a command's error is caught and shown; false when the
     // command stopped on an error.
     bool RunCommand(void (TForm1::*handler)());
+    // The same for a command that says whether it went through.
+    bool RunCommand(bool (TForm1::*handler)());
     // Reads the document, applies `change` and shows the result, also the
     // part that was changed before an error stopped it.
     void EditDocument(const std::function<void(TRoomProject &)> &change);
@@ -84,7 +97,15 @@ private:
 
     // 計算基準: the title and the checked item show the basis in force.
     void ShowBasis();
+    // The title: the file 上書き保存 writes, marked when the room on screen
+    // is not what it holds, and the basis.
+    void ShowTitle();
+    // The basis in force becomes `basis`: the panels show its results of
+    // the room on screen, and 決　定 waits for a 計　算 in it.
     void ChooseBasis(TBasis basis);
+    // 開く, 新規作成, Ａ　Ｃ and a change of basis: the records were of
+    // another room (or basis); 決　定 waits for the next 計　算.
+    void ForgetCalculations();
     // The status line shows the notice of the tab on screen.
     void SetNotices(const std::array<QString, 3> &notices);
     void SetNotice(int page, const QString &notice);
@@ -93,7 +114,24 @@ private:
     void RecomputeNotices();
 
     void FormCreate();
-    void FormClose();
+    bool FormClose();
+    void WriteCatalogueAtClose();
+
+    bool HasProjectFile() const;
+    // Whether saving now would write another file than the room was last
+    // saved as or opened from (or, without a file, than it was reset to).
+    bool RoomChanged() const;
+    // Whether the log holds lines that were never exported.
+    bool LogChanged() const;
+    void MarkRoomSaved();
+    // 新規作成 and Ａ　Ｃ: the room on screen is no file's any more.
+    void ForgetProjectFile();
+    QString RoomQuestion() const;
+    // 上書き保存, 名前を付けて保存, テキスト保存: false when the dialog was cancelled.
+    bool SaveRoom();
+    bool SaveRoomAs();
+    void WriteRoom(const QString &path);
+    bool ExportLogToChosenFile();
 
     void NewActionExecute();
     void OpenActionExecute();
@@ -113,6 +151,14 @@ private:
     template <typename Calc, typename Law>
     void CalculateInBasis(int page, Calc &classic, Law &lawRecord, Law (*lawCheck)(const TRoomProject &),
                           void (*calculate)(TRoomProject &, Calc &, Prompter &));
+
+    // 決　定 of tab `page` in the basis in force: the record of the last
+    // 計　算 of the room on screen, in the classic basis with the law
+    // basis's notice where it judges otherwise; without one, a prompt.
+    template <typename Calc, typename Law>
+    void CommitInBasis(int page, const Calc &classic, const Law &law,
+                       void (*commit)(const Calc &, const TRoomProject &, TCalcLog &),
+                       void (*commitLaw)(const Law &, const TRoomProject &, TCalcLog &));
 
     void Button7Click();  // 採光 計　算
     void Button9Click();  // 採光 決　定
@@ -142,6 +188,7 @@ private:
     QAction *m_classicBasis = nullptr;
     QAction *m_lawBasis = nullptr;
     std::unique_ptr<TDocumentBinding> m_binding;
+    bool m_writingDocument = false; // the edits are the window's own
 
     QString m_startupFolder;
     QString m_versionText;
@@ -150,6 +197,10 @@ private:
     QString m_givenProject; // the file OpenGivenProject opens
     TFileDialogState m_openDialog;
     TFileDialogState m_saveDialog;
+    // The room as last saved, opened or reset, and the log as last
+    // exported or emptied.
+    TProjectStamp m_savedRoom;
+    QString m_savedLog;
     TDaylightCalc m_daylightCalc;
     TVentCalc m_ventCalc;
     TSmokeCalc m_smokeCalc;
@@ -158,6 +209,8 @@ private:
     TLawDaylightResult m_lawDaylight;
     TLawVentResult m_lawVent;
     TLawSmokeResult m_lawSmoke;
+    // Per tab page: the records hold a 計　算 of the room on screen.
+    std::array<bool, 3> m_calculated{};
     TBasis m_basis = TBasis::Classic;
     QString m_basisSettings; // the file that keeps the user's choice
     std::array<QString, 3> m_notices; // per tab page, empty when the bases agree

@@ -3,16 +3,16 @@
 #include "app/window/main_window.h"
 
 #include "app/widgets/fitting_grid.h"
-#include "app/window/basis_notices.h"
+#include "app/window/save_path.h"
 
 #include "checks/law_daylight.h"
 #include "checks/law_difference.h"
 #include "checks/law_opening.h"
 #include "checks/law_record.h"
+#include "checks/record_text.h"
 
 #include "fittings/catalogue_file.h"
 #include "fittings/fitting_list.h"
-#include "output/log_export.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
 #include "project/project_file.h"
@@ -29,12 +29,6 @@
 #include <QTabWidget>
 
 namespace sorami {
-namespace {
-
-const QString kProjectFilter = QStringLiteral("Sorami(*.srm)|*.srm");
-const QString kProjectPlaceholder = QStringLiteral("*.srm");
-
-} // namespace
 
 template <typename Calc, typename Law>
 void TForm1::CalculateInBasis(int page, Calc &classic, Law &lawRecord, Law (*lawCheck)(const TRoomProject &),
@@ -48,15 +42,36 @@ void TForm1::CalculateInBasis(int page, Calc &classic, Law &lawRecord, Law (*law
         ShowLawPanels(law, doc);
         WriteDocument(doc);
         lawRecord = law;
-        // A later change to the classic basis commits this same snapshot.
-        ClassicOnCopy(snapshot, classic);
+        m_calculated.at(static_cast<size_t>(page)) = true;
         return;
     }
     TPlatformPrompter prompter(*m_platform, this);
     // A calculation that stops on an error keeps both records and the notice.
     EditDocument(snapshot, [&classic, &prompter, calculate](TRoomProject &doc) { calculate(doc, classic, prompter); });
     lawRecord = law;
+    m_calculated.at(static_cast<size_t>(page)) = true;
     SetNotice(page, CompareBases(classic, law).notice);
+}
+
+template <typename Calc, typename Law>
+void TForm1::CommitInBasis(int page, const Calc &classic, const Law &law,
+                           void (*commit)(const Calc &, const TRoomProject &, TCalcLog &),
+                           void (*commitLaw)(const Law &, const TRoomProject &, TCalcLog &))
+{
+    // The records may still be those of a room no longer on screen.
+    if (!m_calculated.at(static_cast<size_t>(page))) {
+        m_platform->InformationBox(this, QStringLiteral("計　算 を先に押してください"));
+        return;
+    }
+    TCalcLog log = ReadLog();
+    const TRoomProject doc = ReadDocument();
+    if (m_basis == TBasis::Law) {
+        commitLaw(law, doc, log);
+    } else {
+        commit(classic, doc, log);
+        AppendLawNotice(log, CompareBases(classic, law).notice);
+    }
+    WriteLog(log);
 }
 
 void TForm1::Button7Click()
@@ -66,12 +81,7 @@ void TForm1::Button7Click()
 
 void TForm1::Button9Click()
 {
-    TCalcLog log = ReadLog();
-    if (m_basis == TBasis::Law)
-        CommitLawDaylight(m_lawDaylight, ReadDocument(), log);
-    else
-        CommitDaylight(m_daylightCalc, ReadDocument(), log);
-    WriteLog(log);
+    CommitInBasis(0, m_daylightCalc, m_lawDaylight, &CommitDaylight, &CommitLawDaylight);
 }
 
 void TForm1::Button8Click()
@@ -92,12 +102,7 @@ void TForm1::Button2Click()
 
 void TForm1::Button11Click()
 {
-    TCalcLog log = ReadLog();
-    if (m_basis == TBasis::Law)
-        CommitLawVent(m_lawVent, ReadDocument(), log);
-    else
-        CommitVent(m_ventCalc, ReadDocument(), log);
-    WriteLog(log);
+    CommitInBasis(1, m_ventCalc, m_lawVent, &CommitVent, &CommitLawVent);
 }
 
 void TForm1::Button12Click()
@@ -113,12 +118,7 @@ void TForm1::Button13Click()
 
 void TForm1::Button14Click()
 {
-    TCalcLog log = ReadLog();
-    if (m_basis == TBasis::Law)
-        CommitLawSmoke(m_lawSmoke, ReadDocument(), log);
-    else
-        CommitSmoke(m_smokeCalc, ReadDocument(), log);
-    WriteLog(log);
+    CommitInBasis(2, m_smokeCalc, m_lawSmoke, &CommitSmoke, &CommitLawSmoke);
 }
 
 void TForm1::Button15Click()
@@ -127,102 +127,9 @@ void TForm1::Button15Click()
     SetNotice(2, QString());
 }
 
-void TForm1::NewActionExecute()
-{
-    EditDocument([](TRoomProject &doc) { NewProject(doc); });
-    WriteLog(TCalcLog());
-    SetNotices({});
-}
-
-void TForm1::Button10Click()
-{
-    EditDocument([](TRoomProject &doc) { ClearAll(doc); });
-    SetNotices({});
-}
-
-void TForm1::OpenActionExecute()
-{
-    m_pages->setCurrentIndex(0);
-    m_openDialog.fileName.clear();
-    m_openDialog.filter = kProjectFilter;
-    const std::optional<QString> path = m_platform->OpenFileDialog(this, m_openDialog);
-    if (path)
-        OpenProjectPath(*path);
-}
-
-void TForm1::OpenProjectPath(const QString &path)
-{
-    TRoomProject doc = ReadDocument();
-    ReadProjectFile(doc, path);
-    m_projectFileName = path;
-    WriteDocument(doc);
-    // The panels keep the file's texts; the notices are for its inputs.
-    RecomputeNotices();
-    GoBackToFolder(m_startupFolder);
-    TKeptWrite backup;
-    m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile, &backup);
-    m_keepCatalogue = false;
-    TellCatalogueBackup(backup);
-}
-
-void TForm1::OpenGivenProjectExecute()
-{
-    m_pages->setCurrentIndex(0);
-    OpenProjectPath(m_givenProject);
-}
-
-void TForm1::OpenGivenProject(const QString &path)
-{
-    m_givenProject = path;
-    RunCommand(&TForm1::OpenGivenProjectExecute);
-}
-
-void TForm1::SaveActionExecute()
-{
-    if (m_projectFileName.isEmpty() || m_projectFileName == kProjectPlaceholder) {
-        SaveAsActionExecute();
-        return;
-    }
-    WriteProjectFile(ReadDocument(), m_projectFileName);
-}
-
-void TForm1::SaveAsActionExecute()
-{
-    m_projectFileName = kProjectPlaceholder;
-    m_saveDialog.fileName = kProjectPlaceholder;
-    m_saveDialog.filter = kProjectFilter;
-    const std::optional<QString> path = m_platform->SaveFileDialog(this, m_saveDialog);
-    if (!path)
-        return;
-    m_projectFileName = *path;
-    WriteProjectFile(ReadDocument(), *path);
-}
-
-void TForm1::TxActionExecute()
-{
-    // The save dialog keeps the filter its last user set.
-    m_saveDialog.fileName = QStringLiteral("*.txt");
-    const std::optional<QString> path = m_platform->SaveFileDialog(this, m_saveDialog);
-    if (!path)
-        return;
-    TCalcLog log = ReadLog();
-    try {
-        ExportLog(log, *path, m_versionText, QDateTime::currentDateTime());
-    } catch (const SoramiError &) {
-        WriteLog(log);
-        throw;
-    }
-    WriteLog(log);
-}
-
 void TForm1::RpActionExecute()
 {
     PrintReport(m_platform->reportUi(), m_versionText, QDateTime::currentDateTime());
-}
-
-void TForm1::ExitActionExecute()
-{
-    m_platform->Quit();
 }
 
 void TForm1::HelpActiomExecute()
@@ -308,23 +215,14 @@ void TForm1::SheetActionExecute()
 {
     TFileDialogState state;
     state.filter = QStringLiteral("PDF(*.pdf)|*.pdf");
-    state.defaultSuffix = QStringLiteral("pdf");
-    state.confirmOverwrite = true;
-    const std::optional<QString> chosen = m_platform->SaveFileDialog(this, state);
-    if (!chosen)
+    const std::optional<QString> path = ChooseSavePath(*m_platform, this, state);
+    if (!path)
         return;
-    QString path = *chosen;
-    // A dialog that left the suffix off never asked about the full name.
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += QStringLiteral(".pdf");
-        if (QFileInfo::exists(path) && !m_platform->ConfirmReplace(this, path))
-            return;
-    }
     // The room as sorami-check sees it in the file 名前を付けて保存 would write,
     // in the window's basis; the window itself, its records and the log stay
     // as they are. The sheet says where that differs from the file and from
     // the panels.
-    const QString file = m_projectFileName == kProjectPlaceholder ? QString() : m_projectFileName;
+    const QString file = HasProjectFile() ? m_projectFileName : QString();
     const TRoomProject onScreen = ReadDocument();
     const QByteArray asSaved = ProjectFileBytes(onScreen);
     std::optional<QByteArray> saved;
@@ -341,7 +239,7 @@ void TForm1::SheetActionExecute()
     options.advise = true;
     options.basis = SheetBasisKindOf(m_basis);
     options.screen = CompareWithScreen(onScreen, asSaved, saved, room);
-    WriteFileAtomically(path, CalculationSheetPdf({room}, options));
+    WriteFileAtomically(*path, CalculationSheetPdf({room}, options));
 }
 
 } // namespace sorami

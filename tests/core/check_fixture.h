@@ -2,8 +2,8 @@
 
 // A small room with a fitting list, for the check tests.
 
-#include "checks/prompter.h"
 #include "fittings/fitting_list.h"
+#include "platform/prompter.h"
 #include "platform/sorami_error.h"
 #include "project/combo_rules.h"
 #include "project/room_project.h"

@@ -2,8 +2,8 @@
 #include "test_files.h"
 
 #include "checks/daylight_check.h"
-#include "checks/prompter.h"
 #include "output/calc_log.h"
+#include "platform/prompter.h"
 #include "platform/text_codec.h"
 #include "project/project_file.h"
 #include "project/room_project.h"
@@ -235,8 +235,10 @@ private slots:
             return;
         }
         const QString help = QString::fromUtf8(run.out);
+        // --sheet works in either basis.
         for (const QString &part : {u"sorami-check [--save OUT.srm] PROJECT.srm"_s, u"--summary"_s, u"--format"_s,
-                                    u"--sheet OUT.pdf"_s, u"--jobs N"_s, u"--save OUT.srm"_s, u"--version"_s,
+                                    u"\n  --sheet OUT.pdf   計算書を PDF で書き出す（--basis の計算基準で）\n"_s,
+                                    u"--jobs N"_s, u"--save OUT.srm"_s, u"--version"_s,
                                     u"--basis classic"_s, u"--basis law"_s,
                                     u"終了状態: 0"_s, u"1 ＮＧ"_s, u"2 誤り"_s})
             QVERIFY2(help.contains(part), qPrintable(part));

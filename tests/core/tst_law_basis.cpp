@@ -1,13 +1,15 @@
 #include "check_fixture.h"
 
 #include "checks/daylight_check.h"
-#include "checks/law_checks.h"
+#include "checks/law_daylight.h"
 #include "checks/law_difference.h"
+#include "checks/law_opening.h"
 #include "checks/law_record.h"
 #include "checks/smoke_check.h"
 #include "checks/vent_check.h"
 #include "numeric/number_rules.h"
 #include "output/calc_log.h"
+#include "summary/room_check.h"
 
 #include <QtTest>
 
@@ -543,7 +545,7 @@ private slots:
     void records();
     void fireRoomRecord();
     void cannotJudgeRecord();
-    void allThreeInOneCall();
+    void lawResultsOfTheTickedChecks();
 };
 
 void TestLawBasis::bothBases_data()
@@ -739,15 +741,24 @@ void TestLawBasis::cannotJudgeRecord()
              }));
 }
 
-void TestLawBasis::allThreeInOneCall()
+// A summary keeps the law result of the snapshot beside each ticked
+// check's classic result, and runs nothing for a check that is not ticked.
+void TestLawBasis::lawResultsOfTheTickedChecks()
 {
     TRoomProject doc = WorkedExample();
     doc.selectVentilation = false;
-    const TLawChecks all = ComputeLawChecks(doc);
-    QVERIFY(all.daylight && all.vent && all.smoke);
-    QCOMPARE(all.daylight->total.Text(), u"11.71"_s);
-    const TLawChecks ticked = ComputeLawChecks(doc, true);
-    QVERIFY(ticked.daylight && !ticked.vent && ticked.smoke);
+    const TRoomProject snapshot = doc;
+    TCalcLog log;
+    RecordingPrompter prompter;
+    QVector<TCheckResult> results;
+    RunTickedChecks(doc, log, prompter, &results);
+    QCOMPARE(results.size(), 2);
+    QCOMPARE(results[0].kind, TCheckKind::Daylight);
+    QVERIFY(results[0].law);
+    QCOMPARE(LawOf<TLawDaylightResult>(results[0]).total.Text(), u"11.71"_s);
+    QCOMPARE(results[1].kind, TCheckKind::Smoke);
+    QVERIFY(results[1].law);
+    QCOMPARE(LawOf<TLawSmokeResult>(results[1]).total.Text(), LawSmoke(snapshot).total.Text());
 }
 
 QTEST_GUILESS_MAIN(TestLawBasis)

@@ -243,11 +243,16 @@ private slots:
         const TRun csv = RunChecker({u"--summary"_s, u"--format=csv"_s, u"empty-floor.srm"_s}, m_dir.path());
         QVERIFY2(csv.out.contains(u",ＯＫ,0,3.04,3.04,判定不可,,,床面積が未入力,,"_s.toUtf8()), csv.out.constData());
 
-        // The one-room form in the classic basis knows nothing of it.
+        // The one-room form in the classic basis: the classic record and exit
+        // status, the law basis's notice once, after the verdict line.
         const TRun one = RunChecker({u"engawa.srm"_s}, m_dir.path());
         QCOMPARE(one.exit, 0);
         QCOMPARE(one.err, QByteArray());
-        QVERIFY(!one.out.contains("法令"));
+        const QByteArray close = u"採光面積∑=3 ㎡ → ＯＫ\n"
+                                 u"※ 法令の規定どおりでは ＮＧ（必要 3 ㎡ ＞ 合計 2.1 ㎡）：縁側・天窓の倍率は制限の後に乗じる"
+                                 u"（令第20条第2項）、割合 1/7 を端数なしで計算（令第19条第3項）\n\n\n"_s.toUtf8();
+        QVERIFY2(one.out.endsWith(close), one.out.constData());
+        QCOMPARE(one.out.count("※"), 1);
     }
 
     // --save in the law basis writes the law panels and changes no input.

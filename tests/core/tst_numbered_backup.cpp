@@ -1,19 +1,28 @@
 // Writes that keep the replaced file: numbered backups beside it, named as
 // GNU cp --backup=numbered names them, made as a second name of the old
-// file (never a copy), at most nine kept, nothing written for the same
-// bytes, nothing left behind by a write that fails.
+// file (a copy only where the file system refuses links), at most nine
+// kept (the two oldest and the seven newest), nothing written for the same
+// bytes, nothing left behind by a write that fails, and writers of one
+// file taking turns.
 #include "test_files.h"
 
 #include "platform/file_io.h"
 #include "platform/numbered_backup.h"
 #include "platform/sorami_error.h"
+#include "platform/write_lock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
+#include <memory>
 #include <sys/stat.h>
 
 using namespace sorami;
@@ -43,15 +52,26 @@ class TestNumberedBackup : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetBeforeRenameHook({}); }
+    void cleanup()
+    {
+        SetBeforeRenameHook({});
+        SetLockWaitHook({});
+        SetBackupLinkHook({});
+    }
 
     void nextNumber_data();
     void nextNumber();
     void keepsTheOldFileAsASecondName();
     void sameBytesWriteNothing();
     void nineStay();
+    void prune_data();
+    void prune();
     void throughALinkBesideItsTarget();
     void failedWriteLeavesNoBackup();
+    void copyWhereLinksAreRefused_data();
+    void copyWhereLinksAreRefused();
+    void secondWriterWaitsForTheFirst();
+    void lockLeftByAKilledWriterHoldsNothing();
     void noOldFileNoBackup();
 };
 
@@ -135,6 +155,8 @@ void TestNumberedBackup::sameBytesWriteNothing()
     QCOMPARE(Backups(dir.path()), QStringList{u"te.txt"_s});
 }
 
+// Beyond nine, the two oldest (the first is usually the user's own list)
+// and the seven newest stay; each write names the backups it removed.
 void TestNumberedBackup::nineStay()
 {
     QTemporaryDir dir;
@@ -143,15 +165,58 @@ void TestNumberedBackup::nineStay()
     for (int k = 1; k <= 12; ++k) {
         const TKeptWrite write = WriteLinesKeepingBackups(path, {u"v%1"_s.arg(k)}, 9);
         QCOMPARE(write.backup, dir.filePath(u"te.txt.~%1~"_s.arg(k)));
+        // The tenth backup removes the third, the eleventh the fourth, …
+        const QStringList removed = k <= 9 ? QStringList() : QStringList{dir.filePath(u"te.txt.~%1~"_s.arg(k - 7))};
+        QCOMPARE(write.removed, removed);
     }
-    QStringList expected{u"te.txt"_s};
-    for (int k = 4; k <= 12; ++k)
+    QStringList expected{u"te.txt"_s, u"te.txt.~1~"_s, u"te.txt.~2~"_s};
+    for (int k = 6; k <= 12; ++k)
         expected << u"te.txt.~%1~"_s.arg(k);
     expected.sort();
     QCOMPARE(Backups(dir.path()), expected);
-    for (int k = 4; k <= 12; ++k)
+    for (int k : {1, 2, 6, 7, 8, 9, 10, 11, 12})
         QCOMPARE(ReadAll(dir.filePath(u"te.txt.~%1~"_s.arg(k))), u"v%1\r\n"_s.arg(k - 1).toLatin1());
     QCOMPARE(ReadAll(path), QByteArray("v12\r\n"));
+}
+
+void TestNumberedBackup::prune_data()
+{
+    QTest::addColumn<QList<int>>("present");
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QList<int>>("removed");
+    QTest::newRow("nine: none goes") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << 9 << QList<int>();
+    QTest::newRow("ten: the third goes") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << 9 << QList<int>{3};
+    QTest::newRow("gaps: by order, not by number")
+        << QList<int>{4, 8, 15, 16, 23, 42, 99, 100, 101, 102} << 9 << QList<int>{15};
+    QTest::newRow("many made by hand: all between go")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 9 << QList<int>{3, 4, 5};
+    QTest::newRow("keep three: two oldest, one newest") << QList<int>{1, 2, 3, 4} << 3 << QList<int>{3};
+    QTest::newRow("keep two: the oldest and the newest") << QList<int>{1, 2, 3} << 2 << QList<int>{2};
+    QTest::newRow("keep one: the newest") << QList<int>{1, 2, 3} << 1 << QList<int>{1, 2};
+}
+
+void TestNumberedBackup::prune()
+{
+    QFETCH(QList<int>, present);
+    QFETCH(int, keep);
+    QFETCH(QList<int>, removed);
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    WriteBytes(dir.filePath(u"te.txt"_s), "now\r\n");
+    for (int n : present)
+        WriteBytes(dir.filePath(u"te.txt.~%1~"_s.arg(n)), QByteArray::number(n));
+    QByteArrayList removedPaths;
+    for (int n : removed)
+        removedPaths << folder + "/te.txt.~" + QByteArray::number(n) + '~';
+    QCOMPARE(PruneBackups(folder, "te.txt", keep), removedPaths);
+    QByteArrayList left;
+    for (int n : present) {
+        if (!removed.contains(n))
+            left << QByteArray::number(n);
+    }
+    QCOMPARE(BackupNumbers(folder, "te.txt"), left);
+    for (const QByteArray &n : left)
+        QCOMPARE(ReadAll(dir.filePath(u"te.txt.~%1~"_s.arg(QString::fromLatin1(n)))), n);
 }
 
 void TestNumberedBackup::throughALinkBesideItsTarget()
@@ -181,6 +246,138 @@ void TestNumberedBackup::failedWriteLeavesNoBackup()
     // A refused line is refused before anything is touched.
     QVERIFY_THROWS_EXCEPTION(SoramiError, WriteLinesKeepingBackups(path, {u"a\nb"_s}, 9));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"te.txt"_s});
+}
+
+void TestNumberedBackup::copyWhereLinksAreRefused_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("error"); // empty: the backup is a copy and the write goes on
+    QTest::newRow("FAT: EPERM") << EPERM << QString();
+    QTest::newRow("no links: EOPNOTSUPP") << EOPNOTSUPP << QString();
+    QTest::newRow("EXDEV") << EXDEV << QString();
+    QTest::newRow("link limit: EMLINK") << EMLINK << QString();
+    QTest::newRow("disk full: no copy either") << ENOSPC << u"ディスクに十分な空き領域がありません。"_s;
+}
+
+// Where the file system refuses hard links the backup is a complete copy,
+// made before the rename: te.txt is never missing, and the copy keeps the
+// old file's permission bits and time. Any other failure of the link
+// still fails the write, which leaves everything as it was.
+void TestNumberedBackup::copyWhereLinksAreRefused()
+{
+    QFETCH(int, code);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"te.txt"_s);
+    const QString backup = dir.filePath(u"te.txt.~1~"_s);
+    const QByteArray old = "W1,1.8,1.69,1\r\n";
+    WriteBytes(path, old);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    const QDateTime written(QDate(2019, 4, 1), QTime(9, 30), Qt::UTC);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    const ino_t inode = Inode(path);
+    QStringList linked;
+    SetBackupLinkHook([&linked, code](const QString &target) {
+        linked << target;
+        return code;
+    });
+    bool seen = false;
+    SetBeforeRenameHook([&](const QString &) {
+        seen = true;
+        return ReadAll(path) == old && ReadAll(backup) == old;
+    });
+    QString message;
+    TKeptWrite write;
+    try {
+        write = WriteLinesKeepingBackups(path, {u"W2,1,1,1"_s}, 9);
+    } catch (const SoramiError &e) {
+        message = e.message();
+    }
+    QCOMPARE(linked, QStringList{path});
+    if (!error.isEmpty()) {
+        QCOMPARE(message, u"ファイル \""_s + QDir::toNativeSeparators(path) + u"\" を作成できません。"_s + error);
+        QVERIFY(!seen);
+        QCOMPARE(ReadAll(path), old);
+        QCOMPARE(Inode(path), inode);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"te.txt"_s});
+        return;
+    }
+    QCOMPARE(message, QString());
+    QVERIFY(seen);
+    QCOMPARE(write.backup, backup);
+    QCOMPARE(ReadAll(path), QByteArray("W2,1,1,1\r\n"));
+    QCOMPARE(ReadAll(backup), old);
+    QVERIFY(Inode(backup) != inode);
+    QCOMPARE(QFile::permissions(backup), QFile::permissions(path));
+    QCOMPARE(QFileInfo(backup).lastModified().toUTC(), written);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{u"te.txt"_s, u"te.txt.~1~"_s}));
+}
+
+// Two windows closing at once: the second writer comes while the first is
+// between its backup and its rename. It waits, then keeps the first one's
+// list as its own backup, numbered after the first one's.
+void TestNumberedBackup::secondWriterWaitsForTheFirst()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"te.txt"_s);
+    WriteBytes(path, "original\r\n");
+    // Released when the second writer waits for the lock, or has written.
+    QSemaphore secondStopped;
+    std::atomic<int> renames{0};
+    std::unique_ptr<QThread> second;
+    TKeptWrite secondWrite;
+    QString secondError;
+    SetLockWaitHook([&secondStopped] { secondStopped.release(); });
+    SetBeforeRenameHook([&](const QString &) {
+        if (renames++ == 0) {
+            second.reset(QThread::create([&] {
+                try {
+                    secondWrite = WriteLinesKeepingBackups(path, {u"second"_s}, 9);
+                } catch (const SoramiError &e) {
+                    secondError = e.message();
+                }
+                secondStopped.release();
+            }));
+            second->start();
+            secondStopped.acquire();
+        }
+        return true;
+    });
+    const TKeptWrite firstWrite = WriteLinesKeepingBackups(path, {u"first"_s}, 9);
+    QVERIFY(second);
+    second->wait();
+    QCOMPARE(secondError, QString());
+    QCOMPARE(firstWrite.backup, dir.filePath(u"te.txt.~1~"_s));
+    QCOMPARE(secondWrite.backup, dir.filePath(u"te.txt.~2~"_s));
+    QCOMPARE(ReadAll(path), QByteArray("second\r\n"));
+    QCOMPARE(ReadAll(dir.filePath(u"te.txt.~1~"_s)), QByteArray("original\r\n"));
+    QCOMPARE(ReadAll(dir.filePath(u"te.txt.~2~"_s)), QByteArray("first\r\n"));
+    // Nothing else: the lock's file goes with its last holder.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{u"te.txt"_s, u"te.txt.~1~"_s, u"te.txt.~2~"_s}));
+}
+
+// A writer killed while it held the lock leaves its file behind; the
+// system released the lock itself, so the next write goes ahead, and
+// takes the file with it.
+void TestNumberedBackup::lockLeftByAKilledWriterHoldsNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"te.txt"_s);
+    WriteBytes(path, "old\r\n");
+    const QString left = dir.filePath(QFile::decodeName(TWriteLock::FileName("te.txt")));
+    QCOMPARE(QFileInfo(left).fileName(), u".te.txt.sorami-lock"_s);
+    WriteBytes(left, QByteArray());
+    SetLockWaitHook([] { QFAIL("waited for a lock nobody holds"); });
+    const TKeptWrite write = WriteLinesKeepingBackups(path, {u"new"_s}, 9);
+    QCOMPARE(write.backup, dir.filePath(u"te.txt.~1~"_s));
+    QCOMPARE(ReadAll(path), QByteArray("new\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{u"te.txt"_s, u"te.txt.~1~"_s}));
 }
 
 void TestNumberedBackup::noOldFileNoBackup()

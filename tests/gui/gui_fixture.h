@@ -53,6 +53,10 @@ public:
     QList<TFileDialogState> saveRequests;
     QList<bool> replaceAnswers;
     QStringList replaceQuestions;
+    QList<TSaveAnswer> askToSaveAnswers;
+    QStringList askToSaveQuestions;
+    QList<bool> closeAnswers; // true: 閉じる
+    QStringList closeQuestions;
     QStringList informations;
     QList<bool> informationsOverShownParent; // for each: its parent window was on screen
     QStringList errors;
@@ -70,6 +74,8 @@ public:
     std::optional<QString> OpenFileDialog(QWidget *parent, const TFileDialogState &state) override;
     std::optional<QString> SaveFileDialog(QWidget *parent, const TFileDialogState &state) override;
     bool ConfirmReplace(QWidget *parent, const QString &path) override;
+    TSaveAnswer AskToSave(QWidget *parent, const QString &question) override;
+    bool AskToClose(QWidget *parent, const QString &text) override;
     void InformationBox(QWidget *parent, const QString &text) override;
     void ErrorBox(QWidget *parent, const QString &text) override;
     void AboutBox(QWidget *parent) override;

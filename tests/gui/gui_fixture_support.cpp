@@ -85,6 +85,26 @@ bool FakePlatform::ConfirmReplace(QWidget *, const QString &path)
     return replaceAnswers.takeFirst();
 }
 
+TSaveAnswer FakePlatform::AskToSave(QWidget *, const QString &question)
+{
+    askToSaveQuestions.append(question);
+    if (askToSaveAnswers.isEmpty()) {
+        unexpected.append(QStringLiteral("save question: ") + question);
+        return TSaveAnswer::Cancel;
+    }
+    return askToSaveAnswers.takeFirst();
+}
+
+bool FakePlatform::AskToClose(QWidget *, const QString &text)
+{
+    closeQuestions.append(text);
+    if (closeAnswers.isEmpty()) {
+        unexpected.append(QStringLiteral("close question: ") + text);
+        return false;
+    }
+    return closeAnswers.takeFirst();
+}
+
 void FakePlatform::InformationBox(QWidget *parent, const QString &text)
 {
     informations.append(text);

@@ -1,6 +1,7 @@
 // No catalogue is lost: whenever te.txt is replaced by a different list
 // (開く, 確　定, closing) the old file stays beside it as a numbered backup,
-// and the first replacement of a run says where, once.
+// the first replacement of a run says where, once, and every one that
+// removes an older backup says which.
 #include "gui_fixture.h"
 
 #include <QDir>
@@ -58,6 +59,7 @@ private slots:
     void openingKeepsTheOldCatalogue();
     void firstReplacementTellsOnce_data();
     void firstReplacementTellsOnce();
+    void nineBackupsStay_data();
     void nineBackupsStay();
     void sameListWritesNothing_data();
     void sameListWritesNothing();
@@ -97,18 +99,25 @@ void TestCatalogueBackups::firstReplacementTellsOnce()
     WindowRun run(SampleCatalogue());
     run.window().show();
     const QString project = SaveProjectWithSymbol(run, QStringLiteral("P1"));
-    const auto replace = [&run, &project](Replace how, const QString &symbol) {
+    // Edits of the list since P1.srm was saved or opened are not kept in it.
+    bool edited = false;
+    const auto replace = [&run, &project, &edited](Replace how, const QString &symbol) {
         switch (how) {
         case Replace::Open:
+            if (edited)
+                run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
             run.platform().openAnswers.append(project);
             Trigger(run.window(), QStringLiteral("OpenAction"));
+            edited = false;
             break;
         case Replace::Confirm:
             EditGridCell(run.window(), 1, 1, symbol);
             Click(run.window(), QStringLiteral("Button17"));
+            edited = true;
             break;
         case Replace::Close:
             EditGridCell(run.window(), 1, 1, symbol);
+            run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
             QVERIFY(run.closeWindow());
             break;
         }
@@ -127,25 +136,52 @@ void TestCatalogueBackups::firstReplacementTellsOnce()
     QCOMPARE(run.platform().errors, QStringList());
 }
 
+void TestCatalogueBackups::nineBackupsStay_data()
+{
+    QTest::addColumn<Replace>("how");
+    QTest::newRow("開く of rooms with other lists") << Replace::Open;
+    QTest::newRow("確　定") << Replace::Confirm;
+}
+
+// Beyond nine, the two oldest (the user's own list first) and the seven
+// newest stay, and each replacement that removes one says which.
 void TestCatalogueBackups::nineBackupsStay()
 {
+    QFETCH(Replace, how);
     WindowRun run(SampleCatalogue());
     QList<QByteArray> lists = {SampleCatalogue()};
+    QStringList projects;
     for (int k = 1; k <= 12; ++k) {
         const QString symbol = QStringLiteral("R%1").arg(k, 2, 10, QLatin1Char('0'));
-        EditGridCell(run.window(), 1, 1, symbol);
-        Click(run.window(), QStringLiteral("Button17"));
         lists.append(symbol.toLatin1() + SampleCatalogue().mid(2));
-        QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), lists.last());
+        if (how == Replace::Open)
+            projects.append(SaveProjectWithSymbol(run, symbol));
     }
-    QStringList expected = {QStringLiteral("te.txt")};
-    for (int k = 4; k <= 12; ++k)
+    QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), SampleCatalogue());
+    for (int k = 1; k <= 12; ++k) {
+        if (how == Replace::Open) {
+            run.platform().openAnswers.append(projects.at(k - 1));
+            Trigger(run.window(), QStringLiteral("OpenAction"));
+        } else {
+            EditGridCell(run.window(), 1, 1, QStringLiteral("R%1").arg(k, 2, 10, QLatin1Char('0')));
+            Click(run.window(), QStringLiteral("Button17"));
+        }
+        QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), lists.at(k));
+    }
+    QStringList expected = {QStringLiteral("te.txt"), QStringLiteral("te.txt.~1~"), QStringLiteral("te.txt.~2~")};
+    for (int k = 6; k <= 12; ++k)
         expected.append(QStringLiteral("te.txt.~%1~").arg(k));
     expected.sort();
     QCOMPARE(CatalogueFiles(run), expected);
-    for (int k = 4; k <= 12; ++k)
+    for (int k : {1, 2, 6, 7, 8, 9, 10, 11, 12})
         QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt.~%1~").arg(k))), lists.at(k - 1));
-    QCOMPARE(run.platform().informations, QStringList{Told(run, QStringLiteral("te.txt.~1~"))});
+    QStringList told = {Told(run, QStringLiteral("te.txt.~1~"))};
+    for (int k = 10; k <= 12; ++k) {
+        told.append(Told(run, QStringLiteral("te.txt.~%1~").arg(k)) + QStringLiteral("バックアップは最も古い2つと最も新しい7つを残すため、")
+                    + QDir::toNativeSeparators(run.path(QStringLiteral("te.txt.~%1~").arg(k - 7)))
+                    + QStringLiteral(" を削除しました。"));
+    }
+    QCOMPARE(run.platform().informations, told);
     QCOMPARE(run.platform().errors, QStringList());
 }
 

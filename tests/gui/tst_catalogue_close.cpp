@@ -79,8 +79,11 @@ void TestCatalogueClose::close()
     QCOMPARE(run.platform().informations, unclean ? QStringList{kUnclean} : QStringList());
     if (!outside.isEmpty())
         WriteBytes(run.path(QStringLiteral("te.txt")), outside);
-    if (edit)
+    if (edit) {
         EditGridCell(run.window(), 1, 1, QStringLiteral("X9"));
+        // The edited room is not kept in a project.
+        run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
+    }
     QVERIFY(run.closeWindow());
     QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))), afterClose);
     QCOMPARE(QFileInfo::exists(run.path(QStringLiteral("te.txt.~1~"))), !kept.isEmpty());
@@ -103,6 +106,7 @@ void TestCatalogueClose::twoWindowsInOneFolder()
     TForm1 second(std::move(platform));
 
     EditGridCell(first.window(), 1, 1, QStringLiteral("X9"));
+    first.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
     QVERIFY(first.closeWindow());
     const QByteArray edited = "X9" + SampleCatalogue().mid(2);
     QCOMPARE(ReadAll(first.path(QStringLiteral("te.txt"))), edited);
@@ -131,6 +135,8 @@ void TestCatalogueClose::writesOfTheWindowCountAsRead()
     QByteArray written = QByteArray(SampleCatalogue()).replace("W2,", "Y2,");
     if (action == Action::Confirm) {
         Click(run.window(), QStringLiteral("Button17"));
+        // 確　定 empties the picks: the room is not kept in a project.
+        run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
     } else {
         const QString project = run.path(QStringLiteral("room.srm"));
         run.platform().saveAnswers.append(project);

@@ -134,7 +134,7 @@ void TestChecksGui::daylightThenHandOverThenTheOtherTabsThenExport()
     Trigger(w, QStringLiteral("TxAction"));
     QCOMPARE(run.platform().errors, QStringList());
     QCOMPARE(run.platform().saveRequests.last().fileName, QStringLiteral("*.txt"));
-    QCOMPARE(run.platform().saveRequests.last().filter, QString());
+    QCOMPARE(run.platform().saveRequests.last().filter, QStringLiteral("テキスト(*.txt)|*.txt"));
     const QByteArray bytes = ReadAll(exported);
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(!bytes.contains("\n\n") && !bytes.contains("\r\r"));
@@ -205,7 +205,7 @@ void TestChecksGui::clearsKeepTheLastCalculation()
     // The log's クリア empties it, so the next record starts with the building.
     Click(w, QStringLiteral("Button6"));
     QCOMPARE(Control<QPlainTextEdit>(w, QStringLiteral("Memo1"))->toPlainText(), QString());
-    Click(w, QStringLiteral("Button11"));
+    Click(w, QStringLiteral("Button9"));
     QCOMPARE(MemoLines(w).first(), QStringLiteral("建物名：Bldg"));
 
     // The other tabs' clears.
@@ -222,6 +222,7 @@ void TestChecksGui::exportCancelledOrFailing()
 {
     WindowRun run(SampleCatalogue());
     const QWidget &w = run.window();
+    Click(w, QStringLiteral("Button7"));
     Click(w, QStringLiteral("Button9"));
     const QStringList before = MemoLines(w);
     run.platform().saveAnswers.append(std::nullopt);

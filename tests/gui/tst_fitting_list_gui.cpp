@@ -224,6 +224,7 @@ void TestFittingListGui::aCellStillBeingEditedCounts()
 {
     WindowRun run(SampleCatalogue());
     EditGridCell(run.window(), 1, 1, QStringLiteral("Q"), false);
+    run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
     QVERIFY(run.closeWindow());
     QCOMPARE(ReadAll(run.path(QStringLiteral("te.txt"))).left(14), QByteArrayLiteral("Q,1.8,1.69,1\r\n"));
 }

@@ -29,6 +29,7 @@ private slots:
         const QString project = byDialog.path(u"room.srm"_s);
         WriteBytes(project, ReadAll(kCases + u"/ex_worked_all_three/project.srm"_s));
         byDialog.platform().saveAnswers.append(project);
+        byDialog.platform().replaceAnswers.append(true);
         byDialog.platform().openAnswers.append(project);
         Trigger(byDialog.window(), u"OpenAction"_s);
         Trigger(byDialog.window(), u"SaveAsAction"_s); // the file as the program writes it

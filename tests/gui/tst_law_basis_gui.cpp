@@ -249,11 +249,10 @@ void TestLawBasisGui::commitInTheLawBasisAppendsTheLawRecord()
     WindowRun run(SampleCatalogue());
     const QWidget &w = run.window();
     ChooseBasis(w, TBasis::Law);
-    // Before any calculation there is nothing the law basis could judge.
+    // Before any calculation there is nothing to record.
     Click(w, QStringLiteral("Button9"));
-    QCOMPARE(MemoLines(w), (QStringList{QStringLiteral("○採光算定［法令の規定どおり］"), QString(),
-                                        QStringLiteral("判定できません（未計算）"), QString(), QString(), QString()}));
-    Click(w, QStringLiteral("Button6"));
+    QCOMPARE(MemoLines(w), QStringList{QString()});
+    QCOMPARE(run.platform().informations, QStringList{QStringLiteral("計　算 を先に押してください")});
 
     EnterDaylightExample(w);
     Click(w, QStringLiteral("Button7"));
@@ -266,10 +265,13 @@ void TestLawBasisGui::commitInTheLawBasisAppendsTheLawRecord()
     QVERIFY(lines.contains(QStringLiteral("採光面積∑=11.71㎡")));
     QVERIFY(lines.contains(QStringLiteral("必要採光面積=12.5×1/7=1.79㎡≦採光面積∑=11.71 ㎡ → ＯＫ")));
 
-    // Back in the classic basis 決　定 writes the classic record of the same
-    // calculation.
+    // Back in the classic basis 決　定 waits for a 計　算 in it, then writes
+    // the classic record.
     ChooseBasis(w, TBasis::Classic);
     Click(w, QStringLiteral("Button6"));
+    Click(w, QStringLiteral("Button9"));
+    QCOMPARE(MemoLines(w), QStringList{QString()});
+    Click(w, QStringLiteral("Button7"));
     Click(w, QStringLiteral("Button9"));
     QVERIFY(MemoLines(w).contains(QStringLiteral("0.9×1.2×1×2=2.16(㎡)…W2×2[(1/4×6-1.4)×0.7]縁側")));
     QVERIFY(MemoLines(w).contains(QStringLiteral("採光面積∑=12.36㎡")));
@@ -374,26 +376,33 @@ void TestLawBasisGui::noticeFollowsTheTabAndTheBasis()
     ShowPage(w, 0);
     QCOMPARE(StatusLine(w)->text(), kRoomNotice);
 
-    // A change of basis takes away every result of the other one, with its
-    // notice; the inputs stay. In the law basis the panels are the law's:
-    // nothing to notice.
+    // A change of basis shows, on each tab that showed a result, the new
+    // basis's result of the inputs on screen, with its notice; no input is
+    // written and nothing prompts. A tab that showed none stays as it was.
+    // In the law basis the panels are the law's: nothing to notice.
     const TRoomProject inputs = InputsOf(run.window());
     ChooseBasis(w, TBasis::Law);
     QCOMPARE(StatusLine(w)->text(), QString());
-    QCOMPARE(PanelText(w, QStringLiteral("Panel1")), DaylightVerdictCaption());
-    QCOMPARE(PanelText(w, QStringLiteral("Panel4")), QString());
-    QCOMPARE(PanelText(w, QStringLiteral("Panel15")), QString());
-    QCOMPARE(PanelText(w, QStringLiteral("Panel2")), VentVerdictCaption());
-    QCOMPARE(PanelText(w, QStringLiteral("Panel16")), QString());
+    const QString lawVerdict = QStringLiteral("必要採光面積=21×1/7=3㎡＞採光面積∑=2.1 ㎡ → ＮＧ");
+    QCOMPARE(PanelText(w, QStringLiteral("Panel1")), lawVerdict);
+    QCOMPARE(PanelText(w, QStringLiteral("Panel4")), QStringLiteral("2.1"));
+    QCOMPARE(PanelText(w, QStringLiteral("Panel15")), QStringLiteral("2.1"));
+    QCOMPARE(PanelText(w, QStringLiteral("Panel2")), QStringLiteral("必要換気面積=21×1/20=1.05㎡≦換気面積∑=3 ㎡ → ＯＫ"));
+    QCOMPARE(PanelText(w, QStringLiteral("Panel16")), QStringLiteral("3"));
     QCOMPARE(PanelText(w, QStringLiteral("Panel3")), SmokeVerdictStartCaption());
+    QCOMPARE(PanelText(w, QStringLiteral("Panel37")), QString());
     QCOMPARE(InputsOf(run.window()), inputs);
     Click(w, QStringLiteral("Button7"));
-    QCOMPARE(PanelText(w, QStringLiteral("Panel1")), QStringLiteral("必要採光面積=21×1/7=3㎡＞採光面積∑=2.1 ㎡ → ＮＧ"));
-    QCOMPARE(PanelText(w, QStringLiteral("Panel4")), QStringLiteral("2.1"));
+    QCOMPARE(PanelText(w, QStringLiteral("Panel1")), lawVerdict);
     QCOMPARE(StatusLine(w)->text(), QString());
+    // Row 1's quantity emptied: the classic results shown leave it empty.
+    Control<QLineEdit>(w, QStringLiteral("Edit5"))->clear();
     ChooseBasis(w, TBasis::Classic);
-    QCOMPARE(PanelText(w, QStringLiteral("Panel1")), DaylightVerdictCaption());
-    QCOMPARE(StatusLine(w)->text(), QString());
+    QCOMPARE(PanelText(w, QStringLiteral("Panel1")), QStringLiteral("必要採光面積=21×0.14=2.94㎡≦採光面積∑=3 ㎡ → ＯＫ"));
+    QCOMPARE(PanelText(w, QStringLiteral("Panel4")), QStringLiteral("3"));
+    QCOMPARE(Control<QLineEdit>(w, QStringLiteral("Edit5"))->text(), QString());
+    QCOMPARE(StatusLine(w)->text(), kRoomNotice);
+    QCOMPARE(run.platform().informations, QStringList());
     Click(w, QStringLiteral("Button7"));
     QCOMPARE(StatusLine(w)->text(), kRoomNotice);
 
@@ -403,6 +412,7 @@ void TestLawBasisGui::noticeFollowsTheTabAndTheBasis()
     EnterVerandaRoom(w);
     Click(w, QStringLiteral("Button7"));
     QCOMPARE(StatusLine(w)->text(), kRoomNotice);
+    run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
     Click(w, QStringLiteral("Button10"));
     QCOMPARE(StatusLine(w)->text(), QString());
     QCOMPARE(run.platform().errors, QStringList());
@@ -422,10 +432,11 @@ void TestLawBasisGui::failedClassicCalculationKeepsItsNotice()
     QCOMPARE(run.platform().errors, QStringList{QStringLiteral("'6x' は浮動小数点数ではありません.")});
     QCOMPARE(PanelText(w, QStringLiteral("Panel1")), QStringLiteral("必要採光面積=21×0.14=2.94㎡≦採光面積∑=3 ㎡ → ＯＫ"));
     QCOMPARE(StatusLine(w)->text(), kRoomNotice);
-    // The law record is that of the same calculation (d 6), not of the failed one.
-    ChooseBasis(w, TBasis::Law);
+    // 決　定 records that calculation (d 6) with the law basis's notice of
+    // the same snapshot, not of the failed one.
     Click(w, QStringLiteral("Button9"));
-    QVERIFY2(MemoLines(w).contains(QStringLiteral("採光面積∑=2.1㎡")), qPrintable(MemoLines(w).join(u'\n')));
+    QVERIFY2(MemoLines(w).contains(QStringLiteral("採光面積∑=3㎡")), qPrintable(MemoLines(w).join(u'\n')));
+    QVERIFY2(MemoLines(w).contains(kRoomNotice), qPrintable(MemoLines(w).join(u'\n')));
 }
 
 void TestLawBasisGui::openShowsTheNoticeOfTheOpenedInputs()

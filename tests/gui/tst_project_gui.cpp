@@ -3,8 +3,8 @@
 
 #include "app/widgets/pick_box.h"
 #include "checks/daylight_check.h"
-#include "checks/prompter.h"
 #include "fittings/fitting_list.h"
+#include "platform/prompter.h"
 #include "platform/text_codec.h"
 #include "project/combo_rules.h"
 #include "project/project_file.h"
@@ -81,11 +81,11 @@ private slots:
     void saveAndOpenKeepEveryField();
     void savedWorkedExampleIsTheCoreWritersFile();
     void saveAsksForANameUntilOneIsGiven();
-    void newThenSaveOverwritesTheOpenedFile();
+    void newThenSaveKeepsTheOpenedFile();
     void cancelledOpenOnlySelectsTheFirstTab();
     void failedOpenLeavesTheWindowAsItWas_data();
     void failedOpenLeavesTheWindowAsItWas();
-    void textExportKeepsTheSaveDialogFilterAndTheProjectName();
+    void textExportKeepsTheProjectName();
     void report();
 };
 
@@ -98,6 +98,8 @@ void TestProjectGui::newAndClearAll()
         Click(w, QStringLiteral("Button9"));
         const QString log = Control<QPlainTextEdit>(w, QStringLiteral("Memo1"))->toPlainText();
         QVERIFY(!log.isEmpty());
+        // Neither the room nor the log is kept.
+        run.platform().askToSaveAnswers = {TSaveAnswer::DontSave, TSaveAnswer::DontSave};
         if (isNew)
             Trigger(w, QStringLiteral("NewAction"));
         else
@@ -152,6 +154,8 @@ void TestProjectGui::saveAndOpenKeepEveryField()
     Trigger(w, QStringLiteral("NewAction"));
     Click(w, QStringLiteral("Button5"));
     ShowPage(w, 2);
+    // The emptied list is not kept in a project.
+    run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
     run.platform().openAnswers.append(path);
     Trigger(w, QStringLiteral("OpenAction"));
     QCOMPARE(run.platform().errors, QStringList());
@@ -270,7 +274,9 @@ void TestProjectGui::saveAsksForANameUntilOneIsGiven()
     QCOMPARE(run.platform().errors, QStringList());
 }
 
-void TestProjectGui::newThenSaveOverwritesTheOpenedFile()
+// 新規作成 forgets the opened file: 上書き保存 asks for a name, and the room
+// that was opened stays in its file.
+void TestProjectGui::newThenSaveKeepsTheOpenedFile()
 {
     WindowRun run(SampleCatalogue());
     const QWidget &w = run.window();
@@ -280,10 +286,16 @@ void TestProjectGui::newThenSaveOverwritesTheOpenedFile()
     Trigger(w, QStringLiteral("SaveAsAction"));
     run.platform().openAnswers.append(path);
     Trigger(w, QStringLiteral("OpenAction"));
+    const QByteArray opened = ReadAll(path);
     Trigger(w, QStringLiteral("NewAction"));
+    const QString next = run.path(QStringLiteral("c.srm"));
+    run.platform().saveAnswers.append(next);
     Trigger(w, QStringLiteral("SaveAction"));
-    QVERIFY(!ReadAll(path).contains("\r\n24.5\r\n"));
-    QVERIFY(ReadAll(path).startsWith("7\r\nW1,1.8,1.69,1\r\n"));
+    QCOMPARE(run.platform().saveRequests.size(), 2);
+    QCOMPARE(ReadAll(path), opened);
+    QVERIFY(opened.contains("\r\n24.5\r\n"));
+    QVERIFY(!ReadAll(next).contains("\r\n24.5\r\n"));
+    QVERIFY(ReadAll(next).startsWith("7\r\nW1,1.8,1.69,1\r\n"));
 }
 
 void TestProjectGui::cancelledOpenOnlySelectsTheFirstTab()
@@ -293,6 +305,8 @@ void TestProjectGui::cancelledOpenOnlySelectsTheFirstTab()
     FillDocument(w);
     const TRoomProject before = run.window().ReadDocument();
     ShowPage(w, 1);
+    // Not kept before the dialog, which is then cancelled.
+    run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
     run.platform().openAnswers.append(std::nullopt);
     Trigger(w, QStringLiteral("OpenAction"));
     QCOMPARE(Control<QTabWidget>(w, QStringLiteral("PageControl1"))->currentIndex(), 0);
@@ -332,6 +346,7 @@ void TestProjectGui::failedOpenLeavesTheWindowAsItWas()
     const QString bad = run.path(QStringLiteral("bad.srm"));
     if (!file.isEmpty())
         WriteBytes(bad, file);
+    run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
     run.platform().openAnswers.append(bad);
     Trigger(w, QStringLiteral("OpenAction"));
     QCOMPARE(run.platform().errors.size(), 1);
@@ -342,7 +357,7 @@ void TestProjectGui::failedOpenLeavesTheWindowAsItWas()
     QCOMPARE(run.window().projectFileName(), good);
 }
 
-void TestProjectGui::textExportKeepsTheSaveDialogFilterAndTheProjectName()
+void TestProjectGui::textExportKeepsTheProjectName()
 {
     WindowRun run(SampleCatalogue());
     const QWidget &w = run.window();
@@ -352,7 +367,7 @@ void TestProjectGui::textExportKeepsTheSaveDialogFilterAndTheProjectName()
     run.platform().saveAnswers.append(run.path(QStringLiteral("log.txt")));
     Trigger(w, QStringLiteral("TxAction"));
     QCOMPARE(run.platform().saveRequests.last().fileName, QStringLiteral("*.txt"));
-    QCOMPARE(run.platform().saveRequests.last().filter, kFilter);
+    QCOMPARE(run.platform().saveRequests.last().filter, QStringLiteral("テキスト(*.txt)|*.txt"));
     QCOMPARE(run.window().projectFileName(), path);
     const QByteArray project = ReadAll(path);
     Trigger(w, QStringLiteral("SaveAction"));

@@ -91,7 +91,6 @@ private slots:
         const TFileDialogState asked = run.platform().saveRequests.constLast();
         QCOMPARE(asked.filter, u"PDF(*.pdf)|*.pdf"_s);
         QCOMPARE(asked.defaultSuffix, u"pdf"_s);
-        QVERIFY(asked.confirmOverwrite);
         QVERIFY(ReadAll(run.path(u"sheet.pdf"_s)).startsWith("%PDF-"));
         const QStringList lines = RoomPageLines(run.path(u"sheet.pdf"_s));
         QCOMPARE(lines.at(2), change == u"Edit63"_s ? u"部屋 客間"_s : u"部屋 洋室1"_s);
@@ -159,20 +158,27 @@ private slots:
         QVERIFY2(run.failures().isEmpty(), qPrintable(run.failures()));
     }
 
-    void askedBeforeAnAddedSuffixReplacesAFile_data()
+    void askedBeforeAFileIsReplaced_data()
     {
+        QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("replace");
-        QTest::newRow("kept") << false;
-        QTest::newRow("replaced") << true;
+        QTest::newRow("suffix added, kept") << u"sheet"_s << false;
+        QTest::newRow("suffix added, replaced") << u"sheet"_s << true;
+        QTest::newRow("chosen, kept") << u"sheet.pdf"_s << false;
+        QTest::newRow("chosen, replaced") << u"sheet.pdf"_s << true;
     }
-    void askedBeforeAnAddedSuffixReplacesAFile()
+    void askedBeforeAFileIsReplaced()
     {
+        QFETCH(QString, chosen);
         QFETCH(bool, replace);
         WindowRun run(SampleCatalogue());
         OpenWorkedExample(run);
         WriteBytes(run.path(u"sheet.pdf"_s), "mine");
-        run.platform().saveAnswers.append(run.path(u"sheet"_s));
+        run.platform().saveAnswers.append(run.path(chosen));
         run.platform().replaceAnswers.append(replace);
+        // Kept: the dialog comes back for another name, and is cancelled.
+        if (!replace)
+            run.platform().saveAnswers.append(std::nullopt);
         Trigger(run.window(), u"SheetAction"_s);
         QCOMPARE(run.platform().replaceQuestions, QStringList(run.path(u"sheet.pdf"_s)));
         QCOMPARE(ReadAll(run.path(u"sheet.pdf"_s)).startsWith("%PDF-"), replace);

@@ -160,7 +160,9 @@ void TestStartupClose::exitLeavesTheCatalogueAsItWas()
     WindowRun run(SampleCatalogue());
     TFittingGridModel &grid = Grid(run.window());
     QVERIFY(grid.setData(grid.index(0, 1), QStringLiteral("X9")));
+    run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
     Trigger(run.window(), QStringLiteral("ExitAction"));
+    QCOMPARE(run.platform().askToSaveQuestions.size(), 1);
     QCOMPARE(run.platform().quits, 1);
     QCOMPARE(run.platform().clipboardClears, 0);
     run.destroyWindow();
@@ -172,11 +174,15 @@ void TestStartupClose::closeFailingKeepsTheWindowOpen()
     WindowRun run(SampleCatalogue());
     QVERIFY(QDir(run.folder()).removeRecursively());
     run.window().show();
+    // Asked whether to close without te.txt: キャンセル.
+    run.platform().closeAnswers.append(false);
     QVERIFY(!run.closeWindow());
     QVERIFY(run.window().isVisible());
     QCOMPARE(run.platform().clipboardClears, 1);
-    QCOMPARE(run.platform().errors.size(), 1);
-    QVERIFY2(run.platform().errors.first().contains(QStringLiteral("エラー")), qPrintable(run.platform().errors.first()));
+    QCOMPARE(run.platform().errors, QStringList());
+    QCOMPARE(run.platform().closeQuestions.size(), 1);
+    QVERIFY2(run.platform().closeQuestions.first().contains(QStringLiteral("エラー")),
+             qPrintable(run.platform().closeQuestions.first()));
     // Exit still ends the program.
     Trigger(run.window(), QStringLiteral("ExitAction"));
     QCOMPARE(run.platform().quits, 1);
@@ -245,9 +251,9 @@ void TestStartupClose::realBoxesAndDialogs()
     platform.InformationBox(nullptr, QStringLiteral("床面積を入力してください"));
     platform.ErrorBox(nullptr, QStringLiteral("message."));
     platform.AboutBox(nullptr);
-    QCOMPARE(platform.SaveFileDialog(nullptr, {QStringLiteral("*.srm"), QStringLiteral("Sorami(*.srm)|*.srm"), QString(), false}),
+    QCOMPARE(platform.SaveFileDialog(nullptr, {QStringLiteral("*.srm"), QStringLiteral("Sorami(*.srm)|*.srm"), QString()}),
              std::nullopt);
-    QCOMPARE(platform.OpenFileDialog(nullptr, {QString(), QString(), QString(), false}), std::nullopt);
+    QCOMPARE(platform.OpenFileDialog(nullptr, {QString(), QString(), QString()}), std::nullopt);
     QCOMPARE(watchdog.blocked(),
              QStringList({QStringLiteral("QMessageBox \"情報\" icon 1: 床面積を入力してください"),
                           QStringLiteral("QMessageBox \"tst_startup_close\" icon 3: message."),

@@ -85,7 +85,8 @@ private slots:
         const QWidget &w = run.window();
         QDir(run.folder()).mkdir(QStringLiteral("out"));
         const QString target = writer == Writer::Catalogue ? run.path(QStringLiteral("te.txt"))
-                                                           : run.path(QStringLiteral("out/target.file"));
+                               : writer == Writer::Project ? run.path(QStringLiteral("out/target.srm"))
+                                                           : run.path(QStringLiteral("out/target.txt"));
         Prepare(target, fault);
 
         switch (writer) {
@@ -94,10 +95,12 @@ private slots:
             break;
         case Writer::Project:
             run.platform().saveAnswers.append(target);
+            run.platform().replaceAnswers.append(true);
             Trigger(w, QStringLiteral("SaveAsAction"));
             break;
         case Writer::LogExport:
             run.platform().saveAnswers.append(target);
+            run.platform().replaceAnswers.append(true);
             Trigger(w, QStringLiteral("TxAction"));
             break;
         }
@@ -143,10 +146,18 @@ private slots:
         QVERIFY(run.platform().helpPages.isEmpty());
 
         run.window().show();
+        // The picked box is not kept in a project; te.txt cannot be
+        // written, and the user stays.
+        run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
+        run.platform().closeAnswers.append(false);
         QVERIFY(!run.closeWindow());
-        QCOMPARE(run.platform().errors, (QStringList{ioError, ioError, ioError}));
+        QCOMPARE(run.platform().errors, (QStringList{ioError, ioError}));
+        QCOMPARE(run.platform().closeQuestions.size(), 1);
+        QVERIFY2(run.platform().closeQuestions.first().contains(u'\n' + ioError + u'\n'),
+                 qPrintable(run.platform().closeQuestions.first()));
         QVERIFY(run.window().isVisible());
 
+        run.platform().askToSaveAnswers.append(TSaveAnswer::DontSave);
         Trigger(w, QStringLiteral("ExitAction"));
         QCOMPARE(run.platform().quits, 1);
         run.destroyWindow();

@@ -2,6 +2,7 @@
 // every page as the PDF's text gives it, for rooms that need a continued
 // page, have no floor area and long names; the PDF's title and paper.
 #include "checks/daylight_check.h"
+#include "checks/law_daylight.h"
 #include "sheet/calc_sheet.h"
 #include "sheet/sheet_basis.h"
 #include "sheet_fixture.h"
@@ -510,7 +511,7 @@ private slots:
         QCOMPARE(next.at(4), u"■ 採光（続き）"_s);
     }
 
-    // The ratios 1/10 and 1/20 each with their own use, heading and
+    // The ratios 1/5, 1/10 and 1/20 each with their own use, heading and
     // articles; only 1/20, the windowless-room test, says what its ＮＧ means.
     void ratioHeadings_data()
     {
@@ -524,6 +525,9 @@ private slots:
         const QStringList daylighting = {u"■ 採光 居室の採光"_s, u"根拠 法第28条第1項、令第19条第3項、令第20条"_s};
         const QStringList windowless = {u"■ 採光 無窓居室の判定"_s, u"根拠 令第116条の2第1項第一号、令第20条"_s};
         const QString isWindowless = u"採光上の無窓居室にあたります（令第116条の2第1項第一号）"_s;
+        QTest::newRow("1/5") << 0 << false << u"100"_s << u"居室の種類 学校教室等（採光の割合 1/5）"_s << daylighting
+                             << QStringList{u"必要採光面積 = 床面積 100 × 1/5 = 20 ㎡"_s,
+                                            u"判定 ＮＧ 必要採光面積 20 ㎡ ＞ 採光面積の合計 12.36 ㎡ 余裕 -7.64 ㎡"_s, toPass};
         QTest::newRow("1/10") << 2 << false << u"200"_s << u"居室の種類 病院の居室等（採光の割合 1/10）"_s << daylighting
                               << QStringList{u"必要採光面積 = 床面積 200 × 1/10 = 20 ㎡"_s,
                                              u"判定 ＮＧ 必要採光面積 20 ㎡ ＞ 採光面積の合計 12.36 ㎡ 余裕 -7.64 ㎡"_s, toPass};
@@ -566,6 +570,66 @@ private slots:
         QVERIFY2(page.contains(use), qPrintable(shown));
         QVERIFY2(page.mid(page.indexOf(section.first()), section.size()) == section, qPrintable(shown));
         QVERIFY2(page.mid(page.indexOf(verdict.first()), verdict.size()) == verdict, qPrintable(shown));
+    }
+
+    // A fire-use room's ventilation and the smoke exhaust each with their
+    // heading and articles, and what their ＮＧ means (a paragraph the page
+    // may break anywhere).
+    void whatAnNgMeans_data()
+    {
+        QTest::addColumn<QStringList>("section");
+        QTest::addColumn<QString>("whenNg");
+        QTest::newRow("fire-use room")
+            << QStringList{u"■ 換気 火気使用室（換気設備を設けない場合）"_s, u"根拠 法第28条第3項、令第20条の3第1項第二号"_s}
+            << u"換気設備が必要です（令第20条の3第2項）"_s;
+        QTest::newRow("smoke exhaust")
+            << QStringList{u"■ 排煙 排煙上の無窓居室の判定（天井から 80 cm 以内の開口部）"_s, u"根拠 令第116条の2第1項第二号"_s}
+            << u"令第126条の2 が適用されます（排煙設備、または平成12年建設省告示第1436号第四号イなどによる措置）。"
+               u"排煙設備の設計（令第126条の3）はこの計算書の対象外です"_s;
+    }
+    void whatAnNgMeans()
+    {
+        QFETCH(QStringList, section);
+        QFETCH(QString, whenNg);
+        const TRoomResult room = ExampleRoom(u"ex_worked_all_three"_s, u"台所.srm"_s, [](TRoomProject &doc) {
+            doc.floorAreaText = u"500"_s;
+            doc.fireRoom = true;
+            doc.selectDaylight = false;
+        });
+        QTemporaryDir dir;
+        const QList<QStringList> pages = PdfPageLines(WriteSheet(dir, {room}, TSheetBasisKind::Classic));
+        QStringList lines;
+        for (qsizetype i = 1; i < pages.size(); ++i)
+            lines << pages.at(i);
+        const QString shown = lines.join(u'\n');
+        const qsizetype at = lines.indexOf(section.first());
+        QVERIFY2(at >= 0 && lines.mid(at, section.size()) == section, qPrintable(shown));
+        QVERIFY2(lines.mid(at).join(QString()).remove(u' ').contains(QString(whenNg).remove(u' ')), qPrintable(shown));
+    }
+
+    // The rules in words where no example page shows them: the classic
+    // coefficient without a zoning (the law basis cannot judge one), and the
+    // law basis's note on a row with nothing above it.
+    void rulesInWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("classic coefficient without a zoning")
+            << SheetBasis(TSheetBasisKind::Classic).CoefficientRule(-1)
+            << u"補正係数 = 値（用途地域が未選択のため 0 × D/H − 0） → ×倍率（縁側 0.7、天窓 3）→ 制限（"
+               u"道に面するものは 1 以上）→ 上限 3 → 小数第2位を四捨五入"_s;
+        QTest::newRow("law coefficient without a zoning") << SheetBasis(TSheetBasisKind::Law).CoefficientRule(-1)
+                                                          << QString();
+        TRoomProject doc = ParseProjectFile(ReadAll(kCases + u"/ex_day_worked/project.srm"_s), StartupProject());
+        doc.daylightRows[1].verticalDistanceText = u"0"_s;
+        QTest::newRow("law, nothing above row ②") << LawSectionFigures(LawDaylight(doc)).notes.join(u'\n')
+                                                  << u"② は h = 0（直上に建築物がない開口部）のため補正係数 3（令第20条第2項）"_s;
+    }
+    void rulesInWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
     }
 
     void titleAndPaper_data()
