@@ -87,28 +87,6 @@ bool DiffersOnScreen(const TScreenRoom *screen, TCheckKind kind)
     return screen && screen->differingChecks.contains(kind);
 }
 
-// What a reader must know before trusting a check's verdict: inputs the
-// check went on without.
-QStringList Warnings(const TRoomResult &room, const TCheckResult &check)
-{
-    QStringList warnings;
-    const QString floor = room.floorAreaText.trimmed();
-    const double floorArea = check.daylight ? check.daylight->floorArea
-        : check.vent                        ? check.vent->floorArea
-                                            : check.smoke->floorArea;
-    if (floor.isEmpty())
-        warnings << QStringLiteral("床面積が未入力です。必要面積を 0 として判定しています");
-    else if (floorArea <= 0)
-        warnings << QStringLiteral("床面積が 0 以下です");
-    if (check.daylight) {
-        if (room.document.zoningIndex < 0)
-            warnings << QStringLiteral("用途地域が未選択です。補正係数の値を 0 × D/H − 0 として計算しています");
-        if (room.document.ratioIndex < 0)
-            warnings << QStringLiteral("割合が未選択です。必要面積を 0 として判定しています");
-    }
-    return warnings;
-}
-
 QString ZoningText(int zoningIndex)
 {
     const facts::TZoning *zoning = facts::ZoningAt(zoningIndex);
@@ -134,34 +112,192 @@ struct TCheckBasisText
     QString whenNg;
 };
 
+TCheckBasisText DaylightBasisText(const TRoomProject &doc)
+{
+    if (const facts::TDaylightRatio *ratio = facts::DaylightRatioAt(doc.ratioIndex); ratio && ratio->windowless)
+        return {QStringLiteral("無窓居室の判定"),
+                articles::Cited({articles::kWindowlessDaylight, articles::kDaylightCoefficient}),
+                QStringLiteral("採光上の無窓居室にあたります（") + articles::Cited(articles::kWindowlessDaylight)
+                    + u'）'};
+    return {QStringLiteral("居室の採光"),
+            articles::Cited({articles::kDaylightRoom, articles::kDaylightRatio, articles::kDaylightCoefficient}),
+            QString()};
+}
+
+TCheckBasisText VentBasisText(const TRoomProject &doc)
+{
+    if (doc.fireRoom)
+        return {QStringLiteral("火気使用室（換気設備を設けない場合）"),
+                articles::Cited({articles::kFireRoom, articles::kFireRoomExemption}),
+                QStringLiteral("換気設備が必要です（") + articles::Cited(articles::kFireRoomSystem) + u'）'};
+    return {QStringLiteral("居室の換気"), articles::Cited(articles::kVentilationRoom), QString()};
+}
+
+TCheckBasisText SmokeBasisText(const TRoomProject &)
+{
+    return {QStringLiteral("排煙上の無窓居室の判定（") + facts::NearCeilingText() + QStringLiteral("の開口部）"),
+            articles::Cited(articles::kWindowlessSmoke),
+            articles::Cited(articles::kSmokeExhaustSystem) + QStringLiteral(" が適用されます（排煙設備、または")
+                + articles::Cited(articles::kSmokeExhaustWayOut) + QStringLiteral("などによる措置）。排煙設備の設計（")
+                + articles::Cited(articles::kSmokeExhaustDesign) + QStringLiteral("）はこの計算書の対象外です")};
+}
+
+// The daylighting check also goes on without a zoning or a ratio.
+QStringList DaylightWarnings(const TRoomProject &doc)
+{
+    QStringList warnings;
+    if (doc.zoningIndex < 0)
+        warnings << QStringLiteral("用途地域が未選択です。補正係数の値を 0 × D/H − 0 として計算しています");
+    if (doc.ratioIndex < 0)
+        warnings << QStringLiteral("割合が未選択です。必要面積を 0 として判定しています");
+    return warnings;
+}
+
+QString VentTickedNote(const TRoomProject &doc)
+{
+    return doc.fireRoom ? QStringLiteral("（火気使用室）") : QString();
+}
+
+QString DaylightRule(const TSheetBasis &basis, const TRoomProject &doc)
+{
+    return basis.CoefficientRule(doc.zoningIndex);
+}
+
+QString SmokeRule(const TSheetBasis &basis, const TRoomProject &)
+{
+    return basis.SmokeHeightRule();
+}
+
+int DaylightFittingAt(const TRoomProject &doc, int k)
+{
+    return doc.daylightRows[k].fittingIndex;
+}
+
+int VentFittingAt(const TRoomProject &doc, int k)
+{
+    return doc.ventRows[k].fittingIndex;
+}
+
+int SmokeFittingAt(const TRoomProject &doc, int k)
+{
+    return doc.smokeRows[k].fittingIndex;
+}
+
+QString DaylightEndOfRows(const QString &mark)
+{
+    return mark + QStringLiteral(" の水平距離 d または垂直距離 h が 0 か未入力のため、") + mark
+        + QStringLiteral(" 以降の行は算入していません");
+}
+
+QString OpeningEndOfRows(const QString &mark)
+{
+    return mark + QStringLiteral(" に建具がないため、") + mark + QStringLiteral(" 以降の行は算入していません");
+}
+
+QString DaylightFormula(const TRoomResult &room, const TCheckResult &check)
+{
+    return ClassicDaylightFormula(room, RecordOf<TDaylightCalc>(check));
+}
+
+template <typename Law>
+TSectionFigures LawFiguresAs(const TLawCheck &law)
+{
+    return LawSectionFigures(static_cast<const Law &>(law));
+}
+
+TSheetTable DaylightTable(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check);
+TSheetTable VentTable(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check);
+TSheetTable SmokeTable(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check);
+
+// The sheet's own words and tables for the kinds it has them for, found by
+// the kind's key; a kind without them gets a section from its row's fields.
+struct TSheetKind
+{
+    const char *key;
+    TCheckBasisText (*basisText)(const TRoomProject &doc);
+    QStringList (*warnings)(const TRoomProject &doc); // beyond the floor area; may be null
+    QString (*tickedNote)(const TRoomProject &doc);   // after the title in 計算選択; may be null
+    QString (*rule)(const TSheetBasis &basis, const TRoomProject &doc); // above the table; may be null
+    TSheetTable (*classicTable)(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check);
+    int (*fittingAt)(const TRoomProject &doc, int k);
+    QString (*endOfRows)(const QString &mark); // why the rows from `mark` take no part
+    QString (*classicFormula)(const TRoomResult &room, const TCheckResult &check); // null: ClassicRequiredAreaFormula
+    TSectionFigures (*lawFigures)(const TLawCheck &law);
+};
+
+const TSheetKind kSheetKinds[] = {
+    {"daylight", &DaylightBasisText, &DaylightWarnings, nullptr, &DaylightRule, &DaylightTable, &DaylightFittingAt,
+     &DaylightEndOfRows, &DaylightFormula, &LawFiguresAs<TLawDaylightResult>},
+    {"ventilation", &VentBasisText, nullptr, &VentTickedNote, nullptr, &VentTable, &VentFittingAt, &OpeningEndOfRows,
+     nullptr, &LawFiguresAs<TLawVentResult>},
+    {"smoke", &SmokeBasisText, nullptr, nullptr, &SmokeRule, &SmokeTable, &SmokeFittingAt, &OpeningEndOfRows,
+     nullptr, &LawFiguresAs<TLawSmokeResult>},
+};
+
+const TSheetKind *SheetKindOf(TCheckKind kind)
+{
+    const QLatin1String key(KindRow(kind).jsonKey);
+    for (const TSheetKind &sheetKind : kSheetKinds) {
+        if (key == QLatin1String(sheetKind.key))
+            return &sheetKind;
+    }
+    return nullptr;
+}
+
 TCheckBasisText BasisTextOf(const TRoomResult &room, const TCheckResult &check)
 {
-    switch (check.kind) {
-    case TCheckKind::Daylight:
-        if (const facts::TDaylightRatio *ratio = facts::DaylightRatioAt(room.document.ratioIndex);
-            ratio && ratio->windowless)
-            return {QStringLiteral("無窓居室の判定"),
-                    articles::Cited({articles::kWindowlessDaylight, articles::kDaylightCoefficient}),
-                    QStringLiteral("採光上の無窓居室にあたります（") + articles::Cited(articles::kWindowlessDaylight)
-                        + u'）'};
-        return {QStringLiteral("居室の採光"),
-                articles::Cited({articles::kDaylightRoom, articles::kDaylightRatio, articles::kDaylightCoefficient}),
-                QString()};
-    case TCheckKind::Ventilation:
-        if (room.document.fireRoom)
-            return {QStringLiteral("火気使用室（換気設備を設けない場合）"),
-                    articles::Cited({articles::kFireRoom, articles::kFireRoomExemption}),
-                    QStringLiteral("換気設備が必要です（") + articles::Cited(articles::kFireRoomSystem) + u'）'};
-        return {QStringLiteral("居室の換気"), articles::Cited(articles::kVentilationRoom), QString()};
-    case TCheckKind::Smoke:
-        return {QStringLiteral("排煙上の無窓居室の判定（") + facts::NearCeilingText() + QStringLiteral("の開口部）"),
-                articles::Cited(articles::kWindowlessSmoke),
-                articles::Cited(articles::kSmokeExhaustSystem) + QStringLiteral(" が適用されます（排煙設備、または")
-                    + articles::Cited(articles::kSmokeExhaustWayOut)
-                    + QStringLiteral("などによる措置）。排煙設備の設計（") + articles::Cited(articles::kSmokeExhaustDesign)
-                    + QStringLiteral("）はこの計算書の対象外です")};
+    const TSheetKind *kind = SheetKindOf(check.kind);
+    return kind ? kind->basisText(room.document) : TCheckBasisText();
+}
+
+// What a reader must know before trusting a check's verdict: inputs the
+// check went on without.
+QStringList Warnings(const TRoomResult &room, const TCheckResult &check)
+{
+    QStringList warnings;
+    const QString floor = room.floorAreaText.trimmed();
+    const double floorArea = KindRow(check.kind).floorArea(check.record.get());
+    if (floor.isEmpty())
+        warnings << QStringLiteral("床面積が未入力です。必要面積を 0 として判定しています");
+    else if (floorArea <= 0)
+        warnings << QStringLiteral("床面積が 0 以下です");
+    if (const TSheetKind *kind = SheetKindOf(check.kind); kind && kind->warnings)
+        warnings << kind->warnings(room.document);
+    return warnings;
+}
+
+// A row of the summaries' fields, as a table cell.
+QString FieldText(const TRowField &field)
+{
+    switch (field.type) {
+    case TRowField::Type::Text:
+        return field.text;
+    case TRowField::Type::Number:
+        return FormatNumber(field.number);
+    case TRowField::Type::Exact:
+        return field.exact.Text();
+    case TRowField::Type::Boolean:
+        return field.flag ? QStringLiteral("○") : QString();
     }
     return {};
+}
+
+// A kind the sheet has no table of its own for: its rows' fields, a column each.
+TSheetTable FieldsTable(const QVector<TRowFields> &rows)
+{
+    TSheetTable table;
+    if (rows.isEmpty())
+        return table;
+    table.columns << SheetColumn(QString(), QString(), 5);
+    for (const TRowField &field : rows.first())
+        table.columns << SheetColumn(QLatin1String(field.key), QString(), 14);
+    for (int k = 0; k < rows.size(); ++k) {
+        QStringList cells{CircledRowMark(k)};
+        for (const TRowField &field : rows.at(k))
+            cells << FieldText(field);
+        table.rows << cells;
+    }
+    return table;
 }
 
 QString SummaryCell(const TRoomResult &room, TCheckKind kind, const TScreenRoom *screen, bool law)
@@ -201,6 +337,75 @@ TFittingNumbers FittingNumbersOf(const TRoomResult &room, int fittingIndex, Fitt
 QString SizeText(double height, double width)
 {
     return Number(height) + u'×' + Number(width);
+}
+
+TSheetTable DaylightTable(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check)
+{
+    const TDaylightCalc &calc = RecordOf<TDaylightCalc>(check);
+    TSheetTable table;
+    const QString group = QStringLiteral("採光補正係数");
+    table.columns << SheetColumn(QString(), QString(), 5)
+                  << SheetColumn(QStringLiteral("記号"), QString(), 18)
+                  << SheetColumn(QStringLiteral("タテ×ヨコ"), QStringLiteral("(m)"), 18, ReportAlign::Right)
+                  << SheetColumn(QStringLiteral("開口面積"), QStringLiteral("(㎡)"), 13, ReportAlign::Right)
+                  << SheetColumn(QStringLiteral("d"), QStringLiteral("(m)"), 10, ReportAlign::Right)
+                  << SheetColumn(QStringLiteral("h"), QStringLiteral("(m)"), 10, ReportAlign::Right)
+                  << SheetColumn(QStringLiteral("D/H"), QString(), 10, ReportAlign::Right);
+    for (const QString &step : basis.CoefficientStepNames())
+        table.columns << SheetColumn(step, QString(), 11, ReportAlign::Right, group);
+    table.columns << SheetColumn(QStringLiteral("採用"), QString(), 11, ReportAlign::Right, group)
+                  << SheetColumn(QStringLiteral("仕様"), QString(), 9)
+                  << SheetColumn(QStringLiteral("道"), QString(), 6, ReportAlign::Centre)
+                  << SheetColumn(QStringLiteral("数量"), QString(), 9, ReportAlign::Right)
+                  << SheetColumn(QStringLiteral("採光面積"), QStringLiteral("(㎡)"), 15, ReportAlign::Right);
+    for (int k = 0; k < calc.usedRows; ++k) {
+        const TDaylightRow &r = calc.rows[k];
+        QStringList cells{CircledRowMark(k),
+                          r.symbol,
+                          SizeText(r.height, r.width),
+                          Number(r.openingArea),
+                          Number(r.horizontalDistance),
+                          Number(r.verticalDistance),
+                          DistanceRatioText(r.horizontalDistance, r.verticalDistance)};
+        cells << ClassicCoefficientStepTexts(r, room.document.zoningIndex);
+        cells << TwoDecimals(r.coefficient) << (r.specName.isEmpty() ? SpecItems().at(0) : r.specName)
+              << (r.roadFacing == 1 ? QStringLiteral("○") : QString()) << Number(r.quantity) << Number(r.area);
+        table.rows << cells;
+    }
+    return table;
+}
+
+template <typename Row>
+TSheetTable OpeningTable(const TRoomResult &room, const Row *rows, int usedRows, bool smoke,
+                         const QString &areaHeading)
+{
+    TSheetTable table;
+    table.columns = OpeningColumns(smoke, areaHeading);
+    for (int k = 0; k < usedRows; ++k) {
+        const Row &r = rows[k];
+        const TFittingNumbers fitting = FittingNumbersOf(room, r.fittingIndex, FittingColumns::Size);
+        QStringList cells{CircledRowMark(k), r.symbol, SizeText(fitting.height, fitting.width)};
+        if constexpr (requires { r.effectiveHeight; }) {
+            const QString typed = room.document.smokeRows[k].effectiveHeightText.trimmed();
+            cells << (typed.isEmpty() ? QStringLiteral("-") : Number(ReadNumberOr(typed, 0)))
+                  << Number(r.effectiveHeight != 0 ? r.effectiveHeight : r.height);
+        }
+        cells << Number(r.openingRatio) << Number(r.quantity) << Number(r.area);
+        table.rows << cells;
+    }
+    return table;
+}
+
+TSheetTable VentTable(const TSheetBasis &, const TRoomResult &room, const TCheckResult &check)
+{
+    const TVentCalc &calc = RecordOf<TVentCalc>(check);
+    return OpeningTable(room, calc.rows.data(), calc.usedRows, false, QStringLiteral("換気面積"));
+}
+
+TSheetTable SmokeTable(const TSheetBasis &, const TRoomResult &room, const TCheckResult &check)
+{
+    const TSmokeCalc &calc = RecordOf<TSmokeCalc>(check);
+    return OpeningTable(room, calc.rows.data(), calc.usedRows, true, QStringLiteral("排煙面積"));
 }
 
 class TSheetComposer
@@ -290,7 +495,7 @@ private:
             table.columns << SheetColumn(QStringLiteral("建物名"), QString(), 24);
         table.columns << SheetColumn(QStringLiteral("部屋名"), QString(), SeveralBuildings() ? 24.0 : 36.0)
                       << SheetColumn(QStringLiteral("床面積"), QStringLiteral("(㎡)"), 14, ReportAlign::Right);
-        for (const TCheckKind kind : kCheckKinds)
+        for (const TCheckKind kind : CheckKinds())
             table.columns << SheetColumn(CheckTitle(kind) + QStringLiteral(" 判定"), QStringLiteral("必要/合計(㎡)"),
                                           24);
         for (qsizetype i = 0; i < m_rooms.size(); ++i) {
@@ -301,7 +506,7 @@ private:
             cells << room.room
                   << (DocumentRead(room) ? (room.floorAreaText.isEmpty() ? QStringLiteral("未入力") : room.floorAreaText)
                                          : QStringLiteral("-"));
-            for (const TCheckKind kind : kCheckKinds)
+            for (const TCheckKind kind : CheckKinds())
                 cells << SummaryCell(room, kind, ScreenOf(m_options, m_rooms, i), Law());
             table.rows << cells;
         }
@@ -371,13 +576,13 @@ private:
                            kLabelWidth);
             m_out.Labelled(QStringLiteral("居室の種類"), UseText(doc.ratioIndex), kLabelWidth);
             QStringList ticked;
-            if (doc.selectDaylight)
-                ticked << CheckTitle(TCheckKind::Daylight);
-            if (doc.selectVentilation)
-                ticked << CheckTitle(TCheckKind::Ventilation) + (doc.fireRoom ? QStringLiteral("（火気使用室）")
-                                                                             : QString());
-            if (doc.selectSmoke)
-                ticked << CheckTitle(TCheckKind::Smoke);
+            for (const TCheckKind kind : CheckKinds()) {
+                const TCheckKindRow &row = KindRow(kind);
+                if (!(doc.*row.tick))
+                    continue;
+                const TSheetKind *sheetKind = SheetKindOf(kind);
+                ticked << row.title + (sheetKind && sheetKind->tickedNote ? sheetKind->tickedNote(doc) : QString());
+            }
             m_out.Labelled(QStringLiteral("計算選択"), ticked.isEmpty() ? QStringLiteral("なし") : ticked.join(u'、'),
                            kLabelWidth);
             if (!m_basis.RoundingNote().isEmpty() && !room.checks.isEmpty())
@@ -400,10 +605,9 @@ private:
         QList<TCheckKind> notRun;
         if (read) {
             const TRoomProject &doc = room.document;
-            const bool ticked[] = {doc.selectDaylight, doc.selectVentilation, doc.selectSmoke};
-            for (int i = 0; i < 3; ++i) {
-                if (ticked[i] && !FindCheck(room, kCheckKinds[i]))
-                    notRun << kCheckKinds[i];
+            for (const TCheckKind kind : CheckKinds()) {
+                if (doc.*KindRow(kind).tick && !FindCheck(room, kind))
+                    notRun << kind;
             }
         }
         m_out.Need(m_out.LineHeight(kSectionPoints) + 2 * m_out.LineHeight(kVerdictPoints));
@@ -423,99 +627,30 @@ private:
                             kSheetBodyPoints, 4);
     }
 
-    TSheetTable DaylightTable(const TRoomResult &room, const TDaylightCalc &calc) const
-    {
-        TSheetTable table;
-        const QString group = QStringLiteral("採光補正係数");
-        table.columns << SheetColumn(QString(), QString(), 5)
-                      << SheetColumn(QStringLiteral("記号"), QString(), 18)
-                      << SheetColumn(QStringLiteral("タテ×ヨコ"), QStringLiteral("(m)"), 18, ReportAlign::Right)
-                      << SheetColumn(QStringLiteral("開口面積"), QStringLiteral("(㎡)"), 13, ReportAlign::Right)
-                      << SheetColumn(QStringLiteral("d"), QStringLiteral("(m)"), 10, ReportAlign::Right)
-                      << SheetColumn(QStringLiteral("h"), QStringLiteral("(m)"), 10, ReportAlign::Right)
-                      << SheetColumn(QStringLiteral("D/H"), QString(), 10, ReportAlign::Right);
-        for (const QString &step : m_basis.CoefficientStepNames())
-            table.columns << SheetColumn(step, QString(), 11, ReportAlign::Right, group);
-        table.columns << SheetColumn(QStringLiteral("採用"), QString(), 11, ReportAlign::Right, group)
-                      << SheetColumn(QStringLiteral("仕様"), QString(), 9)
-                      << SheetColumn(QStringLiteral("道"), QString(), 6, ReportAlign::Centre)
-                      << SheetColumn(QStringLiteral("数量"), QString(), 9, ReportAlign::Right)
-                      << SheetColumn(QStringLiteral("採光面積"), QStringLiteral("(㎡)"), 15, ReportAlign::Right);
-        for (int k = 0; k < calc.usedRows; ++k) {
-            const TDaylightRow &r = calc.rows[k];
-            QStringList cells{CircledRowMark(k),
-                              r.symbol,
-                              SizeText(r.height, r.width),
-                              Number(r.openingArea),
-                              Number(r.horizontalDistance),
-                              Number(r.verticalDistance),
-                              DistanceRatioText(r.horizontalDistance, r.verticalDistance)};
-            cells << ClassicCoefficientStepTexts(r, room.document.zoningIndex);
-            cells << TwoDecimals(r.coefficient) << (r.specName.isEmpty() ? SpecItems().at(0) : r.specName)
-                  << (r.roadFacing == 1 ? QStringLiteral("○") : QString()) << Number(r.quantity) << Number(r.area);
-            table.rows << cells;
-        }
-        return table;
-    }
-
-    template <typename Row>
-    TSheetTable OpeningTable(const TRoomResult &room, const Row *rows, int usedRows, bool smoke,
-                             const QString &areaHeading) const
-    {
-        TSheetTable table;
-        table.columns = OpeningColumns(smoke, areaHeading);
-        for (int k = 0; k < usedRows; ++k) {
-            const Row &r = rows[k];
-            const TFittingNumbers fitting = FittingNumbersOf(room, r.fittingIndex, FittingColumns::Size);
-            QStringList cells{CircledRowMark(k), r.symbol, SizeText(fitting.height, fitting.width)};
-            if constexpr (requires { r.effectiveHeight; }) {
-                const QString typed = room.document.smokeRows[k].effectiveHeightText.trimmed();
-                cells << (typed.isEmpty() ? QStringLiteral("-") : Number(ReadNumberOr(typed, 0)))
-                      << Number(r.effectiveHeight != 0 ? r.effectiveHeight : r.height);
-            }
-            cells << Number(r.openingRatio) << Number(r.quantity) << Number(r.area);
-            table.rows << cells;
-        }
-        return table;
-    }
-
     // Why the rows below the last one counted take no part, when one of
     // them has a fitting.
     QString EndOfRows(const TRoomResult &room, const TCheckResult &check, int usedRows) const
     {
-        if (usedRows >= kTabRows)
+        const TSheetKind *kind = SheetKindOf(check.kind);
+        if (!kind || usedRows >= kTabRows)
             return {};
         bool later = false;
-        for (int k = usedRows; k < kTabRows; ++k) {
-            const int fitting = check.daylight ? room.document.daylightRows[k].fittingIndex
-                : check.vent                   ? room.document.ventRows[k].fittingIndex
-                                               : room.document.smokeRows[k].fittingIndex;
-            later = later || fitting >= 0;
-        }
+        for (int k = usedRows; k < kTabRows; ++k)
+            later = later || kind->fittingAt(room.document, k) >= 0;
         if (!later)
             return {};
-        const QString mark = CircledRowMark(usedRows);
-        if (check.daylight)
-            return mark + QStringLiteral(" の水平距離 d または垂直距離 h が 0 か未入力のため、") + mark
-                + QStringLiteral(" 以降の行は算入していません");
-        return mark + QStringLiteral(" に建具がないため、") + mark + QStringLiteral(" 以降の行は算入していません");
+        return kind->endOfRows(CircledRowMark(usedRows));
     }
 
     // The section as the classic records give it.
     TSectionFigures ClassicFigures(const TRoomResult &room, const TCheckResult &check) const
     {
         TSectionFigures figures;
-        const int usedRows = check.daylight ? check.daylight->usedRows
-            : check.vent                    ? check.vent->usedRows
-                                            : check.smoke->usedRows;
-        if (check.daylight)
-            figures.table = DaylightTable(room, *check.daylight);
-        else if (check.vent)
-            figures.table = OpeningTable(room, check.vent->rows.data(), check.vent->usedRows, false,
-                                         QStringLiteral("換気面積"));
-        else
-            figures.table = OpeningTable(room, check.smoke->rows.data(), check.smoke->usedRows, true,
-                                         QStringLiteral("排煙面積"));
+        const TCheckKindRow &row = KindRow(check.kind);
+        const TSheetKind *kind = SheetKindOf(check.kind);
+        const int usedRows = row.usedRows(check.record.get());
+        figures.table = kind ? kind->classicTable(m_basis, room, check)
+                             : FieldsTable(row.classicRowFields(check.record.get()));
         const QString end = EndOfRows(room, check, usedRows);
         if (!end.isEmpty())
             figures.notes << end;
@@ -523,7 +658,8 @@ private:
             figures.notes << QStringLiteral("算入する開口部はありません");
         figures.total = Number(check.totalArea);
         figures.required = Number(check.requiredArea);
-        figures.formula = ClassicRequiredAreaFormula(room, check);
+        figures.formula = kind && kind->classicFormula ? kind->classicFormula(room, check)
+                                                       : ClassicRequiredAreaFormula(room, check);
         figures.ng = check.ng;
         figures.margin = check.margin;
         return figures;
@@ -532,11 +668,12 @@ private:
     // The section as the law results give it (a classic room holds them too).
     static TSectionFigures LawFigures(const TCheckResult &check)
     {
-        if (check.lawDaylight)
-            return LawSectionFigures(*check.lawDaylight);
-        if (check.lawVent)
-            return LawSectionFigures(*check.lawVent);
-        return LawSectionFigures(*check.lawSmoke);
+        if (const TSheetKind *kind = SheetKindOf(check.kind))
+            return kind->lawFigures(*check.law);
+        TSectionFigures figures = LawCommonFigures(*check.law);
+        if (figures.judged)
+            figures.table = FieldsTable(KindRow(check.kind).lawRowFields(*check.law));
+        return figures;
     }
 
     void CheckSection(const TRoomResult &room, const TCheckResult &check, int firstPage, bool differsOnScreen)
@@ -564,7 +701,8 @@ private:
         m_out.SetContinuation(Continuation(room, QStringLiteral("■ ") + title + QStringLiteral("（続き）"), firstPage));
 
         m_out.Row({{0, QStringLiteral("■ ") + title}, {16, basis.purpose}}, {kSectionPoints, kSheetBodyPoints});
-        m_out.Paragraph(QStringLiteral("根拠 ") + basis.articles, kNotePoints, 4);
+        if (!basis.articles.isEmpty())
+            m_out.Paragraph(QStringLiteral("根拠 ") + basis.articles, kNotePoints, 4);
         if (!figures.judged) {
             m_out.Space(1);
             QString verdict = QStringLiteral("判定 ") + figures.cannotJudge;
@@ -578,12 +716,10 @@ private:
             m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));
             return;
         }
-        if (check.kind == TCheckKind::Daylight) {
-            const QString rule = m_basis.CoefficientRule(room.document.zoningIndex);
+        if (const TSheetKind *kind = SheetKindOf(check.kind); kind && kind->rule) {
+            const QString rule = kind->rule(m_basis, room.document);
             if (!rule.isEmpty())
                 m_out.Paragraph(rule, kNotePoints, 4, 4);
-        } else if (check.kind == TCheckKind::Smoke) {
-            m_out.Paragraph(m_basis.SmokeHeightRule(), kNotePoints, 4, 4);
         }
         m_out.Space(1);
 

@@ -27,10 +27,11 @@ TScreenRoom CompareWithScreen(const TRoomProject &onScreen, const QByteArray &as
     TScreenRoom screen;
     screen.unsavedChanges = !fileBytes || *fileBytes != asSaved;
     for (const TCheckResult &check : fresh.checks) {
-        const QString &panel = check.kind == TCheckKind::Daylight ? onScreen.daylightVerdictText
-            : check.kind == TCheckKind::Ventilation             ? onScreen.ventVerdictText
-                                                                : onScreen.smokeVerdictText;
-        const QString shown = PanelVerdict(panel);
+        // A kind without a panel of its own has nothing on screen to differ.
+        const TCheckKindRow &row = KindRow(check.kind);
+        if (!row.verdictPanel)
+            continue;
+        const QString shown = PanelVerdict(onScreen.*row.verdictPanel);
         if (!shown.isEmpty() && shown != SheetVerdict(check)) {
             screen.differingChecks << check.kind;
             screen.shownVerdicts << shown;

@@ -160,25 +160,27 @@ QStringList ClassicCoefficientStepTexts(const TDaylightRow &row, int zoningIndex
             ThreeDecimalsDown(steps.capped)};
 }
 
+QString ClassicDaylightFormula(const TRoomResult &room, const TDaylightCalc &calc)
+{
+    const facts::TDaylightRatio *choice = facts::DaylightRatioAt(room.document.ratioIndex);
+    QString ratio;
+    // A ratio the classic rounding changes (1/7 to 0.14) is shown as computed.
+    if (choice && choice->ratio.ClassicRounded() != choice->ratio.Fact().Classic())
+        ratio = FormatNumber(calc.ratio) + QStringLiteral("（") + choice->ratio.Text() + QStringLiteral(" を ")
+            + FormatNumber(calc.ratio) + QStringLiteral(" として計算）");
+    else if (choice && calc.ratio > 0)
+        ratio = QStringLiteral("1/") + FormatNumber(DivStored(1, calc.ratio)) + u' ';
+    else
+        ratio = FormatNumber(calc.ratio) + QStringLiteral("（割合が未選択）");
+    return QStringLiteral("床面積 ") + FloorText(room, calc.floorArea) + QStringLiteral("× ") + ratio
+        + RoundedResult(MulStored(calc.floorArea, calc.ratio), calc.requiredArea);
+}
+
 QString ClassicRequiredAreaFormula(const TRoomResult &room, const TCheckResult &check)
 {
-    if (check.daylight) {
-        const TDaylightCalc &calc = *check.daylight;
-        const facts::TDaylightRatio *choice = facts::DaylightRatioAt(room.document.ratioIndex);
-        QString ratio;
-        // A ratio the classic rounding changes (1/7 to 0.14) is shown as computed.
-        if (choice && choice->ratio.ClassicRounded() != choice->ratio.Fact().Classic())
-            ratio = FormatNumber(calc.ratio) + QStringLiteral("（") + choice->ratio.Text() + QStringLiteral(" を ")
-                + FormatNumber(calc.ratio) + QStringLiteral(" として計算）");
-        else if (choice && calc.ratio > 0)
-            ratio = QStringLiteral("1/") + FormatNumber(DivStored(1, calc.ratio)) + u' ';
-        else
-            ratio = FormatNumber(calc.ratio) + QStringLiteral("（割合が未選択）");
-        return QStringLiteral("床面積 ") + FloorText(room, calc.floorArea) + QStringLiteral("× ") + ratio
-            + RoundedResult(MulStored(calc.floorArea, calc.ratio), calc.requiredArea);
-    }
-    const double floor = check.vent ? check.vent->floorArea : check.smoke->floorArea;
-    const double ratio = check.vent ? check.vent->ratio : check.smoke->ratio;
+    const TCheckKindRow &row = KindRow(check.kind);
+    const double floor = row.floorArea(check.record.get());
+    const double ratio = row.ratio(check.record.get());
     return QStringLiteral("床面積 ") + FloorText(room, floor) + QStringLiteral("× 1/")
         + FormatNumber(DivStored(1, ratio)) + u' ' + RoundedResult(MulStored(floor, ratio), check.requiredArea);
 }
@@ -212,8 +214,9 @@ void NoRowsNote(const std::array<Row, kTabRows> &rows, TSectionFigures &figures)
     figures.notes << QStringLiteral("算入する開口部はありません（建具を選んだ行がありません）");
 }
 
-// What every law section has: the verdict, or why there is none.
-TSectionFigures CommonFigures(const TLawCheck &law)
+} // namespace
+
+TSectionFigures LawCommonFigures(const TLawCheck &law)
 {
     TSectionFigures figures;
     figures.judged = law.judged;
@@ -229,10 +232,12 @@ TSectionFigures CommonFigures(const TLawCheck &law)
     return figures;
 }
 
+namespace {
+
 TSectionFigures OpeningFigures(const TLawCheck &law, const std::array<TLawOpeningRow, kTabRows> &rows, bool smoke,
                                const QString &areaHeading)
 {
-    TSectionFigures figures = CommonFigures(law);
+    TSectionFigures figures = LawCommonFigures(law);
     if (!law.judged)
         return figures;
     TSheetTable &table = figures.table;
@@ -263,7 +268,7 @@ TSectionFigures OpeningFigures(const TLawCheck &law, const std::array<TLawOpenin
 
 TSectionFigures LawSectionFigures(const TLawDaylightResult &law)
 {
-    TSectionFigures figures = CommonFigures(law);
+    TSectionFigures figures = LawCommonFigures(law);
     if (!law.judged)
         return figures;
     TSheetTable &table = figures.table;

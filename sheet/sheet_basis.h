@@ -34,6 +34,8 @@ const TSheetBasis &SheetBasis(TSheetBasisKind kind);
 // The classic basis's steps of a computed row's coefficient.
 QStringList ClassicCoefficientStepTexts(const TDaylightRow &row, int zoningIndex);
 // "床面積 12.5 × 0.14（1/7 を 0.14 として計算）= 1.75 ㎡"
+QString ClassicDaylightFormula(const TRoomResult &room, const TDaylightCalc &calc);
+// "床面積 24.5 × 1/20 = 1.23 ㎡": the floor area and ratio of any kind's record.
 QString ClassicRequiredAreaFormula(const TRoomResult &room, const TCheckResult &check);
 
 // The sections of the law basis: every row that takes part with the exact
@@ -41,6 +43,8 @@ QString ClassicRequiredAreaFormula(const TRoomResult &room, const TCheckResult &
 // the requirement as the law basis computed it. Rows that take no part
 // print nothing.
 TSectionFigures LawSectionFigures(const TLawDaylightResult &law);
+// What every law section has: the verdict, or why there is none; no table.
+TSectionFigures LawCommonFigures(const TLawCheck &law);
 TSectionFigures LawSectionFigures(const TLawVentResult &law);
 TSectionFigures LawSectionFigures(const TLawSmokeResult &law);
 

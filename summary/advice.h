@@ -8,9 +8,6 @@
 
 namespace sorami {
 
-// The verdict the notes key on: true when the check counts as ＮＧ.
-using TNgOf = std::function<bool(const TCheckResult &)>;
-
 // Notes on what the checks leave to the designer, each naming the article
 // it refers to; a note never changes a verdict. `ngOf` gives the verdict
 // the notes follow: the law basis's, in either basis, so a note the law

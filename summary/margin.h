@@ -1,14 +1,11 @@
 #pragma once
 
 #include "numeric/exact_decimal.h"
+#include "numeric/printed_value.h"
 
 #include <QString>
 
 namespace sorami {
-
-// The exact value of a figure as the log and the summaries print it
-// (FormatNumber's 15 significant digits).
-TExact AsPrinted(double x);
 
 // A check's margin as the summaries give it: the printed sum minus the
 // printed required area, exactly, so that no binary rounding shows

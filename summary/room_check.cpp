@@ -1,8 +1,5 @@
 #include "summary/room_check.h"
 
-#include "checks/law_daylight.h"
-#include "checks/law_opening.h"
-#include "checks/law_record.h"
 #include "checks/record_text.h"
 #include "platform/file_io.h"
 #include "platform/prompter.h"
@@ -11,7 +8,10 @@
 #include "summary/advice.h"
 #include "summary/to_pass.h"
 
+#include <QVarLengthArray>
+
 #include <exception>
+#include <memory>
 
 namespace sorami {
 namespace {
@@ -26,56 +26,42 @@ private:
     QStringList &m_prompts;
 };
 
-template <typename Calc, typename Law, typename Calculate, typename Commit>
-bool RunOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, Prompter &prompter, QVector<TCheckResult> *results,
-            Calculate calculate, Commit commit, std::optional<Calc> TCheckResult::*slot,
-            std::shared_ptr<const Law> law, std::shared_ptr<const Law> TCheckResult::*lawSlot)
+bool RunOne(const TCheckKindRow &row, TRoomProject &doc, TCalcLog &log, Prompter &prompter,
+            QVector<TCheckResult> *results, std::shared_ptr<const TLawCheck> law)
 {
-    Calc calc;
-    calculate(doc, calc, prompter);
+    TClassicRun run = row.calculate(doc, prompter);
     const qsizetype before = log.Lines().size();
-    commit(calc, doc, log);
-    const TLawDifference difference = law ? CompareBases(calc, *law) : TLawDifference();
+    row.commit(run.record.get(), doc, log);
+    const TLawDifference difference = law ? row.compareBases(run.record.get(), *law) : TLawDifference();
     AppendLawNotice(log, difference.notice);
-    const bool ng = IsNg(calc);
     if (results) {
         TCheckResult result;
-        result.kind = kind;
-        result.ng = ng;
-        result.requiredArea = calc.requiredArea;
-        result.totalArea = calc.totalArea;
-        result.margin = ShownMargin(calc.requiredArea, calc.totalArea, ng);
+        result.kind = row.kind;
+        result.ng = run.ng;
+        result.requiredArea = run.requiredArea;
+        result.totalArea = run.totalArea;
+        result.margin = ShownMargin(run.requiredArea, run.totalArea, run.ng);
         result.logLines = log.Lines().mid(before);
         result.lawDifference = difference;
-        result.*lawSlot = std::move(law);
-        result.*slot = std::move(calc);
+        result.law = std::move(law);
+        result.record = std::move(run.record);
         results->append(std::move(result));
     }
-    return ng;
+    return run.ng;
 }
 
-// The law result of `doc` when it is wanted.
-template <typename Law>
-std::shared_ptr<const Law> LawOf(bool wanted, Law (*compute)(const TRoomProject &), const TRoomProject &doc)
+bool RunLawOne(const TCheckKindRow &row, TRoomProject &doc, TCalcLog &log, QVector<TCheckResult> *results,
+               std::shared_ptr<const TLawCheck> computed)
 {
-    return wanted ? std::make_shared<const Law>(compute(doc)) : nullptr;
-}
-
-template <typename Law>
-bool RunLawOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, QVector<TCheckResult> *results,
-               const std::shared_ptr<const Law> &computed,
-               void (*commit)(const Law &, const TRoomProject &, TCalcLog &),
-               std::shared_ptr<const Law> TCheckResult::*slot)
-{
-    const Law &law = *computed;
+    const TLawCheck &law = *computed;
     // 計　算 shows the panels, 決　定 records the verdict panel as shown.
-    ShowLawPanels(law, doc);
+    row.showLawPanels(law, doc);
     const qsizetype before = log.Lines().size();
-    commit(law, doc, log);
+    row.commitLaw(law, doc, log);
     const bool ng = law.judged && law.ng;
     if (results) {
         TCheckResult result;
-        result.kind = kind;
+        result.kind = row.kind;
         result.ng = ng;
         result.cannotJudge = !law.judged;
         if (law.judged) {
@@ -84,10 +70,21 @@ bool RunLawOne(TCheckKind kind, TRoomProject &doc, TCalcLog &log, QVector<TCheck
             result.margin = law.total - law.required;
         }
         result.logLines = log.Lines().mid(before);
-        result.*slot = computed;
+        result.law = std::move(computed);
         results->append(std::move(result));
     }
     return ng;
+}
+
+// Every ticked kind's law result of `doc` as it is.
+QVarLengthArray<std::shared_ptr<const TLawCheck>, 4> LawResults(const TRoomProject &doc)
+{
+    QVarLengthArray<std::shared_ptr<const TLawCheck>, 4> laws;
+    for (const TCheckKind kind : CheckKinds()) {
+        const TCheckKindRow &row = KindRow(kind);
+        laws.append(doc.*row.tick ? row.lawCompute(doc) : nullptr);
+    }
+    return laws;
 }
 
 } // namespace
@@ -96,42 +93,25 @@ bool RunTickedChecks(TRoomProject &doc, TCalcLog &log, Prompter &prompter, QVect
 {
     // The law basis reads the inputs before the classic 計　算 fills in a "1"
     // or empties a spec box; a record it judges otherwise says so.
-    const auto lawDaylight = LawOf(doc.selectDaylight, &LawDaylight, doc);
-    const auto lawVent = LawOf(doc.selectVentilation, &LawVent, doc);
-    const auto lawSmoke = LawOf(doc.selectSmoke, &LawSmoke, doc);
+    auto laws = LawResults(doc);
     bool ng = false;
-    if (doc.selectDaylight)
-        ng = RunOne<TDaylightCalc>(TCheckKind::Daylight, doc, log, prompter, results, CalculateDaylight,
-                                   CommitDaylight, &TCheckResult::daylight, lawDaylight, &TCheckResult::lawDaylight)
-            || ng;
-    if (doc.selectVentilation)
-        ng = RunOne<TVentCalc>(TCheckKind::Ventilation, doc, log, prompter, results, CalculateVent, CommitVent,
-                               &TCheckResult::vent, lawVent, &TCheckResult::lawVent)
-            || ng;
-    if (doc.selectSmoke)
-        ng = RunOne<TSmokeCalc>(TCheckKind::Smoke, doc, log, prompter, results, CalculateSmoke, CommitSmoke,
-                                &TCheckResult::smoke, lawSmoke, &TCheckResult::lawSmoke)
-            || ng;
+    for (const TCheckKind kind : CheckKinds()) {
+        const TCheckKindRow &row = KindRow(kind);
+        if (doc.*row.tick)
+            ng = RunOne(row, doc, log, prompter, results, std::move(laws[static_cast<int>(kind)])) || ng;
+    }
     return ng;
 }
 
 bool RunTickedLawChecks(TRoomProject &doc, TCalcLog &log, QVector<TCheckResult> *results)
 {
     // Every result from the document as it is, before any panel is written.
-    const auto lawDaylight = LawOf(doc.selectDaylight, &LawDaylight, doc);
-    const auto lawVent = LawOf(doc.selectVentilation, &LawVent, doc);
-    const auto lawSmoke = LawOf(doc.selectSmoke, &LawSmoke, doc);
+    auto laws = LawResults(doc);
     bool ng = false;
-    if (lawDaylight)
-        ng = RunLawOne(TCheckKind::Daylight, doc, log, results, lawDaylight, &CommitLawDaylight,
-                       &TCheckResult::lawDaylight)
-            || ng;
-    if (lawVent)
-        ng = RunLawOne(TCheckKind::Ventilation, doc, log, results, lawVent, &CommitLawVent, &TCheckResult::lawVent)
-            || ng;
-    if (lawSmoke)
-        ng = RunLawOne(TCheckKind::Smoke, doc, log, results, lawSmoke, &CommitLawSmoke, &TCheckResult::lawSmoke)
-            || ng;
+    for (const TCheckKind kind : CheckKinds()) {
+        if (auto &law = laws[static_cast<int>(kind)])
+            ng = RunLawOne(KindRow(kind), doc, log, results, std::move(law)) || ng;
+    }
     return ng;
 }
 
@@ -198,23 +178,6 @@ TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file, TBasis 
     return CheckRoom(file, basis, [&](TRoomProject &doc) { doc = ParseProjectFile(bytes, doc); });
 }
 
-const TLawCheck *LawResultOf(const TCheckResult &check)
-{
-    if (check.lawDaylight)
-        return check.lawDaylight.get();
-    if (check.lawVent)
-        return check.lawVent.get();
-    if (check.lawSmoke)
-        return check.lawSmoke.get();
-    return nullptr;
-}
-
-bool LawNg(const TCheckResult &check)
-{
-    const TLawCheck *law = LawResultOf(check);
-    return law && law->judged && law->ng;
-}
-
 TRoomStatus StatusOf(const TRoomResult &room)
 {
     if (!room.error.isEmpty())
@@ -235,19 +198,6 @@ const TCheckResult *FindCheck(const TRoomResult &room, TCheckKind kind)
             return &check;
     }
     return nullptr;
-}
-
-QString CheckTitle(TCheckKind kind)
-{
-    switch (kind) {
-    case TCheckKind::Daylight:
-        return QStringLiteral("採光");
-    case TCheckKind::Ventilation:
-        return QStringLiteral("換気");
-    case TCheckKind::Smoke:
-        return QStringLiteral("排煙");
-    }
-    return {};
 }
 
 void AddToTotals(TSummaryTotals &totals, const TRoomResult &room)

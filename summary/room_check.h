@@ -1,10 +1,7 @@
 #pragma once
 
-#include "checks/daylight_check.h"
-#include "checks/law_difference.h"
+#include "checks/check_result.h"
 #include "checks/law_result.h"
-#include "checks/smoke_check.h"
-#include "checks/vent_check.h"
 #include "output/calc_log.h"
 #include "summary/margin.h"
 
@@ -12,74 +9,9 @@
 #include <QStringList>
 #include <QVector>
 
-#include <memory>
-#include <optional>
-
 namespace sorami {
 
 class Prompter;
-
-enum class TCheckKind { Daylight, Ventilation, Smoke };
-
-// An input a check cannot go without.
-enum class TInput { Fitting, HorizontalDistance, VerticalDistance };
-
-// One change that makes a failing check pass: a row's quantity, or for
-// daylighting a row's horizontal distance; or, when no row with a fitting
-// takes part, the inputs that are missing.
-struct TSuggestion
-{
-    enum class Change { Quantity, HorizontalDistance, MissingInput };
-    Change change = Change::Quantity;
-    int row = 0;       // from 1; 0 for missing inputs of no particular row
-    QString symbol;
-    double value = 0;  // the whole quantity, or the distance in metres
-    bool none = false; // no quantity of this row's fitting can make it pass
-    bool impractical = false;  // more than one room could hold
-    QVector<TInput> missing;   // for MissingInput, in the order of the row
-
-    bool operator==(const TSuggestion &) const = default;
-};
-
-// One ticked check that ran in the basis in force: its verdict and figures,
-// its records and the log lines its 決　定 appended. In the classic basis
-// the law basis's result of the same snapshot stands beside the classic one.
-struct TCheckResult
-{
-    TCheckKind kind = TCheckKind::Daylight;
-    bool ng = false;
-    bool cannotJudge = false;         // law basis only: the check cannot be judged (ng is false)
-    double requiredArea = 0;          // the basis in force's figures (the law's exact ones as doubles)
-    double totalArea = 0;
-    TExact margin;                    // negative is the shortfall: ShownMargin, or the law's total − required
-    QVector<TSuggestion> toPass;      // for a check that gives ＮＧ
-    std::optional<TDaylightCalc> daylight; // the classic record of the kind that ran (classic basis)
-    std::optional<TVentCalc> vent;
-    std::optional<TSmokeCalc> smoke;
-    // The law result of the kind (both bases); held apart, since an empty
-    // slot of that size would cost a clear of all its bytes for every check.
-    std::shared_ptr<const TLawDaylightResult> lawDaylight;
-    std::shared_ptr<const TLawVentResult> lawVent;
-    std::shared_ptr<const TLawSmokeResult> lawSmoke;
-    TLawDifference lawDifference;     // classic basis: how the law result stands against the classic one
-    QStringList logLines;
-};
-
-// The law result of the check; null when it has none.
-const TLawCheck *LawResultOf(const TCheckResult &check);
-
-// The law basis's verdict: ＮＧ only when it judged the check and found it short.
-bool LawNg(const TCheckResult &check);
-
-// A note on what the check leaves to the designer.
-struct TAdvisory
-{
-    TCheckKind kind = TCheckKind::Daylight;
-    QString article; // the provision it refers to
-    QString text;    // ends with 確認してください
-
-    bool operator==(const TAdvisory &) const = default;
-};
 
 enum class TRoomStatus { Ok, Ng, Error };
 
@@ -130,10 +62,6 @@ TRoomStatus StatusOf(const TRoomResult &room);
 
 // The check of `kind` that ran; null when it was not ticked or did not run.
 const TCheckResult *FindCheck(const TRoomResult &room, TCheckKind kind);
-
-// 採光, 換気, 排煙.
-QString CheckTitle(TCheckKind kind);
-inline constexpr TCheckKind kCheckKinds[] = {TCheckKind::Daylight, TCheckKind::Ventilation, TCheckKind::Smoke};
 
 struct TSummaryTotals
 {

@@ -108,7 +108,7 @@ TCheckRow CheckRowOf(const TCheckResult &check, TBasis basis)
 
 const TCheckRow *TRoomRow::Check(TCheckKind kind) const
 {
-    const std::optional<TCheckRow> &check = checks.at(static_cast<size_t>(kind));
+    const std::optional<TCheckRow> &check = checks.at(static_cast<int>(kind));
     return check ? &*check : nullptr;
 }
 
@@ -116,9 +116,10 @@ TRoomRow RoomRowOf(const TRoomResult &room)
 {
     TRoomRow row;
     row.result = &room;
+    row.checks.resize(CheckKinds().size());
     // The first result of a kind, as a look-up by kind finds it.
     for (const TCheckResult &check : room.checks) {
-        std::optional<TCheckRow> &slot = row.checks.at(static_cast<size_t>(check.kind));
+        std::optional<TCheckRow> &slot = row.checks[static_cast<int>(check.kind)];
         if (!slot)
             slot = CheckRowOf(check, room.basis);
     }

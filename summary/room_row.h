@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include <array>
-#include <iterator>
 #include <optional>
 
 namespace sorami {
@@ -21,7 +19,7 @@ enum class TVerdict { Ok, Ng, CannotJudge };
 struct TCheckRow
 {
     const TCheckResult *result = nullptr; // what it shows; lives as long as the room's result
-    TCheckKind kind = TCheckKind::Daylight;
+    TCheckKind kind{};
     TVerdict verdict = TVerdict::Ok;
     QString verdictWord;     // ＯＫ, ＮＧ or 判定不可
     QString cannotJudgeText; // "判定できません（…）" when it cannot be judged
@@ -51,9 +49,9 @@ struct TCheckRow
 struct TRoomRow
 {
     const TRoomResult *result = nullptr; // lives as long as the room's result
-    // In the order 採光, 換気, 排煙 (kCheckKinds); empty where the check
-    // was not ticked or did not run.
-    std::array<std::optional<TCheckRow>, std::size(kCheckKinds)> checks;
+    // In the order of CheckKinds(); empty where the check was not ticked
+    // or did not run.
+    QVector<std::optional<TCheckRow>> checks;
     QString statusWord;          // ＯＫ, ＮＧ or エラー
     QStringList cannotJudge;     // law basis: "採光: 判定できません（…）", a check each
     QStringList notes;           // "採光: <text>（<article>）", a note each

@@ -105,7 +105,7 @@ QByteArray SummaryCsvRow(const TRoomRow &row, bool advise)
     const TRoomResult &room = *row.result;
     QStringList fields{TextCell(room.file), TextCell(room.building), TextCell(room.room),
                        FloorAreaCell(room.floorAreaText)};
-    for (const TCheckKind kind : kCheckKinds)
+    for (const TCheckKind kind : CheckKinds())
         AppendCheckCells(fields, row.Check(kind));
     // 計算基準: the basis the figures were computed on.
     fields << TextCell(row.statusWord) << ErrorCell(row)
@@ -120,7 +120,7 @@ void SummaryCsv(const QVector<QByteArray> &rows, const TByteSink &write)
 {
     QStringList heading{QStringLiteral("ファイル"), QStringLiteral("建物名"), QStringLiteral("部屋名"),
                         QStringLiteral("床面積")};
-    for (const TCheckKind kind : kCheckKinds) {
+    for (const TCheckKind kind : CheckKinds()) {
         for (const char16_t *column : kCheckColumns)
             heading << CheckTitle(kind) + QString::fromUtf16(column);
     }

@@ -1,14 +1,10 @@
 #include "summary/summary_json.h"
 
-#include "checks/law_daylight.h"
-#include "checks/rule_facts.h"
 #include "numeric/number_rules.h"
 #include "project/room_project.h"
 #include "sorami_version.h"
 
 #include <QStringList>
-
-#include <type_traits>
 
 namespace sorami {
 namespace {
@@ -78,15 +74,7 @@ QString JsonArray(const QStringList &items, const QString &indent)
 
 const char *CheckKey(TCheckKind kind)
 {
-    switch (kind) {
-    case TCheckKind::Daylight:
-        return "daylight";
-    case TCheckKind::Ventilation:
-        return "ventilation";
-    case TCheckKind::Smoke:
-        return "smoke";
-    }
-    return "";
+    return KindRow(kind).jsonKey;
 }
 
 const char *InputKey(TInput input)
@@ -115,98 +103,39 @@ const char *StatusKey(TRoomStatus status)
     return "";
 }
 
-// A ventilation or smoke-exhaust row; smoke rows also give their
-// effective height.
-template <typename Row>
-QString OpeningRowObject(const Row &r)
+QString RowObject(const TRowFields &fields)
 {
     JsonObject object;
-    object.Text("symbol", r.symbol)
-        .Number("area", r.area)
-        .Number("height", r.height)
-        .Number("width", r.width)
-        .Number("openingRatio", r.openingRatio);
-    if constexpr (std::is_same_v<Row, TSmokeRow>)
-        object.Number("effectiveHeight", r.effectiveHeight);
-    return object.Number("quantity", r.quantity).ToJson();
+    for (const TRowField &field : fields) {
+        switch (field.type) {
+        case TRowField::Type::Text:
+            object.Text(field.key, field.text);
+            break;
+        case TRowField::Type::Number:
+            object.Number(field.key, field.number);
+            break;
+        case TRowField::Type::Exact:
+            object.Exact(field.key, field.exact);
+            break;
+        case TRowField::Type::Boolean:
+            object.Boolean(field.key, field.flag);
+            break;
+        }
+    }
+    return object.ToJson();
 }
 
-// The law basis's rows: every row it counts, with its own figures; smoke
-// heights as it counts them, as the classic rows give them: the counted
-// height in effectiveHeight, or 0 when none is typed and then height at
-// most 0.8.
-QStringList LawRowObjects(const TCheckResult &check)
+// The rows that took part: the classic record's, or every row the law
+// basis counts, with its own figures.
+QStringList RowObjects(const TCheckResult &check, TBasis basis)
 {
+    const TCheckKindRow &row = KindRow(check.kind);
+    const QVector<TRowFields> all =
+        basis == TBasis::Classic ? row.classicRowFields(check.record.get()) : row.lawRowFields(*check.law);
     QStringList rows;
-    if (check.lawDaylight) {
-        for (const TLawDaylightRow &r : check.lawDaylight->rows) {
-            if (!r.counted)
-                continue;
-            rows.append(JsonObject()
-                            .Text("symbol", r.symbol)
-                            .Exact("area", r.area)
-                            .Exact("height", r.height)
-                            .Exact("width", r.width)
-                            .Exact("horizontalDistance", r.horizontalDistance)
-                            .Exact("verticalDistance", r.verticalDistance)
-                            .Text("spec", SpecItems().at(r.spec))
-                            .Exact("specFactor", LawSpecFactor(r.spec))
-                            .Boolean("roadFacing", r.roadFacing)
-                            .Exact("quantity", r.quantity)
-                            .Exact("openingArea", r.openingArea)
-                            .Exact("coefficient", r.coefficient)
-                            .ToJson());
-        }
-        return rows;
-    }
-    const bool smoke = check.lawSmoke != nullptr;
-    const auto &all = smoke ? check.lawSmoke->rows : check.lawVent->rows;
-    static const TExact nearCeiling = facts::kNearCeiling.Exact();
-    for (const TLawOpeningRow &r : all) {
-        if (!r.counted)
-            continue;
-        JsonObject object;
-        object.Text("symbol", r.symbol)
-            .Exact("area", r.area)
-            .Exact("height", smoke && !r.effectiveHeightGiven ? Min(r.height, nearCeiling) : r.height)
-            .Exact("width", r.width)
-            .Exact("openingRatio", r.openingRatio);
-        if (smoke)
-            object.Exact("effectiveHeight", r.effectiveHeightGiven ? r.countedHeight : TExact());
-        rows.append(object.Exact("quantity", r.quantity).ToJson());
-    }
-    return rows;
-}
-
-QStringList RowObjects(const TCheckResult &check)
-{
-    QStringList rows;
-    if (check.daylight) {
-        const TDaylightCalc &calc = *check.daylight;
-        for (int k = 0; k < calc.usedRows; ++k) {
-            const TDaylightRow &r = calc.rows[k];
-            rows.append(JsonObject()
-                            .Text("symbol", r.symbol)
-                            .Number("area", r.area)
-                            .Number("height", r.height)
-                            .Number("width", r.width)
-                            .Number("horizontalDistance", r.horizontalDistance)
-                            .Number("verticalDistance", r.verticalDistance)
-                            .Text("spec", r.specName.isEmpty() ? SpecItems().at(0) : r.specName)
-                            .Number("specFactor", r.specFactor)
-                            .Boolean("roadFacing", r.roadFacing == 1)
-                            .Number("quantity", r.quantity)
-                            .Number("openingArea", r.openingArea)
-                            .Number("coefficient", r.coefficient)
-                            .ToJson());
-        }
-    } else if (check.vent) {
-        for (int k = 0; k < check.vent->usedRows; ++k)
-            rows.append(OpeningRowObject(check.vent->rows[k]));
-    } else if (check.smoke) {
-        for (int k = 0; k < check.smoke->usedRows; ++k)
-            rows.append(OpeningRowObject(check.smoke->rows[k]));
-    }
+    rows.reserve(all.size());
+    for (const TRowFields &fields : all)
+        rows.append(RowObject(fields));
     return rows;
 }
 
@@ -285,10 +214,8 @@ QString CheckObject(const TCheckRow &check, TBasis basis, const QString &indent)
         object.Raw("required", check.required).Raw("total", check.total).Raw("margin", check.margin);
     AddLawVerdict(object, check);
     QStringList rows;
-    if (basis == TBasis::Classic)
-        rows = RowObjects(result);
-    else if (check.verdict != TVerdict::CannotJudge)
-        rows = LawRowObjects(result);
+    if (basis == TBasis::Classic || check.verdict != TVerdict::CannotJudge)
+        rows = RowObjects(result, basis);
     return object.Raw("rows", JsonArray(rows, indent))
         .Raw("log", JsonArray(log, indent))
         .Raw("toPass", JsonArray(SuggestionObjects(result), indent))

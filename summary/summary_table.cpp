@@ -78,7 +78,7 @@ QStringList RoomCells(const TRoomRow &row)
 {
     const TRoomResult &room = *row.result;
     QStringList cells{TableFileName(room.file), room.building, room.room, room.floorAreaText};
-    for (const TCheckKind kind : kCheckKinds) {
+    for (const TCheckKind kind : CheckKinds()) {
         const TCheckRow *check = row.Check(kind);
         if (!room.error.isEmpty() && !check) {
             // The error ends the line where the checks stopped.
@@ -131,7 +131,7 @@ void SummaryTable(const QVector<TTableRoom> &rooms, const TRunTotals &totals, co
     TTableRoom heading;
     heading.cells = QStringList{QStringLiteral("ファイル"), QStringLiteral("建物名"), QStringLiteral("部屋名"),
                                 QStringLiteral("床面積")};
-    for (const TCheckKind kind : kCheckKinds)
+    for (const TCheckKind kind : CheckKinds())
         heading.cells.append(CheckTitle(kind) + QStringLiteral(" 必要/合計"));
     for (qsizetype i = 0; i + 1 < heading.cells.size(); ++i)
         heading.widths.append(DisplayWidth(heading.cells.at(i)));

@@ -1,8 +1,6 @@
 #include "summary/to_pass.h"
 
 #include "checks/check_inputs.h"
-#include "checks/law_daylight.h"
-#include "checks/law_opening.h"
 #include "checks/rule_facts.h"
 #include "numeric/number_rules.h"
 #include "platform/prompter.h"
@@ -44,28 +42,13 @@ struct TRerun
 };
 
 // The check run again on `doc`; nothing when the calculation stops.
-std::optional<TRerun> RunAgain(const TRoomProject &doc, TCheckKind kind)
+std::optional<TRerun> RunAgain(const TRoomProject &doc, const TCheckKindRow &row)
 {
     TRoomProject copy = doc;
     SilentPrompter prompter;
     try {
-        switch (kind) {
-        case TCheckKind::Daylight: {
-            TDaylightCalc calc;
-            CalculateDaylight(copy, calc, prompter);
-            return TRerun{IsNg(calc), calc.totalArea};
-        }
-        case TCheckKind::Ventilation: {
-            TVentCalc calc;
-            CalculateVent(copy, calc, prompter);
-            return TRerun{IsNg(calc), calc.totalArea};
-        }
-        case TCheckKind::Smoke: {
-            TSmokeCalc calc;
-            CalculateSmoke(copy, calc, prompter);
-            return TRerun{IsNg(calc), calc.totalArea};
-        }
-        }
+        const TClassicRun run = row.calculate(copy, prompter);
+        return TRerun{run.ng, run.totalArea};
     } catch (const SoramiError &) {
     }
     return std::nullopt;
@@ -84,10 +67,11 @@ bool PassesOwn(const TRoomProject &doc, TCheckKind kind, TBasis basis)
         const std::optional<bool> lawNg = LawNgAgain(doc, kind);
         return lawNg && !*lawNg;
     }
-    const std::optional<TRerun> rerun = RunAgain(doc, kind);
+    const TCheckKindRow &row = KindRow(kind);
+    const std::optional<TRerun> rerun = RunAgain(doc, row);
     if (!rerun || rerun->ng)
         return false;
-    return !(kind == TCheckKind::Ventilation && doc.fireRoom && BelowFireRoomMinimum(rerun->totalArea));
+    return !(row.belowMinimum && row.belowMinimum(doc, rerun->totalArea));
 }
 
 bool NoLawNg(const TRoomProject &doc, TCheckKind kind, TBasis basis)
@@ -124,57 +108,10 @@ std::optional<qint64> SmallestFrom(qint64 first, const std::function<bool(qint64
     return high == first ? first : SmallestPassing(low, high, passes);
 }
 
-QString *QuantityText(TRoomProject &doc, TCheckKind kind, int k)
+QVector<TRowCandidate> Candidates(const TCheckResult &check, TBasis basis)
 {
-    switch (kind) {
-    case TCheckKind::Daylight:
-        return &doc.daylightRows[k].quantityText;
-    case TCheckKind::Ventilation:
-        return &doc.ventRows[k].quantityText;
-    case TCheckKind::Smoke:
-        return &doc.smokeRows[k].quantityText;
-    }
-    return nullptr;
-}
-
-// A row a change may be offered for: one with a fitting that takes part.
-struct TCandidate
-{
-    int k = 0;
-    QString symbol;
-    double quantity = 0;
-};
-
-QVector<TCandidate> Candidates(const TCheckResult &check, TBasis basis)
-{
-    QVector<TCandidate> out;
-    const auto classic = [&](const auto &calc) {
-        for (int k = 0; k < calc.usedRows; ++k) {
-            if (calc.rows[k].fittingIndex >= 0)
-                out.append({k, calc.rows[k].symbol, calc.rows[k].quantity});
-        }
-    };
-    const auto law = [&](const auto &result) {
-        for (int k = 0; k < kTabRows; ++k) {
-            if (result.rows[k].counted)
-                out.append({k, result.rows[k].symbol, result.rows[k].quantity.ToDouble()});
-        }
-    };
-    if (basis == TBasis::Law) {
-        if (check.lawDaylight)
-            law(*check.lawDaylight);
-        else if (check.lawVent)
-            law(*check.lawVent);
-        else if (check.lawSmoke)
-            law(*check.lawSmoke);
-    } else if (check.daylight) {
-        classic(*check.daylight);
-    } else if (check.vent) {
-        classic(*check.vent);
-    } else if (check.smoke) {
-        classic(*check.smoke);
-    }
-    return out;
+    const TCheckKindRow &row = KindRow(check.kind);
+    return basis == TBasis::Law ? row.lawCandidates(*check.law) : row.classicCandidates(check.record.get());
 }
 
 // What to enter when no row with a fitting takes part: a fitting, and for
@@ -183,21 +120,11 @@ TSuggestion MissingInputs(const TCheckResult &check, TBasis basis)
 {
     TSuggestion suggestion;
     suggestion.change = TSuggestion::Change::MissingInput;
-    if (basis == TBasis::Law || !check.daylight || check.daylight->usedRows > 0) {
+    const TCheckKindRow &row = KindRow(check.kind);
+    if (basis == TBasis::Law || !row.classicMissing)
         suggestion.missing = {TInput::Fitting};
-        return suggestion;
-    }
-    const TDaylightRow &first = check.daylight->rows[0];
-    if (first.fittingIndex < 0) {
-        suggestion.missing.append(TInput::Fitting);
-    } else {
-        suggestion.row = 1;
-        suggestion.symbol = first.symbol;
-    }
-    if (first.horizontalDistance == 0)
-        suggestion.missing.append(TInput::HorizontalDistance);
-    if (first.verticalDistance == 0)
-        suggestion.missing.append(TInput::VerticalDistance);
+    else
+        row.classicMissing(check.record.get(), suggestion);
     return suggestion;
 }
 
@@ -206,7 +133,7 @@ void QuantitySuggestion(const TRoomProject &doc, const TCheckResult &check, TBas
 {
     const auto changed = [&](qint64 n) {
         TRoomProject room = doc;
-        *QuantityText(room, check.kind, k) = QString::number(n);
+        *KindRow(check.kind).quantityText(room, k) = QString::number(n);
         return room;
     };
     TSuggestion suggestion;
@@ -233,50 +160,21 @@ void QuantitySuggestion(const TRoomProject &doc, const TCheckResult &check, TBas
     out.append(suggestion);
 }
 
-// What the distance search needs of a daylighting row: the zone's a and b,
-// the row's h, quantity and spec factor. False for a row whose coefficient
-// no distance moves.
-struct TDistanceFacts
-{
-    double zoneFactor = 0;
-    double zoneOffset = 0;
-    double verticalDistance = 0;
-    double specFactor = 1;
-};
-
-bool DistanceFacts(const TCheckResult &check, TBasis basis, int k, TDistanceFacts &facts)
-{
-    if (basis == TBasis::Law) {
-        const TLawDaylightResult &law = *check.lawDaylight;
-        const TLawDaylightRow &row = law.rows[k];
-        if (row.nothingAbove || row.quantity.Sign() <= 0)
-            return false;
-        facts = {law.zoneFactor.ToDouble(), law.zoneOffset.ToDouble(), row.verticalDistance.ToDouble(),
-                 LawSpecFactor(row.spec).ToDouble()};
-    } else {
-        const TDaylightCalc &calc = *check.daylight;
-        const TDaylightRow &row = calc.rows[k];
-        if (row.quantity <= 0)
-            return false;
-        facts = {calc.zoneFactor, calc.zoneOffset, row.verticalDistance, row.specFactor};
-    }
-    return facts.zoneFactor > 0 && facts.verticalDistance > 0;
-}
-
-void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBasis basis, const TCandidate &row,
+void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBasis basis, const TRowCandidate &row,
                         QVector<TSuggestion> &out)
 {
+    const TCheckKindRow &kind = KindRow(check.kind);
     TDistanceFacts facts;
-    if (!DistanceFacts(check, basis, row.k, facts))
+    if (!kind.distanceFacts(check, basis, row.k, facts))
         return;
     const int k = row.k;
     const auto changed = [&](qint64 cm) {
         TRoomProject room = doc;
-        room.daylightRows[k].horizontalDistanceText = ShortestNumberText(cm / 100.0);
+        *kind.distanceText(room, k) = ShortestNumberText(cm / 100.0);
         return room;
     };
-    const auto own = [&](qint64 cm) { return PassesOwn(changed(cm), TCheckKind::Daylight, basis); };
-    const auto noLawNg = [&](qint64 cm) { return NoLawNg(changed(cm), TCheckKind::Daylight, basis); };
+    const auto own = [&](qint64 cm) { return PassesOwn(changed(cm), check.kind, basis); };
+    const auto noLawNg = [&](qint64 cm) { return NoLawNg(changed(cm), check.kind, basis); };
     // Past the distance where the coefficient reaches its cap of 3 (or the
     // zoning's threshold) nothing changes any more, in either order of the
     // spec factor and the limits.
@@ -309,21 +207,7 @@ void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBas
 
 std::optional<bool> LawNgAgain(const TRoomProject &doc, TCheckKind kind)
 {
-    const auto verdict = [](const TLawCheck &law) { return law.judged ? std::optional<bool>(law.ng) : std::nullopt; };
-    switch (kind) {
-    case TCheckKind::Daylight:
-        return verdict(LawDaylightFigures(doc));
-    case TCheckKind::Ventilation:
-        return verdict(LawVentFigures(doc));
-    case TCheckKind::Smoke:
-        return verdict(LawSmokeFigures(doc));
-    }
-    return std::nullopt;
-}
-
-bool BelowFireRoomMinimum(double totalArea)
-{
-    return AsPrinted(totalArea) < facts::kFireRoomMinimumArea.Exact();
+    return KindRow(kind).lawNg(doc);
 }
 
 QString SuggestionText(const TSuggestion &suggestion)
@@ -356,11 +240,11 @@ QVector<TSuggestion> SuggestionsToPass(const TRoomProject &doc, const TCheckResu
     if (!check.ng)
         return out;
     // A row without a fitting has no quantity or distance that could count.
-    const QVector<TCandidate> rows = Candidates(check, basis);
-    for (const TCandidate &row : rows)
+    const QVector<TRowCandidate> rows = Candidates(check, basis);
+    for (const TRowCandidate &row : rows)
         QuantitySuggestion(doc, check, basis, row.k, row.symbol, row.quantity, out);
-    if (check.kind == TCheckKind::Daylight) {
-        for (const TCandidate &row : rows)
+    if (KindRow(check.kind).distanceFacts) {
+        for (const TRowCandidate &row : rows)
             DistanceSuggestion(doc, check, basis, row, out);
     }
     if (rows.isEmpty())

@@ -32,10 +32,6 @@ QVector<TSuggestion> SuggestionsToPass(const TRoomProject &doc, const TCheckResu
 // impractical change ends in "（現実的ではありません）".
 QString SuggestionText(const TSuggestion &suggestion);
 
-// A fire-use room's ventilation sum below 0.8 ㎡ as printed: a fire-use
-// room needs it to do without a ventilation system.
-bool BelowFireRoomMinimum(double totalArea);
-
 // The check run again on `doc` in the law basis: whether it gives ＮＧ;
 // nothing when it cannot judge the room.
 std::optional<bool> LawNgAgain(const TRoomProject &doc, TCheckKind kind);

@@ -747,16 +747,18 @@ void TestLawBasis::lawResultsOfTheTickedChecks()
 {
     TRoomProject doc = WorkedExample();
     doc.selectVentilation = false;
+    const TRoomProject snapshot = doc;
     TCalcLog log;
     RecordingPrompter prompter;
     QVector<TCheckResult> results;
     RunTickedChecks(doc, log, prompter, &results);
     QCOMPARE(results.size(), 2);
     QCOMPARE(results[0].kind, TCheckKind::Daylight);
-    QVERIFY(results[0].lawDaylight && !results[0].lawVent && !results[0].lawSmoke);
-    QCOMPARE(results[0].lawDaylight->total.Text(), u"11.71"_s);
+    QVERIFY(results[0].law);
+    QCOMPARE(LawOf<TLawDaylightResult>(results[0]).total.Text(), u"11.71"_s);
     QCOMPARE(results[1].kind, TCheckKind::Smoke);
-    QVERIFY(results[1].lawSmoke && !results[1].lawDaylight && !results[1].lawVent);
+    QVERIFY(results[1].law);
+    QCOMPARE(LawOf<TLawSmokeResult>(results[1]).total.Text(), LawSmoke(snapshot).total.Text());
 }
 
 QTEST_GUILESS_MAIN(TestLawBasis)

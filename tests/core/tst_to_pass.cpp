@@ -84,9 +84,9 @@ bool AnyFittedRow(const TCheckResult &check, TBasis basis)
         const auto counted = [](const auto &law) {
             return std::any_of(law.rows.begin(), law.rows.end(), [](const auto &row) { return row.counted; });
         };
-        return check.lawDaylight ? counted(*check.lawDaylight)
-            : check.lawVent      ? counted(*check.lawVent)
-                                 : counted(*check.lawSmoke);
+        return check.kind == TCheckKind::Daylight  ? counted(LawOf<TLawDaylightResult>(check))
+            : check.kind == TCheckKind::Ventilation ? counted(LawOf<TLawVentResult>(check))
+                                                    : counted(LawOf<TLawSmokeResult>(check));
     }
     const auto fitted = [](const auto &calc) {
         for (int k = 0; k < calc.usedRows; ++k) {
@@ -95,7 +95,9 @@ bool AnyFittedRow(const TCheckResult &check, TBasis basis)
         }
         return false;
     };
-    return check.daylight ? fitted(*check.daylight) : check.vent ? fitted(*check.vent) : fitted(*check.smoke);
+    return check.kind == TCheckKind::Daylight  ? fitted(RecordOf<TDaylightCalc>(check))
+        : check.kind == TCheckKind::Ventilation ? fitted(RecordOf<TVentCalc>(check))
+                                                : fitted(RecordOf<TSmokeCalc>(check));
 }
 
 // The room with one suggestion applied, `less` steps short of it.

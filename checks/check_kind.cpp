@@ -1,0 +1,55 @@
+#include "checks/check_kind.h"
+
+#include "checks/kind_ops.h"
+
+namespace sorami {
+namespace {
+
+struct TKindTable
+{
+    QVector<TCheckKindRow> rows;
+    QVector<TCheckKind> kinds;
+
+    TKindTable()
+    {
+        for (TCheckKindRow row : {DaylightKindRow(), VentKindRow(), SmokeKindRow()})
+            Add(std::move(row));
+    }
+    TCheckKind Add(TCheckKindRow row)
+    {
+        row.kind = TCheckKind{static_cast<int>(rows.size())};
+        kinds.append(row.kind);
+        rows.append(std::move(row));
+        return kinds.last();
+    }
+};
+
+TKindTable &Table()
+{
+    static TKindTable table;
+    return table;
+}
+
+} // namespace
+
+const QVector<TCheckKind> &CheckKinds()
+{
+    return Table().kinds;
+}
+
+const TCheckKindRow &KindRow(TCheckKind kind)
+{
+    return Table().rows.at(static_cast<int>(kind));
+}
+
+QString CheckTitle(TCheckKind kind)
+{
+    return KindRow(kind).title;
+}
+
+TCheckKind RegisterCheckKind(TCheckKindRow row)
+{
+    return Table().Add(std::move(row));
+}
+
+} // namespace sorami
