@@ -48,10 +48,21 @@ public:
     static TExact Fraction(long numerator, long denominator);
     // The exact value of a text that ParseNumber accepts; throws as
     // ParseNumber does for any other text (beyond the double range
-    // included). It also refuses a value of more than 4000 places after
-    // the point (trailing zeros do not count: "1.5000…" is 1.5), such as
-    // "1e-4001", "0.5e-99999999999999999999" or a fraction of a million
-    // digits, with the message
+    // included). It reads the text with a scanner of its own, in
+    // ParseNumber's grammar: blanks (U+0020), an optional sign, ASCII
+    // digits with at most one ".", an optional exponent (E or e, an
+    // optional sign, digits), blanks; fuzz_exact_decimal holds the two to
+    // the same texts and messages. Where the classic double of a text is
+    // its value rounded to 64 significant bits and then to a double, this
+    // is the value itself.
+    //
+    // It also refuses a value of more than 4000 places after the point
+    // (trailing zeros do not count: "1.5000…" is 1.5), though ParseNumber
+    // reads it as a double ("1e-4001" as 0): "1.00…01" with 4001 places, a
+    // fraction of a million digits, and any exponent below -4000 that the
+    // digits do not bring back, such as "0.5e-99999999999999999999" (an
+    // exponent is read up to a magnitude of 10^30; beyond that only its
+    // sign and whether the digits are all zero matter). The message is
     //   '<text>' は小数点以下が 4000 桁を超えるため計算できません
     // It finds that from where the digits lie, before it computes anything,
     // so no length of digits or exponent costs more than reading the text.

@@ -105,6 +105,10 @@ constexpr TFieldReset kUnselected{kBothResets, -1};
 constexpr TFieldReset kFirstItem{kBothResets, 0};
 constexpr TFieldReset NewProjectSelects(int item) { return {kNewProject, item}; }
 constexpr TFieldReset Shows(QString (*caption)()) { return {kBothResets, 0, caption}; }
+constexpr TFieldReset ShowsAfterStart(QString (*caption)(), QString (*startCaption)())
+{
+    return {kBothResets, 0, caption, startCaption};
+}
 
 using K = TFieldKind;
 using TR = TRoomProject;
@@ -143,7 +147,8 @@ constexpr TDocumentField kFields[] = {
     Rows<&TS::effectiveHeightText>(K::EditText, 164, 1, names::kEffectiveHeightEdits, kEmptied),
     Rows<&TS::quantityText>(K::EditText, 174, 1, names::kSmokeQuantityEdits, kEmptied),
     // After a reset the panel shows the ratio form, not the 1/50 one of start-up.
-    One<&TR::smokeVerdictText>(K::PanelText, 184, names::kSmokeVerdictPanel, Shows(&SmokeVerdictCaption)),
+    One<&TR::smokeVerdictText>(K::PanelText, 184, names::kSmokeVerdictPanel,
+                               ShowsAfterStart(&SmokeVerdictCaption, &SmokeVerdictStartCaption)),
     Rows<&TS::resultText>(K::PanelText, 185, 1, names::kSmokeResultPanels, kEmptied),
     One<&TR::smokeSumText>(K::PanelText, 195, names::kSmokeSumPanel, kEmptied),
 };

@@ -17,7 +17,7 @@ namespace sorami {
 enum class TFieldKind {
     FittingRows, // lines 1 to N: N, then the fitting list's rows; the grid
     EditText,    // one text line; an edit box
-    PanelText,   // one text line; a panel
+    PanelText,   // one text line; a panel: a row's result, a sum or a verdict, which a calculation writes
     Tick,        // one line, TRUE or FALSE; a check box
     Radio,       // one integer line, the selected item; a radio group
     SymbolBox,   // an integer line, the selection in the pick list, then a text line; a symbol box
@@ -31,6 +31,9 @@ struct TFieldReset
     unsigned by = kNoReset;
     int value = 0;                  // a tick (0 or 1), a radio item, a box position (-1 none)
     QString (*caption)() = nullptr; // a text's reset text; none: empty
+    // A panel's start-up text, which clearing the result panels leaves
+    // standing (the resets themselves replace it); none: the caption's.
+    QString (*startCaption)() = nullptr;
 };
 
 // One member of the document, or the member of every row of one tab,

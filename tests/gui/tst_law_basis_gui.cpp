@@ -7,7 +7,11 @@
 #include "app/widgets/control_kit.h"
 #include "app/widgets/pick_box.h"
 #include "app/window/control_names.h"
+#include "app/window/result_panels.h"
 #include "app/window/status_line.h"
+#include "checks/daylight_check.h"
+#include "checks/smoke_check.h"
+#include "checks/vent_check.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -62,9 +66,8 @@ void EnterVerandaRoom(const QWidget &w)
 
 // The document with every result, sum and verdict panel emptied: what the
 // user entered and the boxes show.
-TRoomProject InputsOf(const TForm1 &w)
+TRoomProject InputsOf(TRoomProject doc)
 {
-    TRoomProject doc = w.ReadDocument();
     for (auto &row : doc.daylightRows)
         row.resultText.clear();
     for (auto &row : doc.ventRows)
@@ -74,6 +77,53 @@ TRoomProject InputsOf(const TForm1 &w)
     for (QString *panel : {&doc.daylightVerdictText, &doc.daylightSumText, &doc.ventVerdictText, &doc.ventSumText,
                            &doc.smokeVerdictText, &doc.smokeSumText})
         panel->clear();
+    return doc;
+}
+
+TRoomProject InputsOf(const TForm1 &w)
+{
+    return InputsOf(w.ReadDocument());
+}
+
+// Every result, sum and verdict panel's text, tab by tab.
+QStringList PanelTexts(const TRoomProject &doc)
+{
+    QStringList texts;
+    for (const auto &row : doc.daylightRows)
+        texts.append(row.resultText);
+    texts << doc.daylightSumText << doc.daylightVerdictText;
+    for (const auto &row : doc.ventRows)
+        texts.append(row.resultText);
+    texts << doc.ventSumText << doc.ventVerdictText;
+    for (const auto &row : doc.smokeRows)
+        texts.append(row.resultText);
+    texts << doc.smokeSumText << doc.smokeVerdictText;
+    return texts;
+}
+
+// A room with inputs on every tab and a stale text in every panel.
+TRoomProject StaleRoom(const QString &smokeVerdict)
+{
+    TRoomProject doc = StartupProject();
+    doc.floorAreaText = QStringLiteral("21");
+    doc.fireRoom = true;
+    for (int k = 0; k < kTabRows; ++k) {
+        const QString n = QString::number(k + 1);
+        doc.daylightRows[k].horizontalDistanceText = n;
+        doc.daylightRows[k].quantityText = n;
+        doc.daylightRows[k].roadFacing = k % 2 == 0;
+        doc.daylightRows[k].resultText = u"採光 " + n;
+        doc.ventRows[k].quantityText = n;
+        doc.ventRows[k].resultText = u"換気 " + n;
+        doc.smokeRows[k].effectiveHeightText = n;
+        doc.smokeRows[k].resultText = u"排煙 " + n;
+    }
+    doc.daylightSumText = QStringLiteral("採光 ∑");
+    doc.daylightVerdictText = QStringLiteral("採光 → ＯＫ");
+    doc.ventSumText = QStringLiteral("換気 ∑");
+    doc.ventVerdictText = QStringLiteral("換気 → ＮＧ");
+    doc.smokeSumText = QStringLiteral("排煙 ∑");
+    doc.smokeVerdictText = smokeVerdict;
     return doc;
 }
 
@@ -102,6 +152,8 @@ private slots:
     void classicNoticeWhereTheLawBasisDecidesOtherwise();
     void noticeReadsTheInputsBeforeTheClassicWrites();
     void noticeFollowsTheTabAndTheBasis();
+    void changeOfBasisClearsEveryResultPanel_data();
+    void changeOfBasisClearsEveryResultPanel();
     void failedClassicCalculationKeepsItsNotice();
     void openShowsTheNoticeOfTheOpenedInputs();
     void longNoticeStaysWithinTheLine_data();
@@ -416,6 +468,33 @@ void TestLawBasisGui::noticeFollowsTheTabAndTheBasis()
     Click(w, QStringLiteral("Button10"));
     QCOMPARE(StatusLine(w)->text(), QString());
     QCOMPARE(run.platform().errors, QStringList());
+}
+
+void TestLawBasisGui::changeOfBasisClearsEveryResultPanel_data()
+{
+    QTest::addColumn<QString>("smokeVerdict");
+    QTest::addColumn<QString>("smokeVerdictAfter");
+    QTest::newRow("every panel stale") << QStringLiteral("排煙 → ＯＫ") << SmokeVerdictCaption();
+    QTest::newRow("smoke verdict at its start-up form") << SmokeVerdictStartCaption() << SmokeVerdictStartCaption();
+}
+
+// Before a change of basis shows the new basis's results, every panel goes
+// back to what each tab's クリア leaves there; no input changes.
+void TestLawBasisGui::changeOfBasisClearsEveryResultPanel()
+{
+    QFETCH(QString, smokeVerdict);
+    QFETCH(QString, smokeVerdictAfter);
+    const TRoomProject before = StaleRoom(smokeVerdict);
+    TRoomProject cleared = before;
+    ClearDaylight(cleared);
+    ClearVent(cleared);
+    ClearSmoke(cleared);
+    cleared.smokeVerdictText = smokeVerdictAfter;
+
+    TRoomProject doc = before;
+    ClearResultPanels(doc);
+    QCOMPARE(PanelTexts(doc), PanelTexts(cleared));
+    QVERIFY(InputsOf(doc) == InputsOf(before));
 }
 
 void TestLawBasisGui::failedClassicCalculationKeepsItsNotice()
