@@ -6,7 +6,7 @@
 #include "cli/save_target.h"
 #include "cli/standard_streams.h"
 #include "cli/summary_command.h"
-#include "summary/room_check.h"
+#include "room/ticked_checks.h"
 #include "summary/run_totals.h"
 #include "output/calc_log.h"
 #include "platform/backup_notice.h"
