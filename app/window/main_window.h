@@ -31,8 +31,9 @@ struct TTabButtons;
 struct TWindowActions;
 
 // The main window Form1: header, the three check tabs, the fitting list,
-// the calculation log and the File and Help menus. It owns the whole state
-// of the program; its creation runs the start-up steps.
+// the calculation log and the File and Help menus: a view of one room
+// state, whose document its controls show; its creation runs the start-up
+// steps.
 class TForm1 final : public QWidget
 {
     Q_OBJECT
