@@ -1,29 +1,16 @@
 #include "summary/room_check.h"
 
 #include "platform/file_io.h"
-#include "platform/prompter.h"
-#include "platform/sorami_error.h"
 #include "project/project_file.h"
-#include "room/room_state.h"
+#include "room/room_check.h"
 #include "summary/advice.h"
 #include "summary/to_pass.h"
-
-#include <exception>
 
 namespace sorami {
 namespace {
 
-class CollectingPrompter final : public Prompter
-{
-public:
-    explicit CollectingPrompter(QStringList &prompts) : m_prompts(prompts) {}
-    void Inform(const QString &text) override { m_prompts.append(text); }
-
-private:
-    QStringList &m_prompts;
-};
-
-// What would pass and the notes, from the inputs as they were read.
+// What would pass and the notes, from the inputs as they were read; until
+// they move into room/ with the rest of one room.
 void AddToPassAndNotes(TRoomResult &room, const TRoomProject &snapshot)
 {
     for (TCheckResult &check : room.checks) {
@@ -33,49 +20,23 @@ void AddToPassAndNotes(TRoomResult &room, const TRoomProject &snapshot)
     room.advisories = AdvisoriesFor(snapshot, room.checks);
 }
 
-// Reads the room with `read`, then runs its checks; nothing is thrown.
-template <typename Read>
-TRoomResult CheckRoom(const QString &file, TBasis basis, Read read)
-{
-    TRoomResult room;
-    room.file = file;
-    room.basis = basis;
-    room.document = StartupProject();
-    CollectingPrompter prompter(room.prompts);
-    TCalcLog log;
-    try {
-        read(room.document);
-        room.building = room.document.buildingName;
-        room.room = room.document.roomName;
-        room.floorAreaText = room.document.floorAreaText;
-        TRoomState state(basis);
-        state.RunTicked(room.document, log, prompter, &room.checks);
-        AddToPassAndNotes(room, state.snapshot());
-    } catch (const SoramiError &error) {
-        room.error = ErrorBoxText(error.message());
-    } catch (const std::exception &error) {
-        room.error = ErrorBoxText(QString::fromLocal8Bit(error.what()));
-    }
-    room.status = StatusOf(room);
-    return room;
-}
-
 } // namespace
 
 TRoomResult CheckRoomFile(const QString &path, TBasis basis)
 {
-    return CheckRoom(path, basis, [&](TRoomProject &doc) { ReadProjectFile(doc, path); });
+    return CheckRoom(path, basis, [&](TRoomProject &doc) { ReadProjectFile(doc, path); }, &AddToPassAndNotes);
 }
 
 TRoomResult CheckRoomFile(const QByteArray &path, const QString &shown, TBasis basis)
 {
     return CheckRoom(shown, basis,
-                     [&](TRoomProject &doc) { doc = ParseProjectFile(ReadFileBytes(path, shown), doc); });
+                     [&](TRoomProject &doc) { doc = ParseProjectFile(ReadFileBytes(path, shown), doc); },
+                     &AddToPassAndNotes);
 }
 
 TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file, TBasis basis)
 {
-    return CheckRoom(file, basis, [&](TRoomProject &doc) { doc = ParseProjectFile(bytes, doc); });
+    return CheckRoom(file, basis, [&](TRoomProject &doc) { doc = ParseProjectFile(bytes, doc); }, &AddToPassAndNotes);
 }
 
 void AddToTotals(TSummaryTotals &totals, const TRoomResult &room)

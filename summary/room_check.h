@@ -14,7 +14,7 @@
 namespace sorami {
 
 // Reads `path` into a fresh start-up document, runs its ticked checks in
-// `basis` as a room state runs them, and adds what would pass and the
+// `basis` (CheckRoom of room/), and adds what would pass and the
 // notes; errors end up in the result, never thrown.
 TRoomResult CheckRoomFile(const QString &path, TBasis basis = TBasis::Classic);
 // The same for a path as the system's bytes, listed as `shown`.
