@@ -77,10 +77,20 @@ struct TCheckKindRow
     // The tab's verdict and sum panels; null for a kind without a tab.
     QString TRoomProject::*verdictPanel = nullptr;
     QString TRoomProject::*sumPanel = nullptr;
+    // A row's result panel, and クリア of the tab; null for a kind without a tab.
+    QString *(*resultText)(TRoomProject &doc, int k) = nullptr;
+    void (*clear)(TRoomProject &doc) = nullptr;
 
     // The classic basis. 計　算 on `doc` (writes its panels and fills);
     // throws SoramiError where the calculation stops.
     TClassicRun (*calculate)(TRoomProject &doc, Prompter &prompter) = nullptr;
+    // The same from the kind's last record (null: from zero), which a
+    // calculation keeps where the inputs leave a figure unread, as the
+    // window's 計　算 does from one press to the next; null: from zero.
+    TClassicRun (*calculateAfter)(const void *previous, TRoomProject &doc, Prompter &prompter) = nullptr;
+    // A record at zero, to compare a law result with when the classic
+    // calculation stopped.
+    std::shared_ptr<const void> (*blankRecord)() = nullptr;
     // 決　定 of a record `calculate` made.
     void (*commit)(const void *record, const TRoomProject &doc, TCalcLog &log) = nullptr;
     double (*floorArea)(const void *record) = nullptr;

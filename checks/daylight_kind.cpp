@@ -15,6 +15,11 @@ QString *QuantityText(TRoomProject &doc, int k)
     return &doc.daylightRows[k].quantityText;
 }
 
+QString *ResultText(TRoomProject &doc, int k)
+{
+    return &doc.daylightRows[k].resultText;
+}
+
 QString *DistanceText(TRoomProject &doc, int k)
 {
     return &doc.daylightRows[k].horizontalDistanceText;
@@ -124,6 +129,8 @@ TCheckKindRow DaylightKindRow()
     row.tick = &TRoomProject::selectDaylight;
     row.verdictPanel = &TRoomProject::daylightVerdictText;
     row.sumPanel = &TRoomProject::daylightSumText;
+    row.resultText = &ResultText;
+    row.clear = &ClearDaylight;
     Ops::Fill<&CalculateDaylight, &CommitDaylight, &LawDaylight, &LawDaylightFigures, &CommitLawDaylight>(row);
     row.quantityText = &QuantityText;
     row.classicMissing = &ClassicMissing;

@@ -20,7 +20,13 @@ struct TKindOps
     template <void (*Calculate)(TRoomProject &, Record &, Prompter &)>
     static TClassicRun Run(TRoomProject &doc, Prompter &prompter)
     {
-        auto record = std::make_shared<Record>();
+        return RunAfter<Calculate>(nullptr, doc, prompter);
+    }
+
+    template <void (*Calculate)(TRoomProject &, Record &, Prompter &)>
+    static TClassicRun RunAfter(const void *previous, TRoomProject &doc, Prompter &prompter)
+    {
+        auto record = previous ? std::make_shared<Record>(RecordAt(previous)) : std::make_shared<Record>();
         Calculate(doc, *record, prompter);
         const bool ng = IsNg(*record);
         const double required = record->requiredArea;
@@ -33,6 +39,8 @@ struct TKindOps
     {
         Commit(RecordAt(record), doc, log);
     }
+
+    static std::shared_ptr<const void> BlankRecord() { return std::make_shared<const Record>(); }
 
     static double FloorArea(const void *record) { return RecordAt(record).floorArea; }
     static double Ratio(const void *record) { return RecordAt(record).ratio; }
@@ -93,6 +101,8 @@ struct TKindOps
     static void Fill(TCheckKindRow &row)
     {
         row.calculate = &Run<Calculate>;
+        row.calculateAfter = &RunAfter<Calculate>;
+        row.blankRecord = &BlankRecord;
         row.commit = &CommitRecord<Commit>;
         row.floorArea = &FloorArea;
         row.ratio = &Ratio;

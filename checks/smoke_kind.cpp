@@ -17,6 +17,11 @@ QString *QuantityText(TRoomProject &doc, int k)
     return &doc.smokeRows[k].quantityText;
 }
 
+QString *ResultText(TRoomProject &doc, int k)
+{
+    return &doc.smokeRows[k].resultText;
+}
+
 // Whether the room's ventilation openings fall below 1/20 of its floor
 // area, as its ventilation check found; nothing when that did not run.
 std::optional<bool> VentBelowOneTwentieth(const TRoomProject &doc, const QVector<TCheckResult> &checks,
@@ -118,6 +123,8 @@ TCheckKindRow SmokeKindRow()
     row.tick = &TRoomProject::selectSmoke;
     row.verdictPanel = &TRoomProject::smokeVerdictText;
     row.sumPanel = &TRoomProject::smokeSumText;
+    row.resultText = &ResultText;
+    row.clear = &ClearSmoke;
     Ops::Fill<&CalculateSmoke, &CommitSmoke, &LawSmoke, &LawSmokeFigures, &CommitLawSmoke>(row);
     row.quantityText = &QuantityText;
     row.notes = &SmokeNote;

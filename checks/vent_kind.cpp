@@ -17,6 +17,11 @@ QString *QuantityText(TRoomProject &doc, int k)
     return &doc.ventRows[k].quantityText;
 }
 
+QString *ResultText(TRoomProject &doc, int k)
+{
+    return &doc.ventRows[k].resultText;
+}
+
 // A fire-use room's sum below 0.8 ㎡ as printed: it needs that to do
 // without a ventilation system.
 bool BelowFireRoomMinimum(const TRoomProject &doc, double totalArea)
@@ -77,6 +82,8 @@ TCheckKindRow VentKindRow()
     row.tick = &TRoomProject::selectVentilation;
     row.verdictPanel = &TRoomProject::ventVerdictText;
     row.sumPanel = &TRoomProject::ventSumText;
+    row.resultText = &ResultText;
+    row.clear = &ClearVent;
     Ops::Fill<&CalculateVent, &CommitVent, &LawVent, &LawVentFigures, &CommitLawVent>(row);
     row.quantityText = &QuantityText;
     row.belowMinimum = &BelowFireRoomMinimum;

@@ -6,7 +6,7 @@
 #include "cli/save_target.h"
 #include "cli/standard_streams.h"
 #include "cli/summary_command.h"
-#include "summary/room_check.h"
+#include "room/room_state.h"
 #include "summary/run_totals.h"
 #include "output/calc_log.h"
 #include "platform/backup_notice.h"
@@ -74,19 +74,17 @@ int RunChecker(const QByteArrayList &rawArgs)
     QStringList errorLines;
     try {
         ReadProjectFile(doc, parsed.projectPath);
-        if (parsed.basis == TBasis::Law) {
-            // Every check runs; one that cannot be judged is an error of its own.
-            QVector<TCheckResult> results;
-            status = RunTickedLawChecks(doc, log, &results) ? kSomeNg : kAllOk;
-            for (const TCheckResult &result : results) {
-                if (result.cannotJudge)
-                    errorLines.append(CannotJudgeLine(*LawResultOf(result)));
-            }
-            if (!errorLines.isEmpty())
-                status = kFailed;
-        } else {
-            status = RunTickedChecks(doc, log, prompter) ? kSomeNg : kAllOk;
+        // The room run as the summary runs it. In the law basis every check
+        // runs, and one that cannot be judged is an error of its own.
+        TRoomState room(parsed.basis);
+        QVector<TCheckResult> results;
+        status = room.RunTicked(doc, log, prompter, &results) ? kSomeNg : kAllOk;
+        for (const TCheckResult &result : results) {
+            if (result.cannotJudge)
+                errorLines.append(CannotJudgeLine(*LawResultOf(result)));
         }
+        if (!errorLines.isEmpty())
+            status = kFailed;
         // A run that failed writes no file; a project it replaces is kept.
         if (status != kFailed && !parsed.savePath.isEmpty()) {
             const TKeptWrite kept = WriteProjectFileKeepingBackups(doc, parsed.savePath);

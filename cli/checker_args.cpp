@@ -1,7 +1,7 @@
 #include "cli/checker_args.h"
 
 #include "platform/sorami_error.h"
-#include "summary/room_paths.h"
+#include "platform/room_paths.h"
 #include "sorami_version.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "summary/room_paths.h"
+#include "platform/room_paths.h"
 
 #include <QString>
 #include <QVector>

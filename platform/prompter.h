@@ -13,4 +13,11 @@ public:
     virtual void Inform(const QString &text) = 0;
 };
 
+// Prompts nobody sees: a calculation made only for what it shows.
+class TSilentPrompter final : public Prompter
+{
+public:
+    void Inform(const QString &) override {}
+};
+
 } // namespace sorami

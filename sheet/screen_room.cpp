@@ -1,25 +1,8 @@
 #include "sheet/screen_room.h"
 
-#include "checks/record_text.h"
+#include "room/panel_verdict.h"
 
 namespace sorami {
-
-QString PanelVerdict(const QString &panelText)
-{
-    const QString text = panelText.trimmed();
-    for (const QString &word : {VerdictWord(true), VerdictWord(false)}) {
-        if (text.endsWith(word))
-            return word;
-    }
-    if (text.startsWith(CannotJudgeWord()))
-        return CannotJudgeWord();
-    return {};
-}
-
-QString SheetVerdict(const TCheckResult &check)
-{
-    return check.cannotJudge ? CannotJudgeWord() : VerdictWord(check.ng);
-}
 
 TScreenRoom CompareWithScreen(const TRoomProject &onScreen, const QByteArray &asSaved,
                               const std::optional<QByteArray> &fileBytes, const TRoomResult &fresh)
@@ -28,11 +11,8 @@ TScreenRoom CompareWithScreen(const TRoomProject &onScreen, const QByteArray &as
     screen.unsavedChanges = !fileBytes || *fileBytes != asSaved;
     for (const TCheckResult &check : fresh.checks) {
         // A kind without a panel of its own has nothing on screen to differ.
-        const TCheckKindRow &row = KindRow(check.kind);
-        if (!row.verdictPanel)
-            continue;
-        const QString shown = PanelVerdict(onScreen.*row.verdictPanel);
-        if (!shown.isEmpty() && shown != SheetVerdict(check)) {
+        const QString shown = ShownVerdict(onScreen, check.kind);
+        if (!shown.isEmpty() && shown != VerdictWordOf(check)) {
             screen.differingChecks << check.kind;
             screen.shownVerdicts << shown;
         }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "project/room_project.h"
+#include "room/room_result.h"
 #include "sheet/sheet_options.h"
-#include "summary/room_check.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,13 +10,6 @@
 #include <optional>
 
 namespace sorami {
-
-// "ＮＧ", "ＯＫ" or "判定できません" as a verdict panel shows it; empty for a
-// caption or any other text.
-QString PanelVerdict(const QString &panelText);
-
-// The same word for a check's verdict in the basis it ran in.
-QString SheetVerdict(const TCheckResult &check);
 
 // What a sheet of the room on screen says beyond its file: unsaved changes
 // when `asSaved` (the bytes 上書き保存 would write) differs from the file's

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "summary/room_check.h"
-#include "summary/room_paths.h"
+#include "platform/room_paths.h"
 
 #include <QStringList>
 #include <QVector>

@@ -6,9 +6,9 @@
 #include "app/widgets/focus_ring.h"
 #include "app/widgets/page_control.h"
 #include "app/window/accessible_names.h"
-#include "app/window/basis_notices.h"
 #include "app/window/control_names.h"
 #include "app/window/header_area.h"
+#include "app/window/result_panels.h"
 #include "app/window/side_areas.h"
 #include "app/window/status_line.h"
 #include "app/window/tab_order.h"
@@ -61,7 +61,7 @@ TForm1::TForm1(std::unique_ptr<Platform> platform, QWidget *parent)
     m_binding = std::make_unique<TDocumentBinding>(controls);
     m_binding->Write(StartupProject());
     m_basisSettings = BasisSettingsPath();
-    m_basis = LoadBasis(m_basisSettings);
+    m_room = TRoomState(LoadBasis(m_basisSettings));
     m_binding->WatchEdits(this, [this] {
         if (!m_writingDocument)
             ShowTitle();
@@ -116,16 +116,7 @@ void TForm1::BuildWindow()
     OrderTabStops(this);
     ConnectCommands(topBar.actions);
     const std::pair<QPushButton *, void (TForm1::*)()> buttons[] = {
-        {daylight.tab.calculate, &TForm1::Button7Click},
-        {daylight.tab.commit, &TForm1::Button9Click},
-        {daylight.tab.clear, &TForm1::Button8Click},
         {daylight.handOver, &TForm1::Button16Click},
-        {vent.calculate, &TForm1::Button2Click},
-        {vent.commit, &TForm1::Button11Click},
-        {vent.clear, &TForm1::Button12Click},
-        {smoke.calculate, &TForm1::Button13Click},
-        {smoke.commit, &TForm1::Button14Click},
-        {smoke.clear, &TForm1::Button15Click},
         {fittingArea.undo, &TForm1::Button1Click},
         {fittingArea.insertRow, &TForm1::Button3Click},
         {fittingArea.deleteRow, &TForm1::Button4Click},
@@ -136,6 +127,9 @@ void TForm1::BuildWindow()
     };
     for (const auto &[button, handler] : buttons)
         ConnectButton(button, handler);
+    const TTabButtons *tabs[] = {&daylight.tab, &vent, &smoke};
+    for (int tab = 0; tab < static_cast<int>(std::size(tabs)); ++tab)
+        ConnectTab(*tabs[tab], tab);
 }
 
 void TForm1::ConnectCommands(const TWindowActions &actions)
@@ -167,6 +161,35 @@ void TForm1::ConnectButton(QPushButton *button, void (TForm1::*handler)())
 {
     Q_ASSERT(button);
     connect(button, &QPushButton::clicked, this, [this, handler] { RunCommand(handler); });
+}
+
+void TForm1::ConnectTab(const TTabButtons &buttons, int tab)
+{
+    for (const TCheckKind kind : CheckKinds()) {
+        if (KindRow(kind).tab != tab)
+            continue;
+        const std::pair<QPushButton *, void (TForm1::*)(TCheckKind)> commands[] = {
+            {buttons.calculate, &TForm1::CalculateClick},
+            {buttons.commit, &TForm1::CommitClick},
+            {buttons.clear, &TForm1::ClearClick},
+        };
+        for (const auto &[button, handler] : commands) {
+            Q_ASSERT(button);
+            connect(button, &QPushButton::clicked, this,
+                    [this, handler = handler, kind] { RunCommand(handler, kind); });
+        }
+    }
+}
+
+bool TForm1::RunCommand(void (TForm1::*handler)(TCheckKind), TCheckKind kind)
+{
+    try {
+        (this->*handler)(kind);
+        return true;
+    } catch (const SoramiError &error) {
+        m_platform->ErrorBox(this, ErrorBoxText(error.message()));
+        return false;
+    }
 }
 
 bool TForm1::RunCommand(void (TForm1::*handler)())
@@ -250,18 +273,18 @@ void TForm1::StepPage(int step)
 void TForm1::ShowBasis()
 {
     ShowTitle();
-    (m_basis == TBasis::Law ? m_lawBasis : m_classicBasis)->setChecked(true);
+    (m_room.basis() == TBasis::Law ? m_lawBasis : m_classicBasis)->setChecked(true);
 }
 
 void TForm1::ShowTitle()
 {
     QString title = m_versionText.isEmpty() ? QStringLiteral("Sorami") : QStringLiteral("Sorami ") + m_versionText;
-    if (m_basis == TBasis::Law)
+    if (m_room.basis() == TBasis::Law)
         title += QLatin1Char(' ') + LawBasisMark();
     const bool named = HasProjectFile();
     const bool changed = RoomChanged();
     if (named || changed) {
-        const QString name = named ? QFileInfo(m_projectFileName).fileName() : QStringLiteral("無題");
+        const QString name = named ? QFileInfo(m_room.fileName()).fileName() : QStringLiteral("無題");
         title = name + (changed ? QStringLiteral("*") : QString()) + QStringLiteral(" — ") + title;
     }
     setWindowTitle(title);
@@ -269,58 +292,31 @@ void TForm1::ShowTitle()
 
 void TForm1::ChooseBasis(TBasis basis)
 {
-    if (basis == m_basis) {
+    if (basis == m_room.basis()) {
         ShowBasis();
         return;
     }
-    m_basis = basis;
-    ShowBasis();
-    ForgetCalculations();
     // No panel goes on showing the other basis's verdict; the inputs and
     // the log stay, and nothing prompts.
-    TRoomProject doc = ReadDocument();
-    const std::array<QString, 3> notices = ShowResultsInBasis(doc, m_basis);
+    const TRoomProject shown = ReadDocument();
+    TRoomProject doc = shown;
+    ClearResultPanels(doc);
+    m_room.ChangeBasis(basis, shown, doc);
+    ShowBasis();
     WriteDocument(doc);
-    SetNotices(notices);
-    SaveBasis(m_basisSettings, m_basis);
-}
-
-void TForm1::ForgetCalculations()
-{
-    m_daylightCalc = TDaylightCalc();
-    m_ventCalc = TVentCalc();
-    m_smokeCalc = TSmokeCalc();
-    m_lawDaylight = TLawDaylightResult();
-    m_lawVent = TLawVentResult();
-    m_lawSmoke = TLawSmokeResult();
-    m_calculated = {};
-}
-
-void TForm1::SetNotices(const std::array<QString, 3> &notices)
-{
-    m_notices = notices;
     ShowNotice();
-}
-
-void TForm1::SetNotice(int page, const QString &notice)
-{
-    m_notices.at(static_cast<size_t>(page)) = notice;
-    ShowNotice();
+    SaveBasis(m_basisSettings, basis);
 }
 
 void TForm1::ShowNotice()
 {
     const int page = m_pages->currentIndex();
-    m_statusLine->setNotice(page < 0 ? QString() : m_notices.at(static_cast<size_t>(page)));
-}
-
-void TForm1::RecomputeNotices()
-{
-    if (m_basis != TBasis::Classic) {
-        SetNotices({});
-        return;
+    QString notice;
+    for (const TCheckKind kind : CheckKinds()) {
+        if (KindRow(kind).tab == page)
+            notice = m_room.Notice(kind);
     }
-    SetNotices(NoticesOf(ReadDocument()));
+    m_statusLine->setNotice(notice);
 }
 
 void TForm1::ApplyOuterSize(const QSize &outer)

@@ -2,14 +2,12 @@
 
 #include "app/system/platform.h"
 #include "app/window/document_binding.h"
-#include "checks/daylight_check.h"
-#include "checks/law_result.h"
-#include "checks/smoke_check.h"
-#include "checks/vent_check.h"
+#include "checks/check_kind.h"
 #include "fittings/catalogue_file.h"
 #include "output/calc_log.h"
 #include "project/project_stamp.h"
 #include "project/room_project.h"
+#include "room/room_state.h"
 
 #include <QSize>
 #include <QWidget>
@@ -29,11 +27,13 @@ namespace sorami {
 class Prompter;
 class TFittingGrid;
 class TStatusLine;
+struct TTabButtons;
 struct TWindowActions;
 
 // The main window Form1: header, the three check tabs, the fitting list,
-// the calculation log and the File and Help menus. It owns the whole state
-// of the program; its creation runs the start-up steps.
+// the calculation log and the File and Help menus: a view of one room
+// state, whose document its controls show; its creation runs the start-up
+// steps.
 class TForm1 final : public QWidget
 {
     Q_OBJECT
@@ -45,8 +45,8 @@ public:
 
     const QString &startupFolder() const { return m_startupFolder; }
     const QString &versionText() const { return m_versionText; }
-    const QString &projectFileName() const { return m_projectFileName; }
-    TBasis basis() const { return m_basis; }
+    const QString &projectFileName() const { return m_room.fileName(); }
+    TBasis basis() const { return m_room.basis(); }
 
     // The room document as the controls show it, and back.
     TRoomProject ReadDocument() const;
@@ -75,12 +75,16 @@ private:
     void BuildWindow();
     void ConnectCommands(const TWindowActions &actions);
     void ConnectButton(QPushButton *button, void (TForm1::*handler)());
+    // A tab's three buttons, to the kind whose row names the tab.
+    void ConnectTab(const TTabButtons &buttons, int tab);
 
     // The one place a command's error is caught and shown; false when the
     // command stopped on an error.
     bool RunCommand(void (TForm1::*handler)());
     // The same for a command that says whether it went through.
     bool RunCommand(bool (TForm1::*handler)());
+    // The same for a command of one check kind.
+    bool RunCommand(void (TForm1::*handler)(TCheckKind), TCheckKind kind);
     // Reads the document, applies `change` and shows the result, also the
     // part that was changed before an error stopped it.
     void EditDocument(const std::function<void(TRoomProject &)> &change);
@@ -103,15 +107,8 @@ private:
     // The basis in force becomes `basis`: the panels show its results of
     // the room on screen, and 決　定 waits for a 計　算 in it.
     void ChooseBasis(TBasis basis);
-    // 開く, 新規作成, Ａ　Ｃ and a change of basis: the records were of
-    // another room (or basis); 決　定 waits for the next 計　算.
-    void ForgetCalculations();
-    // The status line shows the notice of the tab on screen.
-    void SetNotices(const std::array<QString, 3> &notices);
-    void SetNotice(int page, const QString &notice);
+    // The status line shows the room state's notice of the tab on screen.
     void ShowNotice();
-    // Both bases from the document as it stands, for the notices only.
-    void RecomputeNotices();
 
     void FormCreate();
     bool FormClose();
@@ -148,30 +145,11 @@ private:
     void OpenGivenProjectExecute();
     void OpenProjectPath(const QString &path);
 
-    // 計　算 of tab `page` in the basis in force, from one snapshot of the
-    // document; the classic basis also notices where the law one differs.
-    template <typename Calc, typename Law>
-    void CalculateInBasis(int page, Calc &classic, Law &lawRecord, Law (*lawCheck)(const TRoomProject &),
-                          void (*calculate)(TRoomProject &, Calc &, Prompter &));
-
-    // 決　定 of tab `page` in the basis in force: the record of the last
-    // 計　算 of the room on screen, in the classic basis with the law
-    // basis's notice where it judges otherwise; without one, a prompt.
-    template <typename Calc, typename Law>
-    void CommitInBasis(int page, const Calc &classic, const Law &law,
-                       void (*commit)(const Calc &, const TRoomProject &, TCalcLog &),
-                       void (*commitLaw)(const Law &, const TRoomProject &, TCalcLog &));
-
-    void Button7Click();  // 採光 計　算
-    void Button9Click();  // 採光 決　定
-    void Button8Click();  // 採光 クリア
+    // A tab's 計　算, 決　定 and クリア, of the kind whose row names the tab.
+    void CalculateClick(TCheckKind kind);
+    void CommitClick(TCheckKind kind);
+    void ClearClick(TCheckKind kind);
     void Button16Click(); // 換気排煙
-    void Button2Click();  // 換気 計　算
-    void Button11Click(); // 換気 決　定
-    void Button12Click(); // 換気 クリア
-    void Button13Click(); // 排煙 計　算
-    void Button14Click(); // 排煙 決　定
-    void Button15Click(); // 排煙 クリア
 
     void Button1Click();  // 元に戻す
     void Button3Click();  // 行挿入
@@ -195,7 +173,6 @@ private:
     QString m_startupFolder;
     QString m_versionText;
     QString m_tefile;
-    QString m_projectFileName;
     QString m_givenProject; // the file OpenGivenProject opens
     TFileDialogState m_openDialog;
     TFileDialogState m_saveDialog;
@@ -203,19 +180,9 @@ private:
     // exported or emptied.
     TProjectStamp m_savedRoom;
     QString m_savedLog;
-    TDaylightCalc m_daylightCalc;
-    TVentCalc m_ventCalc;
-    TSmokeCalc m_smokeCalc;
-    // The law basis's results of the last calculation of each tab, in
-    // either basis, from the snapshot the classic one also read.
-    TLawDaylightResult m_lawDaylight;
-    TLawVentResult m_lawVent;
-    TLawSmokeResult m_lawSmoke;
-    // Per tab page: the records hold a 計　算 of the room on screen.
-    std::array<bool, 3> m_calculated{};
-    TBasis m_basis = TBasis::Classic;
+    // The room on screen: its basis, file, records and notices.
+    TRoomState m_room;
     QString m_basisSettings; // the file that keeps the user's choice
-    std::array<QString, 3> m_notices; // per tab page, empty when the bases agree
     // te.txt existed but could not be read at start-up: closing keeps it.
     bool m_keepCatalogue = false;
     // te.txt as this window last read or wrote it, so closing never

@@ -5,11 +5,7 @@
 #include "app/widgets/fitting_grid.h"
 #include "app/window/save_path.h"
 
-#include "checks/law_daylight.h"
-#include "checks/law_difference.h"
-#include "checks/law_opening.h"
-#include "checks/law_record.h"
-#include "checks/record_text.h"
+#include "checks/daylight_check.h"
 
 #include "fittings/catalogue_file.h"
 #include "fittings/fitting_list.h"
@@ -30,101 +26,34 @@
 
 namespace sorami {
 
-template <typename Calc, typename Law>
-void TForm1::CalculateInBasis(int page, Calc &classic, Law &lawRecord, Law (*lawCheck)(const TRoomProject &),
-                              void (*calculate)(TRoomProject &, Calc &, Prompter &))
+void TForm1::CalculateClick(TCheckKind kind)
 {
-    // Taken before the classic basis fills in a "1" or empties a spec box.
-    const TRoomProject snapshot = ReadDocument();
-    const Law law = lawCheck(snapshot);
-    if (m_basis == TBasis::Law) {
-        TRoomProject doc = snapshot;
-        ShowLawPanels(law, doc);
-        WriteDocument(doc);
-        lawRecord = law;
-        m_calculated.at(static_cast<size_t>(page)) = true;
-        return;
-    }
     TPlatformPrompter prompter(*m_platform, this);
-    // A calculation that stops on an error keeps both records and the notice.
-    EditDocument(snapshot, [&classic, &prompter, calculate](TRoomProject &doc) { calculate(doc, classic, prompter); });
-    lawRecord = law;
-    m_calculated.at(static_cast<size_t>(page)) = true;
-    SetNotice(page, CompareBases(classic, law).notice);
+    // A calculation that stops on an error shows what it wrote.
+    EditDocument([this, kind, &prompter](TRoomProject &doc) { m_room.Calculate(kind, doc, prompter); });
+    ShowNotice();
 }
 
-template <typename Calc, typename Law>
-void TForm1::CommitInBasis(int page, const Calc &classic, const Law &law,
-                           void (*commit)(const Calc &, const TRoomProject &, TCalcLog &),
-                           void (*commitLaw)(const Law &, const TRoomProject &, TCalcLog &))
+void TForm1::CommitClick(TCheckKind kind)
 {
+    TCalcLog log = ReadLog();
     // The records may still be those of a room no longer on screen.
-    if (!m_calculated.at(static_cast<size_t>(page))) {
+    if (!m_room.Commit(kind, ReadDocument(), log)) {
         m_platform->InformationBox(this, QStringLiteral("計　算 を先に押してください"));
         return;
-    }
-    TCalcLog log = ReadLog();
-    const TRoomProject doc = ReadDocument();
-    if (m_basis == TBasis::Law) {
-        commitLaw(law, doc, log);
-    } else {
-        commit(classic, doc, log);
-        AppendLawNotice(log, CompareBases(classic, law).notice);
     }
     WriteLog(log);
 }
 
-void TForm1::Button7Click()
+void TForm1::ClearClick(TCheckKind kind)
 {
-    CalculateInBasis(0, m_daylightCalc, m_lawDaylight, &LawDaylight, &CalculateDaylight);
-}
-
-void TForm1::Button9Click()
-{
-    CommitInBasis(0, m_daylightCalc, m_lawDaylight, &CommitDaylight, &CommitLawDaylight);
-}
-
-void TForm1::Button8Click()
-{
-    EditDocument([](TRoomProject &doc) { ClearDaylight(doc); });
-    SetNotice(0, QString());
+    EditDocument([this, kind](TRoomProject &doc) { m_room.Clear(kind, doc); });
+    ShowNotice();
 }
 
 void TForm1::Button16Click()
 {
     EditDocument([](TRoomProject &doc) { HandOverToVentSmoke(doc); });
-}
-
-void TForm1::Button2Click()
-{
-    CalculateInBasis(1, m_ventCalc, m_lawVent, &LawVent, &CalculateVent);
-}
-
-void TForm1::Button11Click()
-{
-    CommitInBasis(1, m_ventCalc, m_lawVent, &CommitVent, &CommitLawVent);
-}
-
-void TForm1::Button12Click()
-{
-    EditDocument([](TRoomProject &doc) { ClearVent(doc); });
-    SetNotice(1, QString());
-}
-
-void TForm1::Button13Click()
-{
-    CalculateInBasis(2, m_smokeCalc, m_lawSmoke, &LawSmoke, &CalculateSmoke);
-}
-
-void TForm1::Button14Click()
-{
-    CommitInBasis(2, m_smokeCalc, m_lawSmoke, &CommitSmoke, &CommitLawSmoke);
-}
-
-void TForm1::Button15Click()
-{
-    EditDocument([](TRoomProject &doc) { ClearSmoke(doc); });
-    SetNotice(2, QString());
 }
 
 void TForm1::RpActionExecute()
@@ -222,7 +151,7 @@ void TForm1::SheetActionExecute()
     // in the window's basis; the window itself, its records and the log stay
     // as they are. The sheet says where that differs from the file and from
     // the panels.
-    const QString file = HasProjectFile() ? m_projectFileName : QString();
+    const QString file = HasProjectFile() ? m_room.fileName() : QString();
     const TRoomProject onScreen = ReadDocument();
     const QByteArray asSaved = ProjectFileBytes(onScreen);
     std::optional<QByteArray> saved;
@@ -233,11 +162,11 @@ void TForm1::SheetActionExecute()
             // A file that is gone or unreadable is not what the sheet shows.
         }
     }
-    const TRoomResult room = CheckRoomBytes(asSaved, file, m_basis);
+    const TRoomResult room = CheckRoomBytes(asSaved, file, m_room.basis());
     TSheetOptions options;
     options.moment = QDateTime::currentDateTime();
     options.advise = true;
-    options.basis = SheetBasisKindOf(m_basis);
+    options.basis = SheetBasisKindOf(m_room.basis());
     options.screen = CompareWithScreen(onScreen, asSaved, saved, room);
     WriteFileAtomically(*path, CalculationSheetPdf({room}, options));
 }

@@ -30,7 +30,7 @@ const QString kTextFilter = QStringLiteral("テキスト(*.txt)|*.txt");
 
 bool TForm1::HasProjectFile() const
 {
-    return !m_projectFileName.isEmpty() && m_projectFileName != kProjectPlaceholder;
+    return !m_room.fileName().isEmpty() && m_room.fileName() != kProjectPlaceholder;
 }
 
 QString TForm1::CataloguePath() const
@@ -57,7 +57,7 @@ void TForm1::MarkRoomSaved()
 
 void TForm1::ForgetProjectFile()
 {
-    m_projectFileName.clear();
+    m_room.SetFileName(QString());
     MarkRoomSaved();
 }
 
@@ -65,7 +65,7 @@ QString TForm1::RoomQuestion() const
 {
     if (!HasProjectFile())
         return QStringLiteral("部屋の入力はまだファイルに保存されていません（名前がありません）。保存しますか？");
-    return QStringLiteral("部屋の変更を ") + QFileInfo(m_projectFileName).fileName() + QStringLiteral(" に保存しますか？");
+    return QStringLiteral("部屋の変更を ") + QFileInfo(m_room.fileName()).fileName() + QStringLiteral(" に保存しますか？");
 }
 
 bool TForm1::KeepWorkBeforeLosing(TWork work)
@@ -95,13 +95,13 @@ bool TForm1::SaveRoom()
 {
     if (!HasProjectFile())
         return SaveRoomAs();
-    WriteRoom(m_projectFileName);
+    WriteRoom(m_room.fileName());
     return true;
 }
 
 bool TForm1::SaveRoomAs()
 {
-    m_projectFileName = kProjectPlaceholder;
+    m_room.SetFileName(kProjectPlaceholder);
     m_saveDialog.fileName = kProjectPlaceholder;
     m_saveDialog.filter = kProjectFilter;
     const std::optional<QString> path = ChooseSavePath(*m_platform, this, m_saveDialog, CataloguePath());
@@ -109,7 +109,7 @@ bool TForm1::SaveRoomAs()
         ShowTitle();
         return false;
     }
-    m_projectFileName = *path;
+    m_room.SetFileName(*path);
     WriteRoom(*path);
     return true;
 }
@@ -160,8 +160,8 @@ void TForm1::NewActionExecute()
     EditDocument([](TRoomProject &doc) { NewProject(doc); });
     WriteLog(TCalcLog());
     m_savedLog.clear();
-    ForgetCalculations();
-    SetNotices({});
+    m_room.Reset();
+    ShowNotice();
     ForgetProjectFile();
 }
 
@@ -170,8 +170,8 @@ void TForm1::Button10Click()
     if (!KeepWorkBeforeLosing(TWork::Room))
         return;
     EditDocument([](TRoomProject &doc) { ClearAll(doc); });
-    ForgetCalculations();
-    SetNotices({});
+    m_room.Reset();
+    ShowNotice();
     ForgetProjectFile();
 }
 
@@ -199,12 +199,12 @@ void TForm1::OpenProjectPath(const QString &path)
     TKeptWrite backup;
     m_catalogue = WriteCatalogueFile(doc.fittings, m_tefile, &backup);
     m_keepCatalogue = false;
-    m_projectFileName = path;
+    m_room.SetFileName(path);
     WriteDocument(doc);
     MarkRoomSaved();
-    ForgetCalculations();
     // The panels keep the file's texts; the notices are for its inputs.
-    RecomputeNotices();
+    m_room.Open(ReadDocument());
+    ShowNotice();
     TellCatalogueBackup(backup);
 }
 

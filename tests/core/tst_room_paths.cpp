@@ -4,7 +4,7 @@
 #include "checker_run.h"
 #include "test_files.h"
 
-#include "summary/room_paths.h"
+#include "platform/room_paths.h"
 
 #include <QDir>
 #include <QFile>

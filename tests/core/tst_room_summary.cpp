@@ -7,7 +7,7 @@
 #include "project/project_file.h"
 #include "project/room_project.h"
 #include "summary/check_rooms.h"
-#include "summary/room_paths.h"
+#include "platform/room_paths.h"
 #include "summary/summary_csv.h"
 #include "summary/summary_json.h"
 #include "summary/summary_table.h"

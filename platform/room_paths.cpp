@@ -1,4 +1,4 @@
-#include "summary/room_paths.h"
+#include "platform/room_paths.h"
 
 #include "platform/system_error_text.h"
 

@@ -1,4 +1,4 @@
-#include "summary/margin.h"
+#include "room/margin.h"
 
 #include "numeric/number_rules.h"
 
