@@ -5,6 +5,7 @@
 #include "checks/rule_facts.h"
 #include "checks/smoke_check.h"
 #include "numeric/exact_decimal.h"
+#include "numeric/number_rules.h"
 #include "platform/sorami_error.h"
 
 namespace sorami {
@@ -73,6 +74,18 @@ void SmokeNote(const TRoomProject &doc, const TCheckResult &check, const QVector
     out.append({check.kind, articles::CitedInFull(cited), text + QStringLiteral("確認してください")});
 }
 
+TClassicRowArea ClassicRowArea(const void *record, int k)
+{
+    const TSmokeRow &row = Ops::RecordAt(record).rows[k];
+    return {row.area, MulStored(row.effectiveHeight != 0 ? row.effectiveHeight : row.height, row.width, row.openingRatio)};
+}
+
+TLawRowArea LawRowArea(const TLawCheck &law, int k)
+{
+    const TLawOpeningRow &row = Ops::LawAt(law).rows[k];
+    return {row.area, row.countedHeight * row.width * row.openingRatio};
+}
+
 QVector<TRowFields> ClassicRowFields(const void *record)
 {
     const TSmokeCalc &calc = Ops::RecordAt(record);
@@ -120,6 +133,10 @@ TCheckKindRow SmokeKindRow()
     row.sumPanel = &TRoomProject::smokeSumText;
     Ops::Fill<&CalculateSmoke, &CommitSmoke, &LawSmoke, &LawSmokeFigures, &CommitLawSmoke>(row);
     row.quantityText = &QuantityText;
+    row.classicChanged = &Ops::QuantityChanged<&SumSmokeRows>;
+    row.lawNgChanged = &Ops::LawQuantityChanged<&LawSmokeRowArea>;
+    row.classicRowArea = &ClassicRowArea;
+    row.lawRowArea = &LawRowArea;
     row.notes = &SmokeNote;
     row.classicRowFields = &ClassicRowFields;
     row.lawRowFields = &LawRowFields;
