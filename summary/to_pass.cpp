@@ -100,6 +100,15 @@ public:
         }
         return m_law.get();
     }
+    // The same as the check the law basis's figures are read from.
+    TCheckResult LawView(qint64 any)
+    {
+        TCheckResult view;
+        view.kind = m_check.kind;
+        if (LawBase(any))
+            view.law = m_law;
+        return view;
+    }
 
     const TCheckResult &Check() const { return m_check; }
     const TCheckKindRow &Kind() const { return m_kind; }
@@ -230,8 +239,10 @@ std::optional<qint64> ClassicQuantityGuess(TRowTrials &trials, int k, qint64 fir
         return std::nullopt;
     const TCheckResult &check = trials.Check();
     const TClassicRowArea row = kind.classicRowArea(check.record.get(), k);
-    const double least = kind.classicLeastSum ? kind.classicLeastSum(trials.Doc()) : 0;
-    const double need = std::max(check.requiredArea, least) - (check.totalArea - row.area);
+    double target = check.requiredArea;
+    if (const double least = kind.classicLeastSum ? kind.classicLeastSum(trials.Doc()) : 0; least > 0)
+        target = std::max(target, least);
+    const double need = target - (check.totalArea - row.area);
     return SolvedCount(need - 0.005, row.unit, first, last);
 }
 
@@ -365,10 +376,10 @@ void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBas
         guess = SolvedDistance(facts, check.requiredArea - (check.totalArea - facts.rowArea) - 0.005, 0.005,
                                threshold, high);
     }
+    const TCheckResult lawView = trials.LawView(1);
     TDistanceFacts law;
-    if (trials.LawBase(1) == check.law.get() && kind.distanceFacts(check, TBasis::Law, k, law)) {
-        const double required = check.law->required.ToDouble();
-        const double need = required - (check.law->total.ToDouble() - law.rowArea);
+    if (lawView.law && kind.distanceFacts(lawView, TBasis::Law, k, law)) {
+        const double need = lawView.law->required.ToDouble() - (lawView.law->total.ToDouble() - law.rowArea);
         guess = Larger(guess, SolvedDistance(law, need, 0, threshold, high));
     }
     // A distance of 0 ends the classic list of rows, so the search starts
