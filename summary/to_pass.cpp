@@ -1,6 +1,7 @@
 #include "summary/to_pass.h"
 
 #include "checks/check_inputs.h"
+#include "checks/law_inputs.h"
 #include "checks/rule_facts.h"
 #include "numeric/number_rules.h"
 #include "platform/prompter.h"
@@ -87,12 +88,13 @@ public:
             m_lawResolved = true;
             if (m_check.law && m_check.law->judged) {
                 m_law = m_check.law;
-            } else if (m_kind.lawNgChanged) {
+            } else if (m_kind.lawNgChanged && LawRefusesBox()) {
                 // The law basis stops at the first box it cannot read; only
                 // a stop at this very box can move with it, and every value
                 // tried is one it reads. So the room read once with the box
                 // changed tells for every value (a room it cannot judge
-                // stays so): the one read of the texts beyond the check's own.
+                // stays so): the one read of the texts beyond the check's
+                // own, and only where the box itself is what it refuses.
                 std::shared_ptr<const TLawCheck> changed = m_kind.lawCompute(Changed(any));
                 if (changed->judged)
                     m_law = std::move(changed);
@@ -116,6 +118,23 @@ public:
 
 private:
     TRowChange Change(qint64 value) const { return TRowChange{m_box, m_k, value}; }
+
+    // Whether the law basis refuses the box as the room has it (any stop
+    // elsewhere stays whatever the box holds): a negative or unreadable
+    // quantity or distance, or a distance of 0, which may end it as 0 beside 0.
+    bool LawRefusesBox() const
+    {
+        TRoomProject room = m_doc;
+        try {
+            if (m_box == TRowChange::Box::Quantity)
+                ReadLawQuantity(*m_kind.quantityText(room, m_k), m_k);
+            else
+                return ReadGivenNonNegative(*m_kind.distanceText(room, m_k), m_k, QString()).Sign() == 0;
+        } catch (const SoramiError &) {
+            return true;
+        }
+        return false;
+    }
 
     TRoomProject Changed(qint64 value) const
     {

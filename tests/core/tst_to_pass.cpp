@@ -239,6 +239,10 @@ private slots:
         QTest::newRow("ventilation: a fire-use room also reaches 0.8 ㎡")
             << u"fire"_s << u"5"_s << QList<int>{kSmall, kSmall} << QStringList{u"1"_s, u"1"_s}
             << QStringList{u"①S 数量 8"_s, u"②S 数量 8"_s};
+        // The law basis cannot read ① as it is; at 8 the classic 1.0472
+        // rounds to 1.05 ≥ 21 × 0.05, the law's down to 1.04 < 1.05.
+        QTest::newRow("ventilation: a negative quantity the law basis reads once changed")
+            << u"vent"_s << u"21"_s << QList<int>{kDoor} << QStringList{u"-1"_s} << QStringList{u"①D 数量 9"_s};
         QTest::newRow("ventilation: no row with a fitting")
             << u"vent"_s << u"10"_s << QList<int>{} << QStringList{} << QStringList{u"建具を入力してください"_s};
         QTest::newRow("smoke: heights above 0.8 m do not count")
