@@ -108,10 +108,20 @@ void DaylightNotes(const TRoomProject &doc, const TCheckResult &check, const QVe
 {
     if (!ngOf(check) || doc.ratioIndex != facts::kDwellingRatioIndex)
         return;
-    TRoomProject relaxed = doc;
-    relaxed.ratioIndex = facts::kLitDwellingRatioIndex;
-    const QString lit = facts::kDaylightRatios[facts::kLitDwellingRatioIndex].ratio.Text();
-    if (KindRow(check.kind).lawNg(relaxed) == std::optional<bool>(false))
+    const facts::TDaylightRatio &litRatio = facts::kDaylightRatios[facts::kLitDwellingRatioIndex];
+    const QString lit = litRatio.ratio.Text();
+    // The ratio moves only the required area, so the result of the room as
+    // it is answers without reading its texts again.
+    std::optional<bool> litNg;
+    if (const TLawCheck *law = LawResultOf(check)) {
+        if (law->judged)
+            litNg = Up2(law->floorArea * litRatio.ratio.Fact().Exact()) > law->total;
+    } else {
+        TRoomProject relaxed = doc;
+        relaxed.ratioIndex = facts::kLitDwellingRatioIndex;
+        litNg = KindRow(check.kind).lawNg(relaxed);
+    }
+    if (litNg == std::optional<bool>(false))
         out.append({check.kind,
                     articles::CitedInFull({articles::kDaylightRatio.Part(u"ただし書"), articles::kDwellingLighting}),
                     QStringLiteral("割合 ") + lit + QStringLiteral(" なら ＯＫ です。割合を ") + lit

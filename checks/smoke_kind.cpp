@@ -26,11 +26,15 @@ std::optional<bool> VentBelowOneTwentieth(const TRoomProject &doc, const QVector
     for (const TCheckResult &check : checks) {
         if (check.kind != TCheckKind::Ventilation)
             continue;
-        if (const TLawCheck *law = LawResultOf(check); law && !law->judged)
+        const TLawCheck *law = LawResultOf(check);
+        if (law && !law->judged)
             return std::nullopt;
         if (!doc.fireRoom)
             return ngOf(check);
-        // A fire-use room was checked at 1/10.
+        // A fire-use room was checked at 1/10; the ratio and the 0.8 ㎡ move
+        // only the required area, so its result answers without a new read.
+        if (law)
+            return Up2(law->floorArea * facts::kVentilationRatio.Fact().Exact()) > law->total;
         TRoomProject atOneTwentieth = doc;
         atOneTwentieth.fireRoom = false;
         return KindRow(TCheckKind::Ventilation).lawNg(atOneTwentieth);
@@ -38,8 +42,10 @@ std::optional<bool> VentBelowOneTwentieth(const TRoomProject &doc, const QVector
     return std::nullopt;
 }
 
-bool FloorAreaAbove(const TRoomProject &doc, const TExact &limit)
+bool FloorAreaAbove(const TRoomProject &doc, const TCheckResult &check, const TExact &limit)
 {
+    if (const TLawCheck *law = LawResultOf(check); law && law->judged)
+        return law->floorArea > limit;
     try {
         return TExact::Parse(doc.floorAreaText) > limit;
     } catch (const SoramiError &) {
@@ -66,7 +72,7 @@ void SmokeNote(const TRoomProject &doc, const TCheckResult &check, const QVector
     if (const std::optional<bool> below = VentBelowOneTwentieth(doc, checks, ngOf))
         text += QStringLiteral("この部屋の換気上有効な開口部は、換気の計算で ") + vent
             + (*below ? QStringLiteral(" 未満です。") : QStringLiteral(" 以上です。"));
-    if (FloorAreaAbove(doc, facts::kWindowlessInteriorFloorArea.Exact())) {
+    if (FloorAreaAbove(doc, check, facts::kWindowlessInteriorFloorArea.Exact())) {
         text += QStringLiteral("床面積が ") + facts::kWindowlessInteriorFloorArea.Text()
             + QStringLiteral(" ㎡ を超えるため、内装制限を受ける無窓居室にもあたる可能性があります。");
         cited.append(articles::kWindowlessInterior);
