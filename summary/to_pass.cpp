@@ -102,6 +102,7 @@ public:
         }
         return m_law.get();
     }
+
     // The same as the check the law basis's figures are read from.
     TCheckResult LawView(qint64 any)
     {
@@ -119,9 +120,9 @@ public:
 private:
     TRowChange Change(qint64 value) const { return TRowChange{m_box, m_k, value}; }
 
-    // Whether the law basis refuses the box as the room has it (any stop
+    // Whether the law basis refuses the box as the room has it (a stop
     // elsewhere stays whatever the box holds): a negative or unreadable
-    // quantity or distance, or a distance of 0, which may end it as 0 beside 0.
+    // quantity or distance, or a distance of 0, which stops it beside an h of 0.
     bool LawRefusesBox() const
     {
         TRoomProject room = m_doc;
@@ -417,11 +418,6 @@ void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBas
 }
 
 } // namespace
-
-std::optional<bool> LawNgAgain(const TRoomProject &doc, TCheckKind kind)
-{
-    return KindRow(kind).lawNg(doc);
-}
 
 QString SuggestionText(const TSuggestion &suggestion)
 {
