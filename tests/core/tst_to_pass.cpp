@@ -185,9 +185,10 @@ int VerifySuggestions(const TRoomProject &doc, const QVector<TCheckResult> &chec
     return count;
 }
 
-enum Entry { kW1, kW2, kZeroRatio, kSmall, kEngawa, kWide, kDoor };
-const QStringList kCatalogue = {u"W1,1.8,1.69,0.5"_s, u"W2,0.9,1.2,1"_s, u"Z,1,1,0"_s,   u"S,0.3,0.3,1"_s,
-                                u"E,1.5,2.0,1"_s,     u"X,0.5,2.23,1"_s, u"D,0.34,1.54,0.25"_s};
+enum Entry { kW1, kW2, kZeroRatio, kSmall, kEngawa, kWide, kDoor, kSlit };
+const QStringList kCatalogue = {u"W1,1.8,1.69,0.5"_s, u"W2,0.9,1.2,1"_s,     u"Z,1,1,0"_s,
+                                u"S,0.3,0.3,1"_s,     u"E,1.5,2.0,1"_s,      u"X,0.5,2.23,1"_s,
+                                u"D,0.34,1.54,0.25"_s, u"T,0.00000001,1,1"_s};
 
 } // namespace
 
@@ -243,6 +244,11 @@ private slots:
         // rounds to 1.05 ≥ 21 × 0.05, the law's down to 1.04 < 1.05.
         QTest::newRow("ventilation: a negative quantity the law basis reads once changed")
             << u"vent"_s << u"21"_s << QList<int>{kDoor} << QStringList{u"-1"_s} << QStringList{u"①D 数量 9"_s};
+        // 1e-8 ㎡ each: the law's down(n / 10^8) ≥ 7.5 takes 750 million,
+        // below the limit of a thousand million.
+        QTest::newRow("ventilation: a quantity near the limit")
+            << u"vent"_s << u"150"_s << QList<int>{kSlit} << QStringList{u"1"_s}
+            << QStringList{u"①T 数量 750000000（現実的ではありません）"_s};
         QTest::newRow("ventilation: no row with a fitting")
             << u"vent"_s << u"10"_s << QList<int>{} << QStringList{} << QStringList{u"建具を入力してください"_s};
         QTest::newRow("smoke: heights above 0.8 m do not count")
