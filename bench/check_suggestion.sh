@@ -11,9 +11,10 @@
 # a suggestion of the basis must pass: the law basis's ＯＫ, or in the
 # classic basis its ＯＫ with no law ＮＧ and, in a fire-use room's
 # ventilation, a sum of at least 0.8 ㎡ as printed. Prints one line per
-# value and exits 0 when the value passes and one less does not.
+# value and exits 0 when the value passes and one less does not (a
+# distance of 0.01 m, the shortest offered, need only pass).
 set -eu
-[ $# -eq 7 ] || { sed -n '2,13p' "$0" >&2; exit 2; }
+[ $# -eq 7 ] || { sed -n '2,15p' "$0" >&2; exit 2; }
 program=$1 room=$2 basis=$3 check=$4 row=$5 box=$6 value=$7
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -58,6 +59,12 @@ EOF
 }
 
 at=$(verdict "$value")
+if [ "$box" = distance ] && python3 -c "import sys; from decimal import Decimal as D; sys.exit(D(sys.argv[1]) > D('0.01'))" "$value"; then
+    # A distance of 0 ends the classic list of rows: 0.01 m is the shortest offered.
+    echo "$room $basis $check ①..⑩[$row] $box $value: $at; the shortest distance offered"
+    [ "$at" = ok ]
+    exit
+fi
 below=$(verdict "$less")
 echo "$room $basis $check ①..⑩[$row] $box $value: $at; $less: $below"
 [ "$at" = ok ] && [ "$below" = ng ]

@@ -185,10 +185,10 @@ int VerifySuggestions(const TRoomProject &doc, const QVector<TCheckResult> &chec
     return count;
 }
 
-enum Entry { kW1, kW2, kZeroRatio, kSmall, kEngawa, kWide, kDoor, kSlit };
+enum Entry { kW1, kW2, kZeroRatio, kSmall, kEngawa, kWide, kDoor, kSlit, kNegative };
 const QStringList kCatalogue = {u"W1,1.8,1.69,0.5"_s, u"W2,0.9,1.2,1"_s,     u"Z,1,1,0"_s,
                                 u"S,0.3,0.3,1"_s,     u"E,1.5,2.0,1"_s,      u"X,0.5,2.23,1"_s,
-                                u"D,0.34,1.54,0.25"_s, u"T,0.00000001,1,1"_s};
+                                u"D,0.34,1.54,0.25"_s, u"T,0.00000001,1,1"_s, u"N,1,-1,1"_s};
 
 } // namespace
 
@@ -261,6 +261,11 @@ private slots:
         QTest::newRow("daylighting: a row without a fitting is left out")
             << u"day"_s << u"15"_s << QList<int>{-1, kW2} << QStringList{u"1"_s, u"1"_s}
             << QStringList{u"②W2 数量 2"_s, u"②W2 水平距離 0.57 m"_s};
+        // ② has a negative area, the less the shorter its distance: at 0.01 m
+        // its coefficient is 0 and ① alone passes, at the farthest it fails.
+        QTest::newRow("daylighting: a negative row passes at the shortest distance")
+            << u"day"_s << u"10"_s << QList<int>{kW2, kNegative} << QStringList{u"1"_s, u"1"_s}
+            << QStringList{u"①W2 数量 2"_s, u"②N 数量では不可"_s, u"①W2 水平距離 0.7 m"_s, u"②N 水平距離 0.01 m"_s};
         QTest::newRow("daylighting: rows without a fitting only")
             << u"day"_s << u"15"_s << QList<int>{-1} << QStringList{u"1"_s} << QStringList{u"建具を入力してください"_s};
     }
