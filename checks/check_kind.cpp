@@ -32,6 +32,20 @@ TKindTable &Table()
 
 } // namespace
 
+double ClassicValue(const TRowChange &change)
+{
+    // What ParseNumber makes of QString::number(n) or of the shortest text
+    // of n / 100: the exact value rounded to extended precision, then stored.
+    const long double value = static_cast<long double>(change.value);
+    return static_cast<double>(change.box == TRowChange::Box::Quantity ? value : value / 100);
+}
+
+TExact LawValue(const TRowChange &change)
+{
+    const long value = static_cast<long>(change.value);
+    return change.box == TRowChange::Box::Quantity ? TExact(value) : TExact::Fraction(value, 100);
+}
+
 const QVector<TCheckKind> &CheckKinds()
 {
     return Table().kinds;

@@ -51,6 +51,41 @@ struct TRowCandidate
     double quantity = 0;
 };
 
+// A change what would pass tries on one row: its quantity, or for
+// daylighting its horizontal distance.
+struct TRowChange
+{
+    enum class Box { Quantity, HorizontalDistance };
+    Box box = Box::Quantity;
+    int k = 0;        // from 0
+    qint64 value = 0; // the whole quantity, or the distance in whole centimetres
+};
+
+// The change as 計　算 reads its text (the quantity, or the distance in
+// metres) and as the law basis reads it, exactly.
+double ClassicValue(const TRowChange &change);
+TExact LawValue(const TRowChange &change);
+
+// A classic check's verdict and sum computed again with a row changed.
+struct TChangedRun
+{
+    bool ng = false;
+    double totalArea = 0;
+};
+
+// What solving a row's quantity needs of a check: the row's area, and its
+// area for a quantity of 1 before any rounding.
+struct TClassicRowArea
+{
+    double area = 0;
+    double unit = 0;
+};
+struct TLawRowArea
+{
+    TExact area;
+    TExact unit;
+};
+
 // One member of an opening row as the summaries list it, in the row's
 // order: a text, a classic double, an exact law number or a flag.
 struct TRowField
@@ -121,6 +156,19 @@ struct TCheckKindRow
     // of the row; null for a kind whose rows have no distance.
     QString *(*distanceText)(TRoomProject &doc, int k) = nullptr;
     bool (*distanceFacts)(const TCheckResult &check, TBasis basis, int k, TDistanceFacts &facts) = nullptr;
+
+    // What would pass without reading a text again, each null for a kind
+    // whose changed rooms are checked on a changed copy of the document: a
+    // record's verdict and sum computed again with a row changed, as 計　算
+    // would compute them (nothing where it would stop); the ＮＧ of a judged
+    // law result computed again so; a row's area and area per unit in each;
+    // the least sum a classic pass needs beside the required area (0: none).
+    std::optional<TChangedRun> (*classicChanged)(const void *record, const TRoomProject &doc,
+                                                 const TRowChange &change) = nullptr;
+    bool (*lawNgChanged)(const TLawCheck &law, const TRowChange &change) = nullptr;
+    TClassicRowArea (*classicRowArea)(const void *record, int k) = nullptr;
+    TLawRowArea (*lawRowArea)(const TLawCheck &law, int k) = nullptr;
+    double (*classicLeastSum)(const TRoomProject &doc) = nullptr;
 
     // The notes on what the check leaves to the designer (see AdvisoriesFor);
     // null: none.

@@ -100,6 +100,14 @@ struct TDistanceFacts
     double zoneOffset = 0;
     double verticalDistance = 0;
     double specFactor = 1;
+    // What solving the distance needs beside: the row's area, what its
+    // coefficient multiplies (opening area × quantity), whether the row
+    // faces a road, and whether the spec factor multiplies after the
+    // limits (the law basis's order).
+    double rowArea = 0;
+    double openingTimesQuantity = 0;
+    bool roadFacing = false;
+    bool factorAfterLimits = false;
 };
 
 } // namespace sorami

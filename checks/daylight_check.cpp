@@ -103,6 +103,21 @@ TCoefficientSteps CoefficientSteps(const TDaylightRow &row, int zoningIndex)
     return steps;
 }
 
+void SumDaylightRows(const TRoomProject &doc, TDaylightCalc &calc)
+{
+    const TZoning *zoning = ZoningAt(doc.zoningIndex);
+    calc.totalArea = 0;
+    calc.usedRows = 0;
+    for (int k = 0; k < kTabRows; ++k) {
+        TDaylightRow &row = calc.rows[k];
+        if (row.horizontalDistance == 0 || row.verticalDistance == 0)
+            break;
+        ComputeRow(row, doc.daylightRows[k].specText, zoning, calc.zoneFactor, calc.zoneOffset, k);
+        calc.usedRows = k + 1;
+        calc.totalArea = RequireFinite(AddStored(calc.totalArea, row.area), SumUpToRowName(k));
+    }
+}
+
 bool IsNg(const TDaylightCalc &calc)
 {
     return FailsRequirement(calc.requiredArea, calc.totalArea);
@@ -132,16 +147,7 @@ void CalculateDaylight(TRoomProject &doc, TDaylightCalc &calc, Prompter &prompte
     for (int k = 0; k < kTabRows; ++k)
         ReadRow(doc.daylightRows[k], doc.fittings, next.rows[k]);
 
-    next.totalArea = 0;
-    next.usedRows = 0;
-    for (int k = 0; k < kTabRows; ++k) {
-        TDaylightRow &row = next.rows[k];
-        if (row.horizontalDistance == 0 || row.verticalDistance == 0)
-            break;
-        ComputeRow(row, doc.daylightRows[k].specText, zoning, next.zoneFactor, next.zoneOffset, k);
-        next.usedRows = k + 1;
-        next.totalArea = RequireFinite(AddStored(next.totalArea, row.area), SumUpToRowName(k));
-    }
+    SumDaylightRows(doc, next);
     calc = next;
 
     for (int k = calc.usedRows; k < kTabRows; ++k) {

@@ -83,6 +83,13 @@ TCoefficientSteps CoefficientSteps(const TDaylightRow &row, int zoningIndex);
 // changes and `calc` stays as it was; "1" fills already made stay.
 void CalculateDaylight(TRoomProject &doc, TDaylightCalc &calc, Prompter &prompter);
 
+// The rows' coefficients and areas and the sum, from the numbers `calc`
+// holds as 計　算 read them, computed as 計　算 computes them: what would
+// pass changes a row's quantity or distance and computes again without
+// reading a text. `doc` gives the zoning and the spec boxes; throws where
+// 計　算 would.
+void SumDaylightRows(const TRoomProject &doc, TDaylightCalc &calc);
+
 // 決　定: appends the worded record of `calc` under the current verdict panel.
 void CommitDaylight(const TDaylightCalc &calc, const TRoomProject &doc, TCalcLog &log);
 

@@ -4,6 +4,8 @@
 #include "checks/kind_ops.h"
 #include "checks/law_daylight.h"
 #include "checks/rule_facts.h"
+#include "numeric/number_rules.h"
+#include "platform/sorami_error.h"
 
 namespace sorami {
 namespace {
@@ -56,14 +58,54 @@ bool DistanceFacts(const TCheckResult &check, TBasis basis, int k, TDistanceFact
             return false;
         facts = {law.zoneFactor.ToDouble(), law.zoneOffset.ToDouble(), row.verticalDistance.ToDouble(),
                  LawSpecFactor(row.spec).ToDouble()};
+        facts.rowArea = row.area.ToDouble();
+        facts.openingTimesQuantity = (row.openingArea * row.quantity).ToDouble();
+        facts.roadFacing = row.roadFacing;
+        facts.factorAfterLimits = true;
     } else {
         const TDaylightCalc &calc = RecordOf<TDaylightCalc>(check);
         const TDaylightRow &row = calc.rows[k];
         if (row.quantity <= 0)
             return false;
         facts = {calc.zoneFactor, calc.zoneOffset, row.verticalDistance, row.specFactor};
+        facts.rowArea = row.area;
+        facts.openingTimesQuantity = MulStored(row.openingArea, row.quantity);
+        facts.roadFacing = row.roadFacing == 1;
     }
     return facts.zoneFactor > 0 && facts.verticalDistance > 0;
+}
+
+std::optional<TChangedRun> ClassicChanged(const void *record, const TRoomProject &doc, const TRowChange &change)
+{
+    TDaylightCalc calc = Ops::RecordAt(record);
+    TDaylightRow &row = calc.rows[change.k];
+    (change.box == TRowChange::Box::Quantity ? row.quantity : row.horizontalDistance) = ClassicValue(change);
+    try {
+        SumDaylightRows(doc, calc);
+    } catch (const SoramiError &) {
+        return std::nullopt;
+    }
+    return TChangedRun{IsNg(calc), calc.totalArea};
+}
+
+bool LawNgChanged(const TLawCheck &law, const TRowChange &change)
+{
+    const TLawDaylightResult &result = Ops::LawAt(law);
+    TLawDaylightRow row = result.rows[change.k];
+    (change.box == TRowChange::Box::Quantity ? row.quantity : row.horizontalDistance) = LawValue(change);
+    return Ops::NgWithRowArea(result, change.k, LawDaylightRowArea(row, result));
+}
+
+TClassicRowArea ClassicRowArea(const void *record, int k)
+{
+    const TDaylightRow &row = Ops::RecordAt(record).rows[k];
+    return {row.area, MulStored(row.openingArea, row.coefficient)};
+}
+
+TLawRowArea LawRowArea(const TLawCheck &law, int k)
+{
+    const TLawDaylightRow &row = Ops::LawAt(law).rows[k];
+    return {row.area, row.openingArea * row.coefficient};
 }
 
 void DaylightNotes(const TRoomProject &doc, const TCheckResult &check, const QVector<TCheckResult> &,
@@ -71,10 +113,20 @@ void DaylightNotes(const TRoomProject &doc, const TCheckResult &check, const QVe
 {
     if (!ngOf(check) || doc.ratioIndex != facts::kDwellingRatioIndex)
         return;
-    TRoomProject relaxed = doc;
-    relaxed.ratioIndex = facts::kLitDwellingRatioIndex;
-    const QString lit = facts::kDaylightRatios[facts::kLitDwellingRatioIndex].ratio.Text();
-    if (KindRow(check.kind).lawNg(relaxed) == std::optional<bool>(false))
+    const facts::TDaylightRatio &litRatio = facts::kDaylightRatios[facts::kLitDwellingRatioIndex];
+    const QString lit = litRatio.ratio.Text();
+    // The ratio moves only the required area, so the result of the room as
+    // it is answers without reading its texts again.
+    std::optional<bool> litNg;
+    if (const TLawCheck *law = LawResultOf(check)) {
+        if (law->judged)
+            litNg = Up2(law->floorArea * litRatio.ratio.Fact().Exact()) > law->total;
+    } else {
+        TRoomProject relaxed = doc;
+        relaxed.ratioIndex = facts::kLitDwellingRatioIndex;
+        litNg = KindRow(check.kind).lawNg(relaxed);
+    }
+    if (litNg == std::optional<bool>(false))
         out.append({check.kind,
                     articles::CitedInFull({articles::kDaylightRatio.Part(u"ただし書"), articles::kDwellingLighting}),
                     QStringLiteral("割合 ") + lit + QStringLiteral(" なら ＯＫ です。割合を ") + lit
@@ -136,6 +188,10 @@ TCheckKindRow DaylightKindRow()
     row.classicMissing = &ClassicMissing;
     row.distanceText = &DistanceText;
     row.distanceFacts = &DistanceFacts;
+    row.classicChanged = &ClassicChanged;
+    row.lawNgChanged = &LawNgChanged;
+    row.classicRowArea = &ClassicRowArea;
+    row.lawRowArea = &LawRowArea;
     row.notes = &DaylightNotes;
     row.classicRowFields = &ClassicRowFields;
     row.lawRowFields = &LawRowFields;

@@ -6,6 +6,7 @@
 #include "checks/check_kind.h"
 #include "checks/law_difference.h"
 #include "checks/law_record.h"
+#include "platform/sorami_error.h"
 
 #include <memory>
 
@@ -92,6 +93,36 @@ struct TKindOps
                 out.append({k, result.rows[k].symbol, result.rows[k].quantity.ToDouble()});
         }
         return out;
+    }
+
+    // Whether a judged result gives ＮＧ once row k's area is `area`.
+    static bool NgWithRowArea(const Law &law, int k, const TExact &area)
+    {
+        return law.required > law.total - law.rows[k].area + area;
+    }
+
+    // What would pass on a row of a ventilation-like kind: the quantity
+    // changed, the area computed as the check computes it.
+    template <void (*Sum)(Record &)>
+    static std::optional<TChangedRun> QuantityChanged(const void *record, const TRoomProject &, const TRowChange &change)
+    {
+        Record calc = RecordAt(record);
+        calc.rows[change.k].quantity = ClassicValue(change);
+        try {
+            Sum(calc);
+        } catch (const SoramiError &) {
+            return std::nullopt;
+        }
+        return TChangedRun{IsNg(calc), calc.totalArea};
+    }
+
+    template <TExact (*RowArea)(const TLawOpeningRow &)>
+    static bool LawQuantityChanged(const TLawCheck &law, const TRowChange &change)
+    {
+        const Law &result = LawAt(law);
+        auto row = result.rows[change.k];
+        row.quantity = LawValue(change);
+        return NgWithRowArea(result, change.k, RowArea(row));
     }
 
     // The operations every kind of this shape has, in a row of its names.

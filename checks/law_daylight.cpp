@@ -134,6 +134,12 @@ TExact LawSpecFactor(int spec)
     return factors[spec];
 }
 
+TExact LawDaylightRowArea(TLawDaylightRow row, const TLawDaylightResult &law)
+{
+    ComputeRow(row, law, false);
+    return row.area;
+}
+
 TExact LawUnroundedValue(const TLawDaylightRow &row, const TLawDaylightResult &law)
 {
     return law.zoneFactor * row.horizontalDistance / row.verticalDistance - law.zoneOffset;

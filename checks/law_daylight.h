@@ -15,6 +15,11 @@ TLawDaylightResult LawDaylight(const TRoomProject &doc);
 // and requirementText stay empty), for checking changed rooms many times.
 TLawDaylightResult LawDaylightFigures(const TRoomProject &doc);
 
+// The area of a counted row of a judged result computed again from the
+// numbers it holds, as the check computes it: what would pass changes the
+// row's quantity or distance and computes again without reading a text.
+TExact LawDaylightRowArea(TLawDaylightRow row, const TLawDaylightResult &law);
+
 // The steps' rules, for reading a row another way (the comparison with the
 // classic basis does):
 // the road and distance limits of step 4 for zoning 0 to 2;

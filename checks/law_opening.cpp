@@ -45,7 +45,7 @@ void ComputeVent(const TRoomProject &doc, TLawVentResult &law, bool texts)
         TLawOpeningRow &row = law.rows[k];
         ReadFitting(input, doc.fittings, k, row);
         row.quantity = ReadLawQuantity(input.quantityText, k);
-        row.area = Down2(row.height * row.width * row.openingRatio * row.quantity);
+        row.area = LawVentRowArea(row);
         law.total += row.area;
     }
 
@@ -93,7 +93,7 @@ void ComputeSmoke(const TRoomProject &doc, TLawSmokeResult &law, bool texts)
         if (row.effectiveHeightGiven)
             row.countedHeight = Min(row.effectiveHeight, row.countedHeight);
         row.assumedNearCeiling = !row.effectiveHeightGiven;
-        row.area = Down2(row.countedHeight * row.width * row.openingRatio * row.quantity);
+        row.area = LawSmokeRowArea(row);
         law.total += row.area;
     }
 
@@ -117,6 +117,16 @@ Law Opening(const TRoomProject &doc, void (*compute)(const TRoomProject &, Law &
 }
 
 } // namespace
+
+TExact LawVentRowArea(const TLawOpeningRow &row)
+{
+    return Down2(row.height * row.width * row.openingRatio * row.quantity);
+}
+
+TExact LawSmokeRowArea(const TLawOpeningRow &row)
+{
+    return Down2(row.countedHeight * row.width * row.openingRatio * row.quantity);
+}
 
 TLawVentResult LawVent(const TRoomProject &doc)
 {

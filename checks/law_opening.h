@@ -17,4 +17,9 @@ TLawSmokeResult LawSmoke(const TRoomProject &doc);
 TLawVentResult LawVentFigures(const TRoomProject &doc);
 TLawSmokeResult LawSmokeFigures(const TRoomProject &doc);
 
+// A counted row's area from the numbers it holds, as the check computes it
+// (what would pass changes the quantity and computes again).
+TExact LawVentRowArea(const TLawOpeningRow &row);
+TExact LawSmokeRowArea(const TLawOpeningRow &row);
+
 } // namespace sorami

@@ -26,6 +26,14 @@ double &CountedHeight(TSmokeRow &row)
 
 } // namespace
 
+void SumSmokeRows(TSmokeCalc &calc)
+{
+    // Limiting a height already limited changes nothing, so a record sums again as read.
+    SumListedRows(calc.rows, calc.usedRows, calc.totalArea, [](TSmokeRow &row) {
+        return MulStored(CountedHeight(row), row.width, row.openingRatio, row.quantity);
+    });
+}
+
 bool IsNg(const TSmokeCalc &calc)
 {
     return FailsRequirement(calc.requiredArea, calc.totalArea);
@@ -49,9 +57,7 @@ void CalculateSmoke(TRoomProject &doc, TSmokeCalc &calc, Prompter &prompter)
         row.symbol = input.symbol;
     }
 
-    SumListedRows(next.rows, next.usedRows, next.totalArea, [](TSmokeRow &row) {
-        return MulStored(CountedHeight(row), row.width, row.openingRatio, row.quantity);
-    });
+    SumSmokeRows(next);
     calc = next;
 
     ShowOpeningAreas(calc, doc.smokeRows, doc.smokeSumText);

@@ -42,6 +42,11 @@ struct TSmokeCalc
 // ＮＧ: the required area is greater than the sum.
 bool IsNg(const TSmokeCalc &calc);
 
+// The rows' areas and the sum from the numbers `calc` holds as 計　算 read
+// them, computed as 計　算 computes them, for what would pass to change a
+// row's quantity without reading a text; throws where 計　算 would.
+void SumSmokeRows(TSmokeCalc &calc);
+
 // 計　算 of the smoke-exhaust tab: replaces `calc`, counts at most 0.8 m of
 // each opening's height, fills empty quantities with "1", writes the result,
 // sum and verdict panels. On a conversion error it throws before any panel

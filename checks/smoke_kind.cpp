@@ -5,6 +5,7 @@
 #include "checks/rule_facts.h"
 #include "checks/smoke_check.h"
 #include "numeric/exact_decimal.h"
+#include "numeric/number_rules.h"
 #include "platform/sorami_error.h"
 
 namespace sorami {
@@ -30,11 +31,15 @@ std::optional<bool> VentBelowOneTwentieth(const TRoomProject &doc, const QVector
     for (const TCheckResult &check : checks) {
         if (check.kind != TCheckKind::Ventilation)
             continue;
-        if (const TLawCheck *law = LawResultOf(check); law && !law->judged)
+        const TLawCheck *law = LawResultOf(check);
+        if (law && !law->judged)
             return std::nullopt;
         if (!doc.fireRoom)
             return ngOf(check);
-        // A fire-use room was checked at 1/10.
+        // A fire-use room was checked at 1/10; the ratio and the 0.8 ㎡ move
+        // only the required area, so its result answers without a new read.
+        if (law)
+            return Up2(law->floorArea * facts::kVentilationRatio.Fact().Exact()) > law->total;
         TRoomProject atOneTwentieth = doc;
         atOneTwentieth.fireRoom = false;
         return KindRow(TCheckKind::Ventilation).lawNg(atOneTwentieth);
@@ -42,8 +47,10 @@ std::optional<bool> VentBelowOneTwentieth(const TRoomProject &doc, const QVector
     return std::nullopt;
 }
 
-bool FloorAreaAbove(const TRoomProject &doc, const TExact &limit)
+bool FloorAreaAbove(const TRoomProject &doc, const TCheckResult &check, const TExact &limit)
 {
+    if (const TLawCheck *law = LawResultOf(check); law && law->judged)
+        return law->floorArea > limit;
     try {
         return TExact::Parse(doc.floorAreaText) > limit;
     } catch (const SoramiError &) {
@@ -70,12 +77,24 @@ void SmokeNote(const TRoomProject &doc, const TCheckResult &check, const QVector
     if (const std::optional<bool> below = VentBelowOneTwentieth(doc, checks, ngOf))
         text += QStringLiteral("この部屋の換気上有効な開口部は、換気の計算で ") + vent
             + (*below ? QStringLiteral(" 未満です。") : QStringLiteral(" 以上です。"));
-    if (FloorAreaAbove(doc, facts::kWindowlessInteriorFloorArea.Exact())) {
+    if (FloorAreaAbove(doc, check, facts::kWindowlessInteriorFloorArea.Exact())) {
         text += QStringLiteral("床面積が ") + facts::kWindowlessInteriorFloorArea.Text()
             + QStringLiteral(" ㎡ を超えるため、内装制限を受ける無窓居室にもあたる可能性があります。");
         cited.append(articles::kWindowlessInterior);
     }
     out.append({check.kind, articles::CitedInFull(cited), text + QStringLiteral("確認してください")});
+}
+
+TClassicRowArea ClassicRowArea(const void *record, int k)
+{
+    const TSmokeRow &row = Ops::RecordAt(record).rows[k];
+    return {row.area, MulStored(row.effectiveHeight != 0 ? row.effectiveHeight : row.height, row.width, row.openingRatio)};
+}
+
+TLawRowArea LawRowArea(const TLawCheck &law, int k)
+{
+    const TLawOpeningRow &row = Ops::LawAt(law).rows[k];
+    return {row.area, row.countedHeight * row.width * row.openingRatio};
 }
 
 QVector<TRowFields> ClassicRowFields(const void *record)
@@ -127,6 +146,10 @@ TCheckKindRow SmokeKindRow()
     row.clear = &ClearSmoke;
     Ops::Fill<&CalculateSmoke, &CommitSmoke, &LawSmoke, &LawSmokeFigures, &CommitLawSmoke>(row);
     row.quantityText = &QuantityText;
+    row.classicChanged = &Ops::QuantityChanged<&SumSmokeRows>;
+    row.lawNgChanged = &Ops::LawQuantityChanged<&LawSmokeRowArea>;
+    row.classicRowArea = &ClassicRowArea;
+    row.lawRowArea = &LawRowArea;
     row.notes = &SmokeNote;
     row.classicRowFields = &ClassicRowFields;
     row.lawRowFields = &LawRowFields;

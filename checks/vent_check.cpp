@@ -11,6 +11,13 @@
 
 namespace sorami {
 
+void SumVentRows(TVentCalc &calc)
+{
+    SumListedRows(calc.rows, calc.usedRows, calc.totalArea, [](TVentRow &row) {
+        return MulStored(row.height, row.width, row.openingRatio, row.quantity);
+    });
+}
+
 bool IsNg(const TVentCalc &calc)
 {
     return FailsRequirement(calc.requiredArea, calc.totalArea);
@@ -33,9 +40,7 @@ void CalculateVent(TRoomProject &doc, TVentCalc &calc, Prompter &prompter)
         row.symbol = input.symbol;
     }
 
-    SumListedRows(next.rows, next.usedRows, next.totalArea, [](TVentRow &row) {
-        return MulStored(row.height, row.width, row.openingRatio, row.quantity);
-    });
+    SumVentRows(next);
     calc = next;
 
     ShowOpeningAreas(calc, doc.ventRows, doc.ventSumText);

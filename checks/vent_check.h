@@ -41,6 +41,11 @@ struct TVentCalc
 // ＮＧ: the required area is greater than the sum.
 bool IsNg(const TVentCalc &calc);
 
+// The rows' areas and the sum from the numbers `calc` holds as 計　算 read
+// them, computed as 計　算 computes them, for what would pass to change a
+// row's quantity without reading a text; throws where 計　算 would.
+void SumVentRows(TVentCalc &calc);
+
 // 計　算 of the ventilation tab: replaces `calc`, fills empty quantities
 // with "1", writes the result, sum and verdict panels. On a conversion
 // error it throws before any panel changes and `calc` stays as it was.

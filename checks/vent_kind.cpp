@@ -43,6 +43,23 @@ void FireRoomNote(const TRoomProject &doc, const TCheckResult &check, const QVec
                     + QStringLiteral(" 以上の開口部が要ります。確認してください")});
 }
 
+TClassicRowArea ClassicRowArea(const void *record, int k)
+{
+    const TVentRow &row = Ops::RecordAt(record).rows[k];
+    return {row.area, MulStored(row.height, row.width, row.openingRatio)};
+}
+
+TLawRowArea LawRowArea(const TLawCheck &law, int k)
+{
+    const TLawOpeningRow &row = Ops::LawAt(law).rows[k];
+    return {row.area, row.height * row.width * row.openingRatio};
+}
+
+double LeastSum(const TRoomProject &doc)
+{
+    return doc.fireRoom ? facts::kFireRoomMinimumArea.Classic() : 0;
+}
+
 QVector<TRowFields> ClassicRowFields(const void *record)
 {
     const TVentCalc &calc = Ops::RecordAt(record);
@@ -86,6 +103,11 @@ TCheckKindRow VentKindRow()
     row.clear = &ClearVent;
     Ops::Fill<&CalculateVent, &CommitVent, &LawVent, &LawVentFigures, &CommitLawVent>(row);
     row.quantityText = &QuantityText;
+    row.classicChanged = &Ops::QuantityChanged<&SumVentRows>;
+    row.lawNgChanged = &Ops::LawQuantityChanged<&LawVentRowArea>;
+    row.classicRowArea = &ClassicRowArea;
+    row.lawRowArea = &LawRowArea;
+    row.classicLeastSum = &LeastSum;
     row.belowMinimum = &BelowFireRoomMinimum;
     row.notes = &FireRoomNote;
     row.classicRowFields = &ClassicRowFields;

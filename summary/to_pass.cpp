@@ -1,6 +1,7 @@
 #include "summary/to_pass.h"
 
 #include "checks/check_inputs.h"
+#include "checks/law_inputs.h"
 #include "checks/rule_facts.h"
 #include "numeric/number_rules.h"
 #include "platform/prompter.h"
@@ -54,30 +55,131 @@ std::optional<TRerun> RunAgain(const TRoomProject &doc, const TCheckKindRow &row
     return std::nullopt;
 }
 
-// What a changed room must pass to be suggested: the basis's own check (in
-// the classic basis a fire-use room also reaches the 0.8 ㎡ it needs) and,
-// in the classic basis, no ＮＧ of the law basis (a room it cannot judge
-// stays so whatever quantity or distance changes). Both are monotone in a
-// row's quantity and distance, so the smallest value that passes both is
-// the basis's own smallest when the law basis gives no ＮＧ there, else the
-// law basis's smallest above it: the law basis runs once where it agrees.
-bool PassesOwn(const TRoomProject &doc, TCheckKind kind, TBasis basis)
+// The trials of one box of one row: the room checked again with the box
+// changed, from the numbers the check read (no text is read again) where
+// the kind computes so, else on a changed copy of the document.
+//
+// What a change must pass to be suggested: the basis's own check (in the
+// classic basis a fire-use room also reaches the 0.8 ㎡ it needs) and, in
+// the classic basis, no ＮＧ of the law basis. Both are monotone in a row's
+// quantity and distance, so whether a value passes never changes back above
+// a value that passes.
+class TRowTrials final
 {
-    if (basis == TBasis::Law) {
-        const std::optional<bool> lawNg = LawNgAgain(doc, kind);
-        return lawNg && !*lawNg;
+public:
+    TRowTrials(const TRoomProject &doc, const TCheckResult &check, TBasis basis, int k, TRowChange::Box box)
+        : m_doc(doc), m_check(check), m_kind(KindRow(check.kind)), m_basis(basis), m_k(k), m_box(box)
+    {
     }
-    const TCheckKindRow &row = KindRow(kind);
-    const std::optional<TRerun> rerun = RunAgain(doc, row);
-    if (!rerun || rerun->ng)
-        return false;
-    return !(row.belowMinimum && row.belowMinimum(doc, rerun->totalArea));
-}
 
-bool NoLawNg(const TRoomProject &doc, TCheckKind kind, TBasis basis)
-{
-    return basis == TBasis::Law || !LawNgAgain(doc, kind).value_or(false);
-}
+    bool Passes(qint64 value)
+    {
+        if (m_basis == TBasis::Law)
+            return LawNg(value) == std::optional<bool>(false);
+        return ClassicPasses(value) && !LawNg(value).value_or(false);
+    }
+
+    // The law result the law basis's arithmetic starts from; null when it
+    // cannot judge the room whatever the value, or the kind has no such
+    // arithmetic. `any` is a value the box may take.
+    const TLawCheck *LawBase(qint64 any)
+    {
+        if (!m_lawResolved) {
+            m_lawResolved = true;
+            if (m_check.law && m_check.law->judged) {
+                m_law = m_check.law;
+            } else if (m_kind.lawNgChanged && LawRefusesBox()) {
+                // The law basis stops at the first box it cannot read; only
+                // a stop at this very box can move with it, and every value
+                // tried is one it reads. So the room read once with the box
+                // changed tells for every value (a room it cannot judge
+                // stays so): the one read of the texts beyond the check's
+                // own, and only where the box itself is what it refuses.
+                std::shared_ptr<const TLawCheck> changed = m_kind.lawCompute(Changed(any));
+                if (changed->judged)
+                    m_law = std::move(changed);
+            }
+        }
+        return m_law.get();
+    }
+
+    // The same as the check the law basis's figures are read from.
+    TCheckResult LawView(qint64 any)
+    {
+        TCheckResult view;
+        view.kind = m_check.kind;
+        if (LawBase(any))
+            view.law = m_law;
+        return view;
+    }
+
+    const TCheckResult &Check() const { return m_check; }
+    const TCheckKindRow &Kind() const { return m_kind; }
+    const TRoomProject &Doc() const { return m_doc; }
+
+private:
+    TRowChange Change(qint64 value) const { return TRowChange{m_box, m_k, value}; }
+
+    // Whether the law basis refuses the box as the room has it (a stop
+    // elsewhere stays whatever the box holds): a negative or unreadable
+    // quantity or distance, or a distance of 0, which stops it beside an h of 0.
+    bool LawRefusesBox() const
+    {
+        TRoomProject room = m_doc;
+        try {
+            if (m_box == TRowChange::Box::Quantity)
+                ReadLawQuantity(*m_kind.quantityText(room, m_k), m_k);
+            else
+                return ReadGivenNonNegative(*m_kind.distanceText(room, m_k), m_k, QString()).Sign() == 0;
+        } catch (const SoramiError &) {
+            return true;
+        }
+        return false;
+    }
+
+    TRoomProject Changed(qint64 value) const
+    {
+        TRoomProject room = m_doc;
+        if (m_box == TRowChange::Box::Quantity)
+            *m_kind.quantityText(room, m_k) = QString::number(value);
+        else
+            *m_kind.distanceText(room, m_k) = ShortestNumberText(value / 100.0);
+        return room;
+    }
+
+    bool ClassicPasses(qint64 value)
+    {
+        std::optional<double> total;
+        if (m_kind.classicChanged) {
+            if (const std::optional<TChangedRun> run = m_kind.classicChanged(m_check.record.get(), m_doc, Change(value));
+                run && !run->ng)
+                total = run->totalArea;
+        } else if (const std::optional<TRerun> rerun = RunAgain(Changed(value), m_kind); rerun && !rerun->ng) {
+            total = rerun->totalArea;
+        }
+        return total && !(m_kind.belowMinimum && m_kind.belowMinimum(m_doc, *total));
+    }
+
+    // Whether the law basis gives ＮＧ; nothing when it cannot judge.
+    std::optional<bool> LawNg(qint64 value)
+    {
+        if (!m_kind.lawNgChanged)
+            return m_kind.lawNg(Changed(value));
+        const TLawCheck *law = LawBase(value);
+        if (!law)
+            return std::nullopt;
+        return m_kind.lawNgChanged(*law, Change(value));
+    }
+
+    const TRoomProject &m_doc;
+    const TCheckResult &m_check;
+    const TCheckKindRow &m_kind;
+    const TBasis m_basis;
+    const int m_k;
+    const TRowChange::Box m_box;
+    bool m_lawResolved = false;
+    std::shared_ptr<const TLawCheck> m_law;
+};
 
 // The smallest whole n in (low, high] for which `passes` holds, given that
 // it holds at high and not at low, and never again fails above a pass.
@@ -93,19 +195,96 @@ qint64 SmallestPassing(qint64 low, qint64 high, const std::function<bool(qint64)
     return high;
 }
 
-// The smallest whole n ≥ first up to kQuantityLimit for which `passes`
-// holds, given that it never again fails above a pass; nothing when none.
-std::optional<qint64> SmallestFrom(qint64 first, const std::function<bool(qint64)> &passes)
+// The smallest whole n in [first, last] for which `passes` holds, nothing
+// when none does; below `first` the room as it is already fails. The
+// solved `guess` is checked, and so is the value one below it: rounding
+// may put a solved figure one off, and the check itself says which. Only a
+// guess further off, or none solved, falls back to a bounded search,
+// galloping away from the guess and bisecting.
+std::optional<qint64> SmallestNear(qint64 guess, qint64 first, qint64 last, const std::function<bool(qint64)> &passes)
 {
-    qint64 low = first - 1;
-    qint64 high = first;
-    while (high <= kQuantityLimit && !passes(high)) {
-        low = high;
-        high = first + (high - first + 1) * 2;
+    guess = std::clamp(guess, first, last);
+    if (passes(guess)) {
+        if (guess == first || !passes(guess - 1))
+            return guess;
+        qint64 high = guess - 1;
+        qint64 step = 1;
+        qint64 low = high - step;
+        while (low >= first && passes(low)) {
+            high = low;
+            step *= 2;
+            low = high - step;
+        }
+        return SmallestPassing(std::max(low, first - 1), high, passes);
     }
-    if (high > kQuantityLimit)
+    qint64 low = guess;
+    qint64 step = 1;
+    while (low < last) {
+        const qint64 high = last - low > step ? low + step : last;
+        if (passes(high))
+            return SmallestPassing(low, high, passes);
+        low = high;
+        step *= 2;
+    }
+    return std::nullopt;
+}
+
+// Of two guesses the larger, or the one there is.
+std::optional<qint64> Larger(std::optional<qint64> a, std::optional<qint64> b)
+{
+    return a && b ? std::max(*a, *b) : a ? a : b;
+}
+
+// The smallest whole n with n × unit ≥ need, as a guess within [first,
+// last + 1]; `first` when nothing is needed, nothing when no n can reach it.
+std::optional<qint64> SolvedCount(double need, double unit, qint64 first, qint64 last)
+{
+    if (!(need > 0))
+        return first;
+    if (!(unit > 0))
         return std::nullopt;
-    return high == first ? first : SmallestPassing(low, high, passes);
+    const double n = std::ceil(need / unit);
+    if (!(n <= static_cast<double>(last)))
+        return last + 1;
+    return std::max(first, static_cast<qint64>(n));
+}
+
+// The classic figures: the row's area is Round2 of its unit times the
+// quantity (half up, hence the 0.005), and the sum must reach the required
+// area and the least sum the kind asks.
+std::optional<qint64> ClassicQuantityGuess(TRowTrials &trials, int k, qint64 first, qint64 last)
+{
+    const TCheckKindRow &kind = trials.Kind();
+    if (!kind.classicRowArea)
+        return std::nullopt;
+    const TCheckResult &check = trials.Check();
+    const TClassicRowArea row = kind.classicRowArea(check.record.get(), k);
+    double target = check.requiredArea;
+    if (const double least = kind.classicLeastSum ? kind.classicLeastSum(trials.Doc()) : 0; least > 0)
+        target = std::max(target, least);
+    const double need = target - (check.totalArea - row.area);
+    return SolvedCount(need - 0.005, row.unit, first, last);
+}
+
+// The law figures, exactly: a row's area is its unit times the quantity
+// rounded down to 0.01 ㎡, and the required area and the other rows' areas
+// are hundredths, so n × unit ≥ required − others is the whole condition.
+std::optional<qint64> LawQuantityGuess(TRowTrials &trials, int k, qint64 first, qint64 last)
+{
+    const TCheckKindRow &kind = trials.Kind();
+    const TLawCheck *law = kind.lawRowArea ? trials.LawBase(first) : nullptr;
+    if (!law)
+        return std::nullopt;
+    const TLawRowArea row = kind.lawRowArea(*law, k);
+    const TExact need = law->required - (law->total - row.area);
+    if (need.Sign() <= 0)
+        return first;
+    if (row.unit.Sign() <= 0)
+        return std::nullopt;
+    const TExact n = (need / row.unit).Up(0);
+    if (n > TExact(static_cast<long>(last)))
+        return last + 1;
+    return std::max(first, static_cast<qint64>(n.ToDouble()));
 }
 
 QVector<TRowCandidate> Candidates(const TCheckResult &check, TBasis basis)
@@ -131,11 +310,6 @@ TSuggestion MissingInputs(const TCheckResult &check, TBasis basis)
 void QuantitySuggestion(const TRoomProject &doc, const TCheckResult &check, TBasis basis, int k,
                         const QString &symbol, double quantity, QVector<TSuggestion> &out)
 {
-    const auto changed = [&](qint64 n) {
-        TRoomProject room = doc;
-        *KindRow(check.kind).quantityText(room, k) = QString::number(n);
-        return room;
-    };
     TSuggestion suggestion;
     suggestion.change = TSuggestion::Change::Quantity;
     suggestion.row = k + 1;
@@ -148,16 +322,49 @@ void QuantitySuggestion(const TRoomProject &doc, const TCheckResult &check, TBas
         return;
     }
     const qint64 first = static_cast<qint64>(std::max(std::floor(quantity), 0.0)) + 1;
-    std::optional<qint64> n =
-        SmallestFrom(first, [&](qint64 m) { return PassesOwn(changed(m), check.kind, basis); });
-    if (n && !NoLawNg(changed(*n), check.kind, basis))
-        n = SmallestFrom(*n + 1, [&](qint64 m) { return NoLawNg(changed(m), check.kind, basis); });
+    const qint64 last = static_cast<qint64>(kQuantityLimit);
+    TRowTrials trials(doc, check, basis, k, TRowChange::Box::Quantity);
+    // Each basis the change must pass asks its own least quantity; the
+    // larger is the guess.
+    std::optional<qint64> guess = LawQuantityGuess(trials, k, first, last);
+    if (basis == TBasis::Classic) {
+        guess = Larger(guess, ClassicQuantityGuess(trials, k, first, last));
+    }
+    const std::optional<qint64> n =
+        SmallestNear(guess.value_or(first), first, last, [&](qint64 m) { return trials.Passes(m); });
     if (n)
         suggestion.value = static_cast<double>(*n);
     else
         suggestion.none = true;
     suggestion.impractical = !suggestion.none && suggestion.value > kPracticalQuantity;
     out.append(suggestion);
+}
+
+// The shortest distance in centimetres at which the row's coefficient
+// reaches what the sum needs, from the zoning's formula a × d / h − b, the
+// spec factor, the distance and road limits and the cap; nothing where no
+// distance can. `need` is the area the row must give.
+std::optional<qint64> SolvedDistance(const TDistanceFacts &facts, double need, double coefficientRounding,
+                                     double threshold, qint64 high)
+{
+    if (!(facts.openingTimesQuantity > 0))
+        return std::nullopt;
+    const double coefficient = need / facts.openingTimesQuantity - coefficientRounding;
+    if (!(coefficient > 0))
+        return 1;
+    if (coefficient > kCoefficientCap)
+        return high;
+    // What the limits raise a coefficient to, before or after the spec factor.
+    const double raised = facts.factorAfterLimits ? std::min(facts.specFactor, kCoefficientCap) : 1;
+    if (facts.roadFacing && coefficient <= raised)
+        return 1;
+    double d = (coefficient / facts.specFactor + facts.zoneOffset) * facts.verticalDistance / facts.zoneFactor;
+    if (coefficient <= raised && threshold > 0)
+        d = std::min(d, threshold);
+    const double cm = std::ceil(d * 100);
+    if (!(cm < static_cast<double>(high)))
+        return high;
+    return std::max<qint64>(1, static_cast<qint64>(cm));
 }
 
 void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBasis basis, const TRowCandidate &row,
@@ -168,13 +375,6 @@ void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBas
     if (!kind.distanceFacts(check, basis, row.k, facts))
         return;
     const int k = row.k;
-    const auto changed = [&](qint64 cm) {
-        TRoomProject room = doc;
-        *kind.distanceText(room, k) = ShortestNumberText(cm / 100.0);
-        return room;
-    };
-    const auto own = [&](qint64 cm) { return PassesOwn(changed(cm), check.kind, basis); };
-    const auto noLawNg = [&](qint64 cm) { return NoLawNg(changed(cm), check.kind, basis); };
     // Past the distance where the coefficient reaches its cap of 3 (or the
     // zoning's threshold) nothing changes any more, in either order of the
     // spec factor and the limits.
@@ -184,31 +384,40 @@ void DistanceSuggestion(const TRoomProject &doc, const TCheckResult &check, TBas
     if (!std::isfinite(farthest) || farthest > kQuantityLimit)
         return;
     const qint64 high = static_cast<qint64>(std::ceil(farthest * 100));
-    if (!own(high))
-        return;
+    const facts::TZoning *zoning = facts::ZoningAt(doc.zoningIndex);
+    const double threshold = zoning ? zoning->threshold.Classic() : 0;
+
+    TRowTrials trials(doc, check, basis, k, TRowChange::Box::HorizontalDistance);
+    // Each basis the change must pass asks its own shortest distance; the
+    // longer is the guess. The classic coefficient is rounded half up to
+    // 0.01 and its area too; the law's value is cut to 0.001 and its area to 0.01.
+    std::optional<qint64> guess;
+    if (basis == TBasis::Classic) {
+        guess = SolvedDistance(facts, check.requiredArea - (check.totalArea - facts.rowArea) - 0.005, 0.005,
+                               threshold, high);
+    }
+    const TCheckResult lawView = trials.LawView(1);
+    TDistanceFacts law;
+    if (lawView.law && kind.distanceFacts(lawView, TBasis::Law, k, law)) {
+        const double need = lawView.law->required.ToDouble() - (lawView.law->total.ToDouble() - law.rowArea);
+        guess = Larger(guess, SolvedDistance(law, need, 0, threshold, high));
+    }
     // A distance of 0 ends the classic list of rows, so the search starts
     // above it (in the law basis 0 gives the row no more than 0.01 m does).
-    qint64 cm = own(1) ? 1 : SmallestPassing(1, high, own);
-    if (!noLawNg(cm)) {
-        if (!noLawNg(high))
-            return;
-        cm = SmallestPassing(cm, high, noLawNg);
-    }
+    const std::optional<qint64> cm =
+        SmallestNear(guess.value_or(1), 1, high, [&](qint64 d) { return trials.Passes(d); });
+    if (!cm)
+        return;
     TSuggestion suggestion;
     suggestion.change = TSuggestion::Change::HorizontalDistance;
     suggestion.row = k + 1;
     suggestion.symbol = row.symbol;
-    suggestion.value = cm / 100.0;
-    suggestion.impractical = cm > kPracticalDistance * 100;
+    suggestion.value = *cm / 100.0;
+    suggestion.impractical = *cm > kPracticalDistance * 100;
     out.append(suggestion);
 }
 
 } // namespace
-
-std::optional<bool> LawNgAgain(const TRoomProject &doc, TCheckKind kind)
-{
-    return KindRow(kind).lawNg(doc);
-}
 
 QString SuggestionText(const TSuggestion &suggestion)
 {

@@ -5,16 +5,19 @@
 
 #include <QVector>
 
-#include <optional>
 
 namespace sorami {
 
-// What the room needs to pass a check it fails, each found by running the
-// check itself on a changed copy of the document: for every row with a
+// What the room needs to pass a check it fails: for every row with a
 // fitting that takes part, the smallest whole quantity of its fitting that
 // passes with the other rows as they are (none when no quantity can); for
 // daylighting also the shortest horizontal distance, in whole centimetres,
 // at which the row's coefficient makes the room pass, where one exists.
+// Each is solved from the check's figures (the shortfall and the row's
+// area per unit in each basis), then confirmed by the check run again at
+// it and one below it, from the numbers the check read where the kind
+// computes so: no number text of the room is read again, but once where
+// the law basis refuses the very box a change fills in.
 // In a fire-use room a change passes only when the sum also reaches 0.8 ㎡.
 // In the classic basis a change is offered only when the law basis does
 // not give ＮＧ for the changed room either, so following it never leaves a
@@ -31,9 +34,5 @@ QVector<TSuggestion> SuggestionsToPass(const TRoomProject &doc, const TCheckResu
 // "建具を入力してください" or "①W1 の水平距離を入力してください"; an
 // impractical change ends in "（現実的ではありません）".
 QString SuggestionText(const TSuggestion &suggestion);
-
-// The check run again on `doc` in the law basis: whether it gives ＮＧ;
-// nothing when it cannot judge the room.
-std::optional<bool> LawNgAgain(const TRoomProject &doc, TCheckKind kind);
 
 } // namespace sorami

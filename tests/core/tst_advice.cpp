@@ -71,6 +71,8 @@ private slots:
             u"その照明設備を図面に示したときに限ります。確認してください"
             u"（建築基準法施行令第19条第3項ただし書、昭和55年建設省告示第1800号（令和5年改正））"_s;
         QTest::newRow("1/7 fails, 1/10 passes") << TCase{u"day"_s, u"15"_s} << relief;
+        // down(1.08 × 1.6) = 1.72 against exactly 17.2 / 10.
+        QTest::newRow("1/7 fails, 1/10 met exactly") << TCase{u"day"_s, u"17.2"_s} << relief;
         QTest::newRow("1/7 fails, 1/10 fails too") << TCase{u"day"_s, u"20"_s} << QString();
         QTest::newRow("1/5 fails: no relief") << TCase{u"day"_s, u"12"_s, u"1"_s, 0} << QString();
         // The order of the factor and the limits is the law basis's to show, not a note's.

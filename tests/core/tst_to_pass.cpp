@@ -185,9 +185,10 @@ int VerifySuggestions(const TRoomProject &doc, const QVector<TCheckResult> &chec
     return count;
 }
 
-enum Entry { kW1, kW2, kZeroRatio, kSmall, kEngawa };
-const QStringList kCatalogue = {u"W1,1.8,1.69,0.5"_s, u"W2,0.9,1.2,1"_s, u"Z,1,1,0"_s, u"S,0.3,0.3,1"_s,
-                                u"E,1.5,2.0,1"_s};
+enum Entry { kW1, kW2, kZeroRatio, kSmall, kEngawa, kWide, kDoor, kSlit, kNegative };
+const QStringList kCatalogue = {u"W1,1.8,1.69,0.5"_s, u"W2,0.9,1.2,1"_s,     u"Z,1,1,0"_s,
+                                u"S,0.3,0.3,1"_s,     u"E,1.5,2.0,1"_s,      u"X,0.5,2.23,1"_s,
+                                u"D,0.34,1.54,0.25"_s, u"T,0.00000001,1,1"_s, u"N,1,-1,1"_s};
 
 } // namespace
 
@@ -239,6 +240,15 @@ private slots:
         QTest::newRow("ventilation: a fire-use room also reaches 0.8 ㎡")
             << u"fire"_s << u"5"_s << QList<int>{kSmall, kSmall} << QStringList{u"1"_s, u"1"_s}
             << QStringList{u"①S 数量 8"_s, u"②S 数量 8"_s};
+        // The law basis cannot read ① as it is; at 8 the classic 1.0472
+        // rounds to 1.05 ≥ 21 × 0.05, the law's down to 1.04 < 1.05.
+        QTest::newRow("ventilation: a negative quantity the law basis reads once changed")
+            << u"vent"_s << u"21"_s << QList<int>{kDoor} << QStringList{u"-1"_s} << QStringList{u"①D 数量 9"_s};
+        // 1e-8 ㎡ each: the law's down(n / 10^8) ≥ 7.5 takes 750 million,
+        // below the limit of a thousand million.
+        QTest::newRow("ventilation: a quantity near the limit")
+            << u"vent"_s << u"150"_s << QList<int>{kSlit} << QStringList{u"1"_s}
+            << QStringList{u"①T 数量 750000000（現実的ではありません）"_s};
         QTest::newRow("ventilation: no row with a fitting")
             << u"vent"_s << u"10"_s << QList<int>{} << QStringList{} << QStringList{u"建具を入力してください"_s};
         QTest::newRow("smoke: heights above 0.8 m do not count")
@@ -251,6 +261,11 @@ private slots:
         QTest::newRow("daylighting: a row without a fitting is left out")
             << u"day"_s << u"15"_s << QList<int>{-1, kW2} << QStringList{u"1"_s, u"1"_s}
             << QStringList{u"②W2 数量 2"_s, u"②W2 水平距離 0.57 m"_s};
+        // ② has a negative area, the less the shorter its distance: at 0.01 m
+        // its coefficient is 0 and ① alone passes, at the farthest it fails.
+        QTest::newRow("daylighting: a negative row passes at the shortest distance")
+            << u"day"_s << u"10"_s << QList<int>{kW2, kNegative} << QStringList{u"1"_s, u"1"_s}
+            << QStringList{u"①W2 数量 2"_s, u"②N 数量では不可"_s, u"①W2 水平距離 0.7 m"_s, u"②N 水平距離 0.01 m"_s};
         QTest::newRow("daylighting: rows without a fitting only")
             << u"day"_s << u"15"_s << QList<int>{-1} << QStringList{u"1"_s} << QStringList{u"建具を入力してください"_s};
     }
@@ -369,6 +384,91 @@ private slots:
             texts.append(SuggestionText(s));
         QCOMPARE(texts, law);
         VerifySuggestions(snapshot, lawChecks, TBasis::Law);
+    }
+
+    // Rooms where the figure solved from the shortfall and the row's area
+    // per unit is one short of what passes, because a basis rounds: the
+    // check run again at the suggestion and one below it settles it.
+    void solvedFigureOneShort_data()
+    {
+        QTest::addColumn<TBasis>("basis");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("floor");
+        QTest::addColumn<int>("zoning");
+        QTest::addColumn<int>("spec");
+        QTest::addColumn<QList<int>>("picks");
+        QTest::addColumn<QStringList>("quantities");
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("h");
+        QTest::addColumn<QStringList>("expected");
+        // 0.7 × down3(8d/25 − 1) ≥ 1 needs the value 1.429, not 1/0.7:
+        // d = 2.429 × 25/8 = 7.590625 m, where the formula alone gives 7.59.
+        QTest::newRow("law: the value cut to 0.001") << TBasis::Law << u"day"_s << u"21"_s << 1 << 1
+                                                     << QList<int>{kEngawa} << QStringList{u"1"_s} << u"6"_s
+                                                     << u"25"_s
+                                                     << QStringList{u"①E 数量 2"_s, u"①E 水平距離 7.6 m"_s};
+        // Classic 10 × 0.14 = 1.4 needs 44.25 m; the law's up(10/7) = 1.43
+        // over 1.115 ㎡ needs down3(6d/100 − 1.4) ≥ 1.283, so d ≥ 44.7167 m
+        // where the formula alone gives 44.71.
+        QTest::newRow("classic: the law's value cut to 0.001")
+            << TBasis::Classic << u"day"_s << u"10"_s << 0 << 0 << QList<int>{kWide} << QStringList{u"1"_s} << u"7"_s
+            << u"100"_s << QStringList{u"①X 数量 2"_s, u"①X 水平距離 44.72 m（現実的ではありません）"_s};
+        // ② at 79 gives 0.52 + 10.34 + 0.52, stored below 11.38: the sum's
+        // binary rounding asks one more than 10.34 / 0.1309 does.
+        QTest::newRow("classic: the stored sum below the required area")
+            << TBasis::Classic << u"vent"_s << u"227.5"_s << 0 << 0 << QList<int>{kDoor, kDoor, kDoor}
+            << QStringList{u"4"_s, u"1"_s, u"4"_s} << QString() << QString()
+            << QStringList{u"①D 数量 82（現実的ではありません）"_s, u"②D 数量 80（現実的ではありません）"_s,
+                           u"③D 数量 82（現実的ではありません）"_s};
+    }
+    void solvedFigureOneShort()
+    {
+        QFETCH(TBasis, basis);
+        QFETCH(QString, tab);
+        QFETCH(QString, floor);
+        QFETCH(int, zoning);
+        QFETCH(int, spec);
+        QFETCH(QList<int>, picks);
+        QFETCH(QStringList, quantities);
+        QFETCH(QString, d);
+        QFETCH(QString, h);
+        QFETCH(QStringList, expected);
+
+        TRoomProject doc = RoomWithFittings(kCatalogue);
+        doc.floorAreaText = floor;
+        doc.zoningIndex = zoning;
+        doc.selectDaylight = tab == u"day"_s;
+        doc.selectVentilation = tab == u"vent"_s;
+        doc.selectSmoke = false;
+        for (int k = 0; k < picks.size(); ++k) {
+            if (tab == u"day"_s) {
+                TDaylightInputRow &row = doc.daylightRows[k];
+                Pick(row, doc, picks.at(k));
+                SelectPosition(row.specIndex, row.specText, spec, SpecItems());
+                row.horizontalDistanceText = d;
+                row.verticalDistanceText = h;
+                row.quantityText = quantities.at(k);
+            } else {
+                Pick(doc.ventRows[k], doc, picks.at(k));
+                doc.ventRows[k].quantityText = quantities.at(k);
+            }
+        }
+        const TRoomProject snapshot = doc;
+        QVector<TCheckResult> checks;
+        TCalcLog log;
+        RecordingPrompter prompter;
+        if (basis == TBasis::Law)
+            RunTickedLawChecks(doc, log, &checks);
+        else
+            RunTickedChecks(doc, log, prompter, &checks);
+        QCOMPARE(checks.size(), 1);
+        QVERIFY(checks.first().ng);
+        checks.first().toPass = SuggestionsToPass(snapshot, checks.first(), basis);
+        QStringList texts;
+        for (const TSuggestion &s : checks.first().toPass)
+            texts.append(SuggestionText(s));
+        QCOMPARE(texts, expected);
+        VerifySuggestions(snapshot, checks, basis);
     }
 
     // The printed sum minus the printed required area, exactly.
