@@ -6,7 +6,7 @@
 // (default law).
 #include "platform/prompter.h"
 #include "project/project_file.h"
-#include "summary/room_check.h"
+#include "summary/room_totals.h"
 
 #include <QByteArrayList>
 #include <QDir>

@@ -7,8 +7,9 @@
 // Prints the milliseconds, pages and bytes of the sheet; a third argument
 // names a file to write the sheet to, for looking at it.
 #include "project/project_file.h"
+#include "room/room_check.h"
 #include "sheet/calc_sheet.h"
-#include "summary/room_check.h"
+#include "summary/room_totals.h"
 
 #include <QByteArrayList>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sheet/sheet_options.h"
-#include "summary/room_check.h"
+#include "summary/room_totals.h"
 
 #include <QString>
 #include <QVector>

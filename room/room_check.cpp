@@ -1,9 +1,13 @@
 #include "room/room_check.h"
 
 #include "output/calc_log.h"
+#include "platform/file_io.h"
 #include "platform/prompter.h"
 #include "platform/sorami_error.h"
+#include "project/project_file.h"
+#include "room/advice.h"
 #include "room/room_state.h"
+#include "room/to_pass.h"
 
 #include <QStringList>
 
@@ -49,6 +53,37 @@ TRoomResult CheckRoom(const QString &file, TBasis basis, const std::function<voi
     }
     room.status = StatusOf(room);
     return room;
+}
+
+namespace {
+
+// What would pass and the notes, from the inputs as they were read.
+void AddToPassAndNotes(TRoomResult &room, const TRoomProject &snapshot)
+{
+    for (TCheckResult &check : room.checks) {
+        if (check.ng)
+            check.toPass = SuggestionsToPass(snapshot, check, room.basis);
+    }
+    room.advisories = AdvisoriesFor(snapshot, room.checks);
+}
+
+} // namespace
+
+TRoomResult CheckRoomFile(const QString &path, TBasis basis)
+{
+    return CheckRoom(path, basis, [&](TRoomProject &doc) { ReadProjectFile(doc, path); }, &AddToPassAndNotes);
+}
+
+TRoomResult CheckRoomFile(const QByteArray &path, const QString &shown, TBasis basis)
+{
+    return CheckRoom(shown, basis,
+                     [&](TRoomProject &doc) { doc = ParseProjectFile(ReadFileBytes(path, shown), doc); },
+                     &AddToPassAndNotes);
+}
+
+TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file, TBasis basis)
+{
+    return CheckRoom(file, basis, [&](TRoomProject &doc) { doc = ParseProjectFile(bytes, doc); }, &AddToPassAndNotes);
 }
 
 } // namespace sorami

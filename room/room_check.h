@@ -4,6 +4,7 @@
 #include "project/room_project.h"
 #include "room/room_result.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -20,5 +21,14 @@ using TRoomFinish = std::function<void(TRoomResult &room, const TRoomProject &as
 // step ends up in the result, never thrown.
 TRoomResult CheckRoom(const QString &file, TBasis basis, const std::function<void(TRoomProject &)> &read,
                       const TRoomFinish &finish = {});
+
+// Reads `path` into a fresh start-up document, runs its ticked checks in
+// `basis`, and adds what would pass and the notes; errors end up in the
+// result, never thrown.
+TRoomResult CheckRoomFile(const QString &path, TBasis basis = TBasis::Classic);
+// The same for a path as the system's bytes, listed as `shown`.
+TRoomResult CheckRoomFile(const QByteArray &path, const QString &shown, TBasis basis = TBasis::Classic);
+// The same for the bytes of a project file, listed as `file`.
+TRoomResult CheckRoomBytes(const QByteArray &bytes, const QString &file, TBasis basis = TBasis::Classic);
 
 } // namespace sorami

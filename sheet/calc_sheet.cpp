@@ -13,8 +13,8 @@
 #include "sheet/sheet_basis.h"
 #include "sheet/sheet_writer.h"
 #include "sorami_version.h"
-#include "summary/advice.h"
-#include "summary/to_pass.h"
+#include "room/advice.h"
+#include "room/to_pass.h"
 
 #include <QHash>
 #include <QSet>

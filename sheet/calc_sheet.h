@@ -2,7 +2,7 @@
 
 #include "report/report_layout.h"
 #include "sheet/sheet_options.h"
-#include "summary/room_check.h"
+#include "summary/room_totals.h"
 
 #include <QByteArray>
 #include <QDateTime>

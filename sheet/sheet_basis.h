@@ -3,7 +3,7 @@
 #include "checks/law_result.h"
 #include "sheet/section_figures.h"
 #include "sheet/sheet_options.h"
-#include "summary/room_check.h"
+#include "summary/room_totals.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,7 @@
 #include "summary/check_rooms.h"
 
+#include "room/room_check.h"
+
 namespace sorami {
 
 TRoomResult CheckRoomLine(const TRoomPath &line, TBasis basis)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "summary/room_check.h"
+#include "summary/room_totals.h"
 #include "platform/room_paths.h"
 
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "checks/law_record.h"
 #include "checks/record_text.h"
 #include "numeric/number_rules.h"
-#include "summary/advice.h"
-#include "summary/to_pass.h"
+#include "room/advice.h"
+#include "room/to_pass.h"
 
 namespace sorami {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "summary/room_check.h"
+#include "summary/room_totals.h"
 
 #include <QVector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "summary/byte_sink.h"
-#include "summary/room_check.h"
+#include "summary/room_totals.h"
 #include "summary/room_row.h"
 
 #include <QByteArray>

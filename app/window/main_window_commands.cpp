@@ -14,9 +14,10 @@
 #include "project/project_file.h"
 #include "project/project_reset.h"
 #include "print/report_print.h"
+#include "room/room_check.h"
 #include "sheet/calc_sheet.h"
 #include "sheet/screen_room.h"
-#include "summary/room_check.h"
+#include "summary/room_totals.h"
 
 #include <QDateTime>
 #include <QDir>

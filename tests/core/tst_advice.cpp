@@ -3,8 +3,8 @@
 // changes a verdict.
 #include "check_fixture.h"
 
-#include "summary/advice.h"
-#include "summary/room_check.h"
+#include "room/advice.h"
+#include "summary/room_totals.h"
 
 #include <QtTest>
 

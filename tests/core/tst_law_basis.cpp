@@ -9,7 +9,7 @@
 #include "checks/vent_check.h"
 #include "numeric/number_rules.h"
 #include "output/calc_log.h"
-#include "summary/room_check.h"
+#include "summary/room_totals.h"
 
 #include <QtTest>
 

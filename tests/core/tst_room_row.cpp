@@ -1,9 +1,10 @@
 // The rows every summary lays out: a room's checks in the order 採光, 換気,
 // 排煙 whatever the order of its results, and the run's totals with the
 // basis and the exit status.
+#include "room/room_check.h"
 #include "test_files.h"
 
-#include "summary/room_check.h"
+#include "summary/room_totals.h"
 #include "summary/room_row.h"
 #include "summary/run_totals.h"
 #include "summary/summary_json.h"

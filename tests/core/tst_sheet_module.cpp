@@ -3,6 +3,7 @@
 // or printing, hands its interface only to a host of its own version, and
 // without it the checker names the package to install.
 #include "checker_run.h"
+#include "room/room_check.h"
 #include "test_files.h"
 
 #include "sheet/sheet_module.h"

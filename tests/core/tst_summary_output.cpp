@@ -3,10 +3,11 @@
 // CSV's columns and cells.
 #include "check_fixture.h"
 #include "checker_run.h"
+#include "room/room_check.h"
 #include "test_files.h"
 
 #include "project/project_file.h"
-#include "summary/room_check.h"
+#include "summary/room_totals.h"
 #include "summary/summary_csv.h"
 #include "summary/summary_json.h"
 #include "summary/summary_table.h"

@@ -2,7 +2,8 @@
 // name or file name never pads the other rooms' lines to its width.
 #include "test_files.h"
 
-#include "summary/room_check.h"
+#include "room/room_check.h"
+#include "summary/room_totals.h"
 #include "summary/summary_table.h"
 
 #include <QtTest>

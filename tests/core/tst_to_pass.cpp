@@ -7,8 +7,9 @@
 #include "checks/law_daylight.h"
 #include "checks/law_opening.h"
 #include "numeric/number_rules.h"
-#include "summary/room_check.h"
-#include "summary/to_pass.h"
+#include "room/room_check.h"
+#include "summary/room_totals.h"
+#include "room/to_pass.h"
 
 #include <QDir>
 #include <QtTest>

@@ -6,7 +6,8 @@
 #include "fittings/fitting_list.h"
 #include "project/combo_rules.h"
 #include "project/project_file.h"
-#include "summary/room_check.h"
+#include "room/room_check.h"
+#include "summary/room_totals.h"
 #include "test_files.h"
 
 #include <QProcess>

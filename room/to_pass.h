@@ -1,7 +1,7 @@
 #pragma once
 
 #include "project/room_project.h"
-#include "summary/room_check.h"
+#include "room/room_result.h"
 
 #include <QVector>
 

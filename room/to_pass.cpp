@@ -1,4 +1,4 @@
-#include "summary/to_pass.h"
+#include "room/to_pass.h"
 
 #include "checks/check_inputs.h"
 #include "checks/law_inputs.h"

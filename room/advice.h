@@ -1,6 +1,6 @@
 #pragma once
 
-#include "summary/room_check.h"
+#include "room/room_result.h"
 
 #include <QVector>
 

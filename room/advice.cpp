@@ -1,4 +1,4 @@
-#include "summary/advice.h"
+#include "room/advice.h"
 
 namespace sorami {
 
