@@ -25,6 +25,8 @@ namespace sorami {
 namespace {
 
 const QString kSheetName = QStringLiteral("採光・換気・排煙 計算書");
+const QString kUnknownBuildingName = QStringLiteral("不明（ファイルを読めません）");
+const QString kUnknownBuilding = QStringLiteral("建物名 ") + kUnknownBuildingName;
 constexpr double kLabelWidth = 30;  // mm, the room's particulars
 constexpr double kTitlePoints = 16;
 constexpr double kRoomPoints = 12;
@@ -95,12 +97,31 @@ QString ZoningText(int zoningIndex)
     return zoning->name.toString() + u'（' + articles::Cited(zoning->Article()) + u'）';
 }
 
+// The rooms of 令第19条第3項's table each ratio is for, as a reviewer names
+// them: 病院の病室 are 1/7; 1/10 is for the rooms of its (7) and (8) and
+// for a dwelling's room lit at the floor (its proviso).
+QString UseWords(const facts::TDaylightRatio &ratio)
+{
+    switch (ratio.ratio.denominator) {
+    case 7:
+        return QStringLiteral("住宅の居室、病院の病室、寄宿舎の寝室等");
+    case 10:
+        return QStringLiteral("大学等の教室、病院等の談話室・娯楽室等、床面で 50 lx 以上の照明設備を設けた住宅の居室");
+    default:
+        return ratio.use.toString();
+    }
+}
+
 QString UseText(int ratioIndex)
 {
     const facts::TDaylightRatio *ratio = facts::DaylightRatioAt(ratioIndex);
     if (!ratio)
         return QStringLiteral("未選択");
-    return ratio->use.toString() + QStringLiteral("（採光の割合 ") + ratio->ratio.Text() + u'）';
+    QString text = UseWords(*ratio) + QStringLiteral("（採光の割合 ") + ratio->ratio.Text();
+    if (facts::DaylightRatioAt(facts::kLitDwellingRatioIndex) == ratio)
+        text += QStringLiteral("、住宅の居室は") + articles::Cited(articles::kDaylightRatio.Part(u"ただし書"))
+            + QStringLiteral("による");
+    return text + u'）';
 }
 
 // What a check judges and the articles it rests on; and what its ＮＧ means
@@ -129,7 +150,9 @@ TCheckBasisText VentBasisText(const TRoomProject &doc)
     if (doc.fireRoom)
         return {QStringLiteral("火気使用室（換気設備を設けない場合）"),
                 articles::Cited({articles::kFireRoom, articles::kFireRoomExemption}),
-                QStringLiteral("換気設備が必要です（") + articles::Cited(articles::kFireRoomSystem) + u'）'};
+                QStringLiteral("換気設備を設けなければなりません（") + articles::Cited(articles::kFireRoom)
+                    + QStringLiteral("。換気設備の技術的基準は") + articles::Cited(articles::kFireRoomSystem)
+                    + u'）'};
     return {QStringLiteral("居室の換気"), articles::Cited(articles::kVentilationRoom), QString()};
 }
 
@@ -137,8 +160,9 @@ TCheckBasisText SmokeBasisText(const TRoomProject &)
 {
     return {QStringLiteral("排煙上の無窓居室の判定（") + facts::NearCeilingText() + QStringLiteral("の開口部）"),
             articles::Cited(articles::kWindowlessSmoke),
-            articles::Cited(articles::kSmokeExhaustSystem) + QStringLiteral(" が適用されます（排煙設備、または")
-                + articles::Cited(articles::kSmokeExhaustWayOut) + QStringLiteral("などによる措置）。排煙設備の設計（")
+            articles::Cited(articles::kSmokeExhaustSystem) + QStringLiteral(" により排煙設備が必要です（")
+                + articles::Cited(articles::kSmokeExhaustWayOut)
+                + QStringLiteral("などに該当する居室は除かれます）。排煙設備の設計（")
                 + articles::Cited(articles::kSmokeExhaustDesign) + QStringLiteral("）はこの計算書の対象外です")};
 }
 
@@ -266,6 +290,24 @@ QStringList Warnings(const TRoomResult &room, const TCheckResult &check)
     return warnings;
 }
 
+// A classic ＯＫ reached without an input it needs is no ＯＫ: 要確認; an
+// ＮＧ stays one, marked.
+QString ClassicVerdict(const TRoomResult &room, const TCheckResult &check)
+{
+    if (Warnings(room, check).isEmpty())
+        return Verdict(check.ng);
+    return check.ng ? Verdict(true) + QStringLiteral("【要確認】") : QStringLiteral("要確認");
+}
+
+// A room counted ＯＫ whose checks include a 要確認 one.
+bool ForReview(const TRoomResult &room)
+{
+    if (room.status != TRoomStatus::Ok || room.basis == TBasis::Law)
+        return false;
+    return std::any_of(room.checks.begin(), room.checks.end(),
+                       [&](const TCheckResult &check) { return !Warnings(room, check).isEmpty(); });
+}
+
 // A row of the summaries' fields, as a table cell.
 QString FieldText(const TRowField &field)
 {
@@ -310,10 +352,7 @@ QString SummaryCell(const TRoomResult &room, TCheckKind kind, const TScreenRoom 
                 return CannotJudgeLine(result) + onScreen;
             return LawVerdictWord(result) + onScreen + u' ' + result.required.Text() + u'/' + result.total.Text();
         }
-        QString cell = Verdict(check->ng);
-        if (!Warnings(room, *check).isEmpty())
-            cell += QStringLiteral("【要確認】");
-        cell += onScreen;
+        QString cell = ClassicVerdict(room, *check) + onScreen;
         // A verdict the law basis reverses or cannot judge.
         if (check->lawDifference.differs)
             cell += QStringLiteral("※");
@@ -460,15 +499,19 @@ private:
 
     QVector<TSheetItemRef> SummaryPages()
     {
+        const bool anyRead = std::any_of(m_rooms.begin(), m_rooms.end(), &DocumentRead);
         m_out.SetHead(SeveralBuildings() ? QStringList{QStringLiteral("建物名 （複数の建物）")}
-                                         : HeadLines(m_buildings.value(0), 1));
+                      : anyRead          ? HeadLines(m_buildings.value(0), 1)
+                                         : QStringList{kUnknownBuilding});
         m_out.SetContinuation({QStringLiteral("建物名（続き）")});
         m_out.NewPage();
         m_out.Paragraph(kSheetName, kTitlePoints);
         m_out.Space(2);
         const double points = 10;
         m_out.Labelled(QStringLiteral("建物名"),
-                       SeveralBuildings() ? QStringLiteral("（複数の建物）") : OrNotEntered(m_buildings.value(0)),
+                       SeveralBuildings() ? QStringLiteral("（複数の建物）")
+                       : anyRead          ? OrNotEntered(m_buildings.value(0))
+                                          : kUnknownBuildingName,
                        kLabelWidth, points);
         m_out.Labelled(QStringLiteral("計算基準"), m_basis.Name(), kLabelWidth, points);
         if (!m_basis.RoundingNote().isEmpty())
@@ -477,13 +520,12 @@ private:
         m_out.Labelled(QStringLiteral("作成"), QStringLiteral("Sorami ") + QLatin1String(kVersionText), kLabelWidth,
                        points);
         const TSummaryTotals totals = Totals(m_rooms);
-        m_out.Labelled(QStringLiteral("部屋数"),
-                       QStringLiteral("計 %1 室　ＯＫ %2　ＮＧ %3　エラー %4")
-                           .arg(totals.rooms)
-                           .arg(totals.ok)
-                           .arg(totals.ng)
-                           .arg(totals.error),
-                       kLabelWidth, points);
+        const auto review = static_cast<int>(std::count_if(m_rooms.begin(), m_rooms.end(), &ForReview));
+        QString count = QStringLiteral("計 %1 室　ＯＫ %2　ＮＧ %3").arg(totals.rooms).arg(totals.ok - review).arg(totals.ng);
+        if (review > 0)
+            count += QStringLiteral("　要確認 %1").arg(review);
+        m_out.Labelled(QStringLiteral("部屋数"), count + QStringLiteral("　エラー %1").arg(totals.error), kLabelWidth,
+                       points);
         m_out.Space(3);
 
         m_out.SetContinuation({QStringLiteral("部屋の一覧（続き）")});
@@ -519,7 +561,8 @@ private:
             return refs;
         }
         m_out.Paragraph(QStringLiteral("判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、"
-                                       "【要確認】は入力が欠けたまま判定した計算（各部屋のページに理由）"),
+                                       "「要確認」「ＮＧ【要確認】」は入力が欠けたまま判定した計算（要確認は ＯＫ と"
+                                       "数えません。各部屋のページに理由）"),
                         kNotePoints);
         if (totals.lawDiffers > 0)
             m_out.Paragraph(QStringLiteral("※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算"
@@ -552,14 +595,17 @@ private:
         const TRoomResult &room = m_rooms.at(index);
         const TScreenRoom *screen = ScreenOf(m_options, m_rooms, index);
         const int firstPage = static_cast<int>(m_out.PageCount()) + 1;
-        m_out.SetHead(HeadLines(room.building, SeveralBuildings() ? firstPage : 1));
+        // A file that could not be read names no building: none is "not entered".
+        m_out.SetHead(DocumentRead(room) ? HeadLines(room.building, SeveralBuildings() ? firstPage : 1)
+                                         : QStringList{kUnknownBuilding});
         m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));
         m_out.NewPage();
         m_out.Paragraph(QStringLiteral("部屋 ") + (room.room.isEmpty() ? QStringLiteral("（部屋名 未入力）") : room.room),
                         kRoomPoints);
         m_out.Space(1);
         if (SeveralBuildings())
-            m_out.Labelled(QStringLiteral("建物名"), OrNotEntered(room.building), kLabelWidth);
+            m_out.Labelled(QStringLiteral("建物名"),
+                           DocumentRead(room) ? OrNotEntered(room.building) : kUnknownBuildingName, kLabelWidth);
         m_out.Labelled(QStringLiteral("ファイル"), room.file.isEmpty() ? QStringLiteral("（保存されていません）") : room.file,
                        kLabelWidth);
         if (screen && screen->unsavedChanges)
@@ -572,9 +618,11 @@ private:
                            room.floorAreaText.trimmed().isEmpty() ? QStringLiteral("未入力")
                                                                   : room.floorAreaText + QStringLiteral(" ㎡"),
                            kLabelWidth);
-            m_out.Labelled(QStringLiteral("用途地域の区分"), ZoningText(doc.zoningIndex),
-                           kLabelWidth);
-            m_out.Labelled(QStringLiteral("居室の種類"), UseText(doc.ratioIndex), kLabelWidth);
+            // The zoning and the ratio are the daylighting check's inputs alone.
+            if (doc.selectDaylight) {
+                m_out.Labelled(QStringLiteral("用途地域の区分"), ZoningText(doc.zoningIndex), kLabelWidth);
+                m_out.Labelled(QStringLiteral("居室の種類"), UseText(doc.ratioIndex), kLabelWidth);
+            }
             QStringList ticked;
             for (const TCheckKind kind : CheckKinds()) {
                 const TCheckKindRow &row = KindRow(kind);
@@ -734,9 +782,7 @@ private:
                             + (Law() ? QStringLiteral("面積（㎡） = ") : QStringLiteral("面積 = ")) + figures.formula,
                         kSheetBodyPoints, 0, 4);
         m_out.Space(1);
-        QString verdict = QStringLiteral("判定 ") + Verdict(figures.ng);
-        if (!warnings.isEmpty())
-            verdict += QStringLiteral("【要確認】");
+        QString verdict = QStringLiteral("判定 ") + (Law() ? Verdict(figures.ng) : ClassicVerdict(room, check));
         if (differsOnScreen)
             verdict += QStringLiteral("【画面の判定と異なります】");
         verdict += QStringLiteral("　必要") + title + QStringLiteral("面積 ") + figures.required
@@ -760,9 +806,12 @@ private:
                 m_out.Paragraph(SuggestionText(suggestion), kSheetBodyPoints, 8, 4);
         }
         if (m_options.advise) {
+            // Notes follow the law basis's verdict: under a classic ＯＫ they say so.
+            const bool lawNg = !Law() && !figures.ng && check.law && check.law->judged && check.law->ng;
+            const QString noteHead = lawNg ? QStringLiteral("注意（法令の規定どおりでは ＮＧ）: ") : QStringLiteral("注意: ");
             for (const TAdvisory &advisory : room.advisories) {
                 if (advisory.kind == check.kind)
-                    m_out.Paragraph(QStringLiteral("注意: ") + AdvisoryLine(advisory), kSheetBodyPoints, 4, 4);
+                    m_out.Paragraph(noteHead + AdvisoryLine(advisory), kSheetBodyPoints, 4, 4);
             }
         }
         m_out.Space(5);

@@ -63,7 +63,7 @@ public:
         const QString raised = facts::kRaisedCoefficient.Text();
         const QString rest = QStringLiteral(" → ") + SpecFactorsText() + QStringLiteral("→ 制限（");
         const QString tail = QStringLiteral("道に面するものは ") + raised + QStringLiteral(" 以上）→ 上限 ")
-            + facts::kCoefficientCap.Text() + QStringLiteral(" → 小数第2位を四捨五入");
+            + facts::kCoefficientCap.Text() + QStringLiteral(" → 小数第3位を四捨五入");
         const TZoning *zoning = ZoningAt(zoningIndex);
         if (!zoning)
             return QStringLiteral("補正係数 = 値（用途地域が未選択のため 0 × D/H − 0）") + rest + tail;
