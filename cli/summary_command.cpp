@@ -6,11 +6,14 @@
 #include "cli/standard_streams.h"
 #include "platform/sorami_error.h"
 #include "summary/check_rooms.h"
+#include "summary/room_paths.h"
 #include "summary/room_row.h"
 #include "summary/run_totals.h"
 #include "summary/summary_csv.h"
 #include "summary/summary_json.h"
 #include "summary/summary_table.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 #include <thread>
@@ -116,6 +119,10 @@ int RunSummary(const QByteArrayList &args)
             options.moment = QDateTime::currentDateTime();
             options.advise = parsed.advise;
             options.basis = SheetBasisKindOf(parsed.basis);
+            for (const QByteArray &path : parsed.paths) {
+                if (QFileInfo(QFile::decodeName(path)).isDir())
+                    options.folders << ShownPath(path);
+            }
             WriteSheetThroughModule(rooms, options, parsed.sheetPath);
         } catch (const SoramiError &error) {
             diagnostics += (ErrorBoxText(error.message()) + u'\n').toUtf8();

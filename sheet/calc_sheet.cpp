@@ -50,6 +50,14 @@ QString Number(double x)
     return FormatNumber(x);
 }
 
+// The error box's final "." after Japanese reads "。" on a Japanese page.
+QString JapaneseFullStop(QString text)
+{
+    if (text.size() >= 2 && text.endsWith(u'.') && text.at(text.size() - 2).unicode() > 0x7f)
+        text.replace(text.size() - 1, 1, u'。');
+    return text;
+}
+
 QString OrNotEntered(const QString &text)
 {
     return text.isEmpty() ? QStringLiteral("未入力") : text;
@@ -513,6 +521,8 @@ private:
                        : anyRead          ? OrNotEntered(m_buildings.value(0))
                                           : kUnknownBuildingName,
                        kLabelWidth, points);
+        if (!m_options.folders.isEmpty())
+            m_out.Labelled(QStringLiteral("フォルダ"), m_options.folders.join(u'、'), kLabelWidth, points, true);
         m_out.Labelled(QStringLiteral("計算基準"), m_basis.Name(), kLabelWidth, points);
         if (!m_basis.RoundingNote().isEmpty())
             m_out.Labelled(QStringLiteral("端数処理"), m_basis.RoundingNote(), kLabelWidth, points);
@@ -533,6 +543,7 @@ private:
         table.points = 8;
         table.columns << SheetColumn(QStringLiteral("頁"), QString(), 9, ReportAlign::Right)
                       << SheetColumn(QStringLiteral("ファイル"), QString(), SeveralBuildings() ? 37.0 : 49.0);
+        table.columns.last().path = true;
         if (SeveralBuildings())
             table.columns << SheetColumn(QStringLiteral("建物名"), QString(), 24);
         table.columns << SheetColumn(QStringLiteral("部屋名"), QString(), SeveralBuildings() ? 24.0 : 36.0)
@@ -542,7 +553,7 @@ private:
                                           24);
         for (qsizetype i = 0; i < m_rooms.size(); ++i) {
             const TRoomResult &room = m_rooms.at(i);
-            QStringList cells{QString(), room.file};
+            QStringList cells{QString(), PrintedPath(room.file)};
             if (SeveralBuildings())
                 cells << room.building;
             cells << room.room
@@ -571,7 +582,23 @@ private:
         return refs;
     }
 
-    QString RoomName(const TRoomResult &room) const { return room.room.isEmpty() ? room.file : room.room; }
+    QString RoomName(const TRoomResult &room) const { return room.room.isEmpty() ? PrintedPath(room.file) : room.room; }
+
+    // A room's path as the sheet prints it: below the folder it was listed
+    // from, or (the window's room) the file's name alone, so no sheet shows
+    // where the user keeps it.
+    QString PrintedPath(const QString &file) const
+    {
+        if (m_options.screen)
+            return file.mid(file.lastIndexOf(u'/') + 1);
+        qsizetype below = 0;
+        for (const QString &folder : m_options.folders) {
+            const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+            if (file.startsWith(prefix) && file.size() > prefix.size())
+                below = std::max(below, prefix.size());
+        }
+        return file.mid(below);
+    }
 
     // A continued page's heading: the room and the check, the name cut
     // after two lines with the page where it is whole.
@@ -606,8 +633,9 @@ private:
         if (SeveralBuildings())
             m_out.Labelled(QStringLiteral("建物名"),
                            DocumentRead(room) ? OrNotEntered(room.building) : kUnknownBuildingName, kLabelWidth);
-        m_out.Labelled(QStringLiteral("ファイル"), room.file.isEmpty() ? QStringLiteral("（保存されていません）") : room.file,
-                       kLabelWidth);
+        m_out.Labelled(QStringLiteral("ファイル"),
+                       room.file.isEmpty() ? QStringLiteral("（保存されていません）") : PrintedPath(room.file), kLabelWidth,
+                       kSheetBodyPoints, true);
         if (screen && screen->unsavedChanges)
             m_out.Labelled(QStringLiteral("状態"), QStringLiteral("【未保存の変更あり】画面の内容から計算しています"),
                            kLabelWidth);
@@ -662,7 +690,7 @@ private:
         if (!notRun.isEmpty())
             m_out.Row({{0, QStringLiteral("■ ") + CheckTitle(notRun.first())}, {16, QStringLiteral("計算できません")}},
                       {kSectionPoints, kSheetBodyPoints});
-        m_out.Paragraph(QStringLiteral("【エラー】") + room.error, kVerdictPoints, notRun.isEmpty() ? 0 : 4, 4);
+        m_out.Paragraph(QStringLiteral("【エラー】") + JapaneseFullStop(room.error), kVerdictPoints, notRun.isEmpty() ? 0 : 4, 4);
         if (notRun.isEmpty()) {
             m_out.Paragraph(QStringLiteral("この部屋は計算できませんでした"), kSheetBodyPoints);
             return;
@@ -801,6 +829,7 @@ private:
         if (figures.ng && !basis.whenNg.isEmpty())
             m_out.Paragraph(basis.whenNg, kSheetBodyPoints, 4, 4);
         if (!check.toPass.isEmpty()) {
+            m_out.Need(2 * m_out.LineHeight(kSheetBodyPoints)); // the heading with its first line
             m_out.Paragraph(QStringLiteral("ＯＫにするには（どれか一つ、ほかの行はそのまま）:"), kSheetBodyPoints, 4);
             for (const TSuggestion &suggestion : check.toPass)
                 m_out.Paragraph(SuggestionText(suggestion), kSheetBodyPoints, 8, 4);

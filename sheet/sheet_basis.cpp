@@ -7,6 +7,8 @@
 #include "numeric/exact_decimal.h"
 #include "numeric/number_rules.h"
 
+#include <QRegularExpression>
+
 namespace sorami {
 namespace {
 
@@ -226,7 +228,18 @@ TSectionFigures LawCommonFigures(const TLawCheck &law)
     }
     figures.total = law.total.Text();
     figures.required = law.required.Text();
-    figures.formula = law.requirementText;
+    // A figure rounded to hundredths shows both places: "1.90（切り上げ）".
+    static const QRegularExpression rounded(QStringLiteral("(\\d+(?:\\.\\d+)?)（切り上げ）"));
+    QString formula = law.requirementText;
+    for (qsizetype at = 0;;) {
+        const QRegularExpressionMatch match = rounded.match(formula, at);
+        if (!match.hasMatch())
+            break;
+        const QString padded = Padded(match.captured(1), 2);
+        formula.replace(match.capturedStart(1), match.capturedLength(1), padded);
+        at = match.capturedStart(1) + padded.size();
+    }
+    figures.formula = formula;
     figures.ng = law.ng;
     figures.margin = law.total - law.required;
     return figures;

@@ -32,7 +32,8 @@ struct TSheetOptions
     QDateTime moment;  // 作成日時
     bool advise = false; // each check's notes
     TSheetBasisKind basis = TSheetBasisKind::Classic;
-    std::optional<TScreenRoom> screen; // a sheet of the room on screen
+    std::optional<TScreenRoom> screen; // a sheet of the room on screen: its file's name alone is printed
+    QStringList folders; // the folders the rooms were listed from, as given: paths print below them
 };
 
 } // namespace sorami

@@ -22,6 +22,7 @@ constexpr double kFootTop = 283.5;
 constexpr double kHeadRightWidth = 62;
 constexpr double kLinePerPoint = 4.3 / 9; // mm of line height per point of type
 constexpr double kCellPadding = 0.75;
+constexpr double kKeptWhole = 60; // mm: a paragraph up to this height stays on one page
 constexpr int kMeasureDpi = 720;
 // Qt measures a text in 26.6 fixed point, which overflows a little past
 // 33 million device units (about 370,000 full-width characters at 9
@@ -182,6 +183,28 @@ QStringList Wrap(const QString &text, double points, double widthMm)
     return LayOut(text, points, widthMm, 0, &rest);
 }
 
+QStringList WrapPath(const QString &path, double points, double widthMm)
+{
+    QStringList lines;
+    QString line;
+    qsizetype start = 0;
+    while (start < path.size()) {
+        const qsizetype slash = path.indexOf(u'/', start);
+        const qsizetype end = slash < 0 ? path.size() : slash + 1;
+        const QString part = path.mid(start, end - start);
+        start = end;
+        if (line.isEmpty() || Width(line + part, points) <= widthMm) {
+            line += part;
+            continue;
+        }
+        lines << Wrap(line, points, widthMm);
+        line = part;
+    }
+    if (!line.isEmpty())
+        lines << Wrap(line, points, widthMm);
+    return lines;
+}
+
 QStringList WrapAtMost(const QString &text, double points, double widthMm, int maxLines, const QString &cutMark,
                        bool *cut)
 {
@@ -323,6 +346,10 @@ void TSheetWriter::Paragraph(const QString &text, double points, double indentMm
 {
     const double width = kSheetRight - kSheetLeft - indentMm;
     const QStringList lines = sheet_text::Wrap(text, points, width - hangMm);
+    // A paragraph a page can hold is never split: no page holds only its last line.
+    const double whole = LineHeight(points) * static_cast<double>(lines.size());
+    if (whole <= kKeptWhole)
+        Need(whole);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         Need(LineHeight(points));
         const double at = kSheetLeft + indentMm + (i > 0 ? hangMm : 0);
@@ -331,10 +358,12 @@ void TSheetWriter::Paragraph(const QString &text, double points, double indentMm
     }
 }
 
-void TSheetWriter::Labelled(const QString &label, const QString &value, double labelWidthMm, double points)
+void TSheetWriter::Labelled(const QString &label, const QString &value, double labelWidthMm, double points,
+                            bool path)
 {
     const double at = kSheetLeft + labelWidthMm;
-    const QStringList lines = sheet_text::Wrap(value, points, kSheetRight - at);
+    const QStringList lines = path ? sheet_text::WrapPath(value, points, kSheetRight - at)
+                                   : sheet_text::Wrap(value, points, kSheetRight - at);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         Need(LineHeight(points));
         if (i == 0)
@@ -431,7 +460,9 @@ QVector<TSheetItemRef> TSheetWriter::Table(const TSheetTable &table, int refColu
         QList<QStringList> cells;
         qsizetype height = 1;
         for (qsizetype c = 0; c < table.columns.size(); ++c) {
-            cells << sheet_text::Wrap(row.value(c), table.points, table.columns.at(c).width - 2 * kCellPadding);
+            const double inner = table.columns.at(c).width - 2 * kCellPadding;
+            cells << (table.columns.at(c).path ? sheet_text::WrapPath(row.value(c), table.points, inner)
+                                               : sheet_text::Wrap(row.value(c), table.points, inner));
             height = std::max(height, cells.last().size());
         }
         // A row stays on one page unless it is longer than a good part of one.

@@ -29,6 +29,9 @@ double Width(const QString &text, double points);
 QStringList Wrap(const QString &text, double points, double widthMm);
 // The same, at most `maxLines` lines: when the text needs more, the last
 // line shows as much as fits before `cutMark`, and `*cut` is set.
+// A path's lines: broken after a "/" where one is near enough, a name
+// longer than a line as Wrap breaks it.
+QStringList WrapPath(const QString &path, double points, double widthMm);
 QStringList WrapAtMost(const QString &text, double points, double widthMm, int maxLines, const QString &cutMark,
                        bool *cut = nullptr);
 } // namespace sheet_text
@@ -43,6 +46,7 @@ struct TSheetColumn
     double width = 10;
     ReportAlign align = ReportAlign::Left;
     QString group;
+    bool path = false; // cells are paths (WrapPath)
 };
 
 TSheetColumn SheetColumn(const QString &heading, const QString &unit, double width,
@@ -91,7 +95,7 @@ public:
     void Paragraph(const QString &text, double points = kSheetBodyPoints, double indentMm = 0, double hangMm = 0);
     // A label with its value wrapped beside it.
     void Labelled(const QString &label, const QString &value, double labelWidthMm,
-                  double points = kSheetBodyPoints);
+                  double points = kSheetBodyPoints, bool path = false);
     // One line of texts at given offsets from the left margin.
     void Row(const QList<std::pair<double, QString>> &texts, const QList<double> &points);
     void Rule(double lineWidth = 0.5);

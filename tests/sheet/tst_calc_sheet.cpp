@@ -128,11 +128,11 @@ const QList<QStringList> kPages = {
         u"部屋数 計 2 室 ＯＫ 1 ＮＧ 0 要確認 1 エラー 0"_s,
         u"頁 ファイル 部屋名 床面積 採光 判定 換気 判定 排煙 判定"_s,
         u"(㎡) 必要/合計(㎡) 必要/合計(㎡) 必要/合計(㎡)"_s,
-        u"2 house/2F/155号室 洋室0 南側の子供 155号室 洋室0 南側の子供 12.5 ＯＫ 1.75/53.93 - -"_s,
-        u"部屋.srm 部屋（将来 2 室に分ける予"_s,
+        u"2 house/2F/ 155号室 洋室0 南側の子供 12.5 ＯＫ 1.75/53.93 - -"_s,
+        u"155号室 洋室0 南側の子供部屋.srm 部屋（将来 2 室に分ける予"_s,
         u"定）"_s,
-        u"4 house/2F/156号室 洋室1 南側の子供 156号室 洋室1 南側の子供 未入力 要確認※ 0/12.36 要確認※ 0/5.56 要確認※ 0/3.63"_s,
-        u"部屋.srm 部屋（将来 2 室に分ける予"_s,
+        u"4 house/2F/ 156号室 洋室1 南側の子供 未入力 要確認※ 0/12.36 要確認※ 0/5.56 要確認※ 0/3.63"_s,
+        u"156号室 洋室1 南側の子供部屋.srm 部屋（将来 2 室に分ける予"_s,
         u"定）"_s,
         u"判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、「要確認」「ＮＧ【要確認】」は入力が欠けたまま判定し"_s,
         u"た計算（要確認は ＯＫ と数えません。各部屋のページに理由）"_s,
@@ -532,7 +532,7 @@ private slots:
         QTest::newRow("daylighting not ticked, law basis") << TBasis::Law << false << lawVentilationOnly;
         const QStringList unreadable = {u"建物名 不明（ファイルを読めません） 計算基準 従来の計算"_s,
                                         u"作成日時 2026/12/24 9:05:03"_s, u"部屋 （部屋名 未入力）"_s,
-                                        u"ファイル 換気.srm"_s};
+                                        u"ファイル 換気.srm"_s, u"【エラー】''garbage'' は整数ではありません。"_s};
         QTest::newRow("a file that cannot be read") << TBasis::Classic << true << unreadable;
     }
     void roomParticulars()
@@ -554,6 +554,52 @@ private slots:
         QCOMPARE(pages.at(1).mid(0, lines.size()), lines);
         // The summary page names no building it does not know either.
         QCOMPARE(pages.at(0).value(3), unreadable ? u"建物名 不明（ファイルを読めません）"_s : u"建物名 見本邸"_s);
+    }
+
+    // A room's path below the folder it was listed from, on the summary
+    // and on its page; the window's room by its file's name alone.
+    void printedPaths_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<bool>("screen");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("below the folder") << QStringList{u"house"_s} << false << u"house/2F/洋室1.srm"_s
+                                          << u"2F/洋室1.srm"_s;
+        QTest::newRow("folder given with its slash") << QStringList{u"/home/u/house/"_s} << false
+                                                     << u"/home/u/house/2F/洋室1.srm"_s << u"2F/洋室1.srm"_s;
+        QTest::newRow("the nearest of two folders") << QStringList{u"/home/u"_s, u"/home/u/house"_s} << false
+                                                    << u"/home/u/house/洋室1.srm"_s << u"洋室1.srm"_s;
+        QTest::newRow("a file given by itself") << QStringList{u"house"_s} << false << u"other/洋室1.srm"_s
+                                                << u"other/洋室1.srm"_s;
+        QTest::newRow("the window") << QStringList() << true << u"/home/u/house/2F/洋室1.srm"_s << u"洋室1.srm"_s;
+    }
+    void printedPaths()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(bool, screen);
+        QFETCH(QString, file);
+        QFETCH(QString, printed);
+        const TRoomResult room = ExampleRoom(u"ex_worked_all_three"_s, file, [](TRoomProject &doc) {
+            doc.selectVentilation = false;
+            doc.selectSmoke = false;
+        });
+        TSheetOptions options;
+        options.moment = kMoment;
+        options.folders = folders;
+        if (screen)
+            options.screen = TScreenRoom();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"sheet.pdf"_s);
+        WriteBytes(path, CalculationSheetPdf({room}, options));
+        const QList<QStringList> pages = PdfPageLines(path);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY2(pages.at(0).filter(u"ＯＫ 1.75/12.36"_s).value(0).startsWith(u"2 "_s + printed + u' '),
+                 qPrintable(pages.at(0).join(u'\n')));
+        QVERIFY2(pages.at(1).contains(u"ファイル "_s + printed), qPrintable(pages.at(1).join(u'\n')));
+        // The folders are named once, on the summary page.
+        QCOMPARE(pages.at(0).filter(u"フォルダ"_s), folders.isEmpty() ? QStringList()
+                                                                      : QStringList{u"フォルダ "_s + folders.join(u'、')});
     }
 
     // The ratios 1/5, 1/10 and 1/20 each with their own use, heading and
@@ -580,6 +626,11 @@ private slots:
                               << QStringList{u"必要採光面積 = 床面積 300 × 1/20 = 15 ㎡"_s,
                                              u"判定 ＮＧ 必要採光面積 15 ㎡ ＞ 採光面積の合計 12.36 ㎡ 余裕 -2.64 ㎡"_s,
                                              isWindowless};
+        QTest::newRow("1/7, law basis, rounded up to 1.90")
+            << 1 << true << u"13.29"_s << QStringList{u"居室の種類 住宅の居室、病院の病室、寄宿舎の寝室等（採光の割合 1/7）"_s}
+            << daylighting
+            << QStringList{u"必要採光面積（㎡） = 床面積 13.29 × 1/7 = 1.90（切り上げ）"_s,
+                           u"判定 ＯＫ 必要採光面積 1.9 ㎡ ≦ 採光面積の合計 11.71 ㎡ 余裕 +9.81 ㎡"_s};
         QTest::newRow("1/10, law basis")
             << 2 << true << u"200"_s << QStringList{u"居室の種類 大学等の教室、病院等の談話室・娯楽室等、床面で 50 lx 以上の照明設備を設けた住宅の居室（採光の割"_s, u"合 1/10、住宅の居室は令第19条第3項ただし書による）"_s} << daylighting
             << QStringList{u"必要採光面積（㎡） = 床面積 200 × 1/10 = 20"_s,
