@@ -139,6 +139,7 @@ struct TCheckBasisText
     QString purpose;
     QString articles;
     QString whenNg;
+    QString conditions; // what the inputs cannot show and the check takes as given
 };
 
 TCheckBasisText DaylightBasisText(const TRoomProject &doc)
@@ -147,10 +148,11 @@ TCheckBasisText DaylightBasisText(const TRoomProject &doc)
         return {QStringLiteral("無窓居室の判定"),
                 articles::Cited({articles::kWindowlessDaylight, articles::kDaylightCoefficient}),
                 QStringLiteral("採光上の無窓居室にあたります（") + articles::Cited(articles::kWindowlessDaylight)
-                    + u'）'};
+                    + u'）',
+                QString()};
     return {QStringLiteral("居室の採光"),
             articles::Cited({articles::kDaylightRoom, articles::kDaylightRatio, articles::kDaylightCoefficient}),
-            QString()};
+            QString(), QString()};
 }
 
 TCheckBasisText VentBasisText(const TRoomProject &doc)
@@ -160,8 +162,11 @@ TCheckBasisText VentBasisText(const TRoomProject &doc)
                 articles::Cited({articles::kFireRoom, articles::kFireRoomExemption}),
                 QStringLiteral("換気設備を設けなければなりません（") + articles::Cited(articles::kFireRoom)
                     + QStringLiteral("。換気設備の技術的基準は") + articles::Cited(articles::kFireRoomSystem)
-                    + u'）'};
-    return {QStringLiteral("居室の換気"), articles::Cited(articles::kVentilationRoom), QString()};
+                    + u'）',
+                QStringLiteral("換気設備を設けないことができるのは、床面積の合計が 100 ㎡ 以内の住宅または住戸の調理室で、"
+                               "火を使用する設備・器具の発熱量の合計が 12 kW 以下のものに限ります（")
+                    + articles::Cited(articles::kFireRoomExemption) + QStringLiteral("）。確認してください")};
+    return {QStringLiteral("居室の換気"), articles::Cited(articles::kVentilationRoom), QString(), QString()};
 }
 
 TCheckBasisText SmokeBasisText(const TRoomProject &)
@@ -171,7 +176,16 @@ TCheckBasisText SmokeBasisText(const TRoomProject &)
             articles::Cited(articles::kSmokeExhaustSystem) + QStringLiteral(" により排煙設備が必要です（")
                 + articles::Cited(articles::kSmokeExhaustWayOut)
                 + QStringLiteral("などに該当する居室は除かれます）。排煙設備の設計（")
-                + articles::Cited(articles::kSmokeExhaustDesign) + QStringLiteral("）はこの計算書の対象外です")};
+                + articles::Cited(articles::kSmokeExhaustDesign) + QStringLiteral("）はこの計算書の対象外です"),
+            QString()};
+}
+
+// What a reviewer might take the sheet to cover and it does not.
+QString ScopeText()
+{
+    return articles::Cited(articles::kFireRoom) + QStringLiteral("の特殊建築物の居室の換気設備、24 時間換気（")
+        + articles::Cited({articles::kSickHouse, articles::kSickHouseVentilation})
+        + QStringLiteral("）はこの計算書では確かめていません");
 }
 
 // The daylighting check also goes on without a zoning or a ratio.
@@ -192,7 +206,11 @@ QString VentTickedNote(const TRoomProject &doc)
 
 QString DaylightRule(const TSheetBasis &basis, const TRoomProject &doc)
 {
-    return basis.CoefficientRule(doc.zoningIndex);
+    const QString rule = basis.CoefficientRule(doc.zoningIndex);
+    if (rule.isEmpty())
+        return rule;
+    return rule + QStringLiteral("。d、h は開口部の直上にある建築物の各部分のうち、d / h が最も小さくなる部分の値（")
+        + articles::Cited(articles::kCoefficientZones) + u'）';
 }
 
 QString SmokeRule(const TSheetBasis &basis, const TRoomProject &)
@@ -237,6 +255,29 @@ TSectionFigures LawFiguresAs(const TLawCheck &law)
     return LawSectionFigures(static_cast<const Law &>(law));
 }
 
+// The rows whose empty 有効高さ (or 0, which the classic basis reads as
+// empty) made the whole タテ count up to 0.8 m.
+QStringList SmokeAssumptions(const TRoomResult &room, const TCheckResult &check)
+{
+    const TSmokeCalc &calc = RecordOf<TSmokeCalc>(check);
+    QStringList empty;
+    QStringList zero;
+    for (int k = 0; k < calc.usedRows; ++k) {
+        const QString typed = room.document.smokeRows[k].effectiveHeightText.trimmed();
+        if (typed.isEmpty())
+            empty << CircledRowMark(k);
+        else if (ReadNumberOr(typed, 1) == 0)
+            zero << CircledRowMark(k);
+    }
+    QStringList notes;
+    const QString assumed = QStringLiteral("開口部が") + facts::NearCeilingText() + QStringLiteral("にあるとみなしています");
+    if (!empty.isEmpty())
+        notes << empty.join(u'、') + QStringLiteral(" は有効高さが未入力のため、") + assumed;
+    if (!zero.isEmpty())
+        notes << zero.join(u'、') + QStringLiteral(" は有効高さ 0 を未入力として扱い、") + assumed;
+    return notes;
+}
+
 TSheetTable DaylightTable(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check);
 TSheetTable VentTable(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check);
 TSheetTable SmokeTable(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check);
@@ -255,15 +296,17 @@ struct TSheetKind
     QString (*endOfRows)(const QString &mark); // why the rows from `mark` take no part
     QString (*classicFormula)(const TRoomResult &room, const TCheckResult &check); // null: ClassicRequiredAreaFormula
     TSectionFigures (*lawFigures)(const TLawCheck &law);
+    // Under the classic table: what the rows were taken to be; may be null.
+    QStringList (*classicNotes)(const TRoomResult &room, const TCheckResult &check);
 };
 
 const TSheetKind kSheetKinds[] = {
     {"daylight", &DaylightBasisText, &DaylightWarnings, nullptr, &DaylightRule, &DaylightTable, &DaylightFittingAt,
-     &DaylightEndOfRows, &DaylightFormula, &LawFiguresAs<TLawDaylightResult>},
+     &DaylightEndOfRows, &DaylightFormula, &LawFiguresAs<TLawDaylightResult>, nullptr},
     {"ventilation", &VentBasisText, nullptr, &VentTickedNote, nullptr, &VentTable, &VentFittingAt, &OpeningEndOfRows,
-     nullptr, &LawFiguresAs<TLawVentResult>},
+     nullptr, &LawFiguresAs<TLawVentResult>, nullptr},
     {"smoke", &SmokeBasisText, nullptr, nullptr, &SmokeRule, &SmokeTable, &SmokeFittingAt, &OpeningEndOfRows,
-     nullptr, &LawFiguresAs<TLawSmokeResult>},
+     nullptr, &LawFiguresAs<TLawSmokeResult>, &SmokeAssumptions},
 };
 
 const TSheetKind *SheetKindOf(TCheckKind kind)
@@ -526,6 +569,7 @@ private:
         m_out.Labelled(QStringLiteral("計算基準"), m_basis.Name(), kLabelWidth, points);
         if (!m_basis.RoundingNote().isEmpty())
             m_out.Labelled(QStringLiteral("端数処理"), m_basis.RoundingNote(), kLabelWidth, points);
+        m_out.Labelled(QStringLiteral("対象外"), ScopeText(), kLabelWidth, points);
         m_out.Labelled(QStringLiteral("作成日時"), GeneralDateTimeText(m_options.moment), kLabelWidth, points);
         m_out.Labelled(QStringLiteral("作成"), QStringLiteral("Sorami ") + QLatin1String(kVersionText), kLabelWidth,
                        points);
@@ -732,6 +776,8 @@ private:
             figures.notes << end;
         else if (usedRows == 0)
             figures.notes << QStringLiteral("算入する開口部はありません");
+        if (kind && kind->classicNotes)
+            figures.notes << kind->classicNotes(room, check);
         figures.total = Number(check.totalArea);
         figures.required = Number(check.requiredArea);
         figures.formula = kind && kind->classicFormula ? kind->classicFormula(room, check)
@@ -779,6 +825,8 @@ private:
         m_out.Row({{0, QStringLiteral("■ ") + title}, {16, basis.purpose}}, {kSectionPoints, kSheetBodyPoints});
         if (!basis.articles.isEmpty())
             m_out.Paragraph(QStringLiteral("根拠 ") + basis.articles, kNotePoints, 4);
+        if (!basis.conditions.isEmpty())
+            m_out.Paragraph(QStringLiteral("条件 ") + basis.conditions, kNotePoints, 4, 4);
         if (!figures.judged) {
             m_out.Space(1);
             QString verdict = QStringLiteral("判定 ") + figures.cannotJudge;

@@ -81,7 +81,11 @@ public:
             + QStringLiteral(" m まで（") + facts::NearCeilingText() + u'）';
     }
 
-    QString RoundingNote() const override { return {}; }
+    QString RoundingNote() const override
+    {
+        return QStringLiteral("開口面積（タテ×ヨコ）、採光補正係数、各行の有効面積、必要面積をそれぞれ小数第3位で四捨五入"
+                              "（法令の規定どおりの計算では有効面積を切り捨て、必要面積を切り上げ）");
+    }
 };
 
 class TLawBasis final : public TSheetBasis
