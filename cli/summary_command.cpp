@@ -1,5 +1,6 @@
 #include "cli/summary_command.h"
 
+#include "cli/author_file.h"
 #include "cli/checker_args.h"
 #include "cli/sheet_loader.h"
 #include "cli/sheet_target.h"
@@ -82,6 +83,14 @@ int RunSummary(const QByteArrayList &args)
     }
     if (parsed.help || parsed.version)
         return PrintToStdout(parsed.help ? CheckerHelp() : CheckerVersion());
+    TSheetAuthor author;
+    if (!parsed.authorPath.isEmpty()) {
+        try {
+            author = ReadAuthorFile(parsed.authorPath);
+        } catch (const SoramiError &error) {
+            return UsageError(error.message());
+        }
+    }
     const QVector<TRoomPath> lines = ExpandRoomPaths(parsed.paths);
     // Before any room is checked, so a refused sheet leaves nothing written.
     if (!parsed.sheetPath.isEmpty()) {
@@ -119,6 +128,7 @@ int RunSummary(const QByteArrayList &args)
             options.moment = QDateTime::currentDateTime();
             options.advise = parsed.advise;
             options.basis = SheetBasisKindOf(parsed.basis);
+            options.author = author;
             for (const QByteArray &path : parsed.paths) {
                 if (QFileInfo(QFile::decodeName(path)).isDir())
                     options.folders << ShownPath(path);

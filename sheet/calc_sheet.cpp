@@ -180,6 +180,40 @@ TCheckBasisText SmokeBasisText(const TRoomProject &)
             QString()};
 }
 
+// Room to write a field in by hand.
+const QString kBlank = QString(12, QChar(0x3000));
+
+QString OrBlank(const QString &text)
+{
+    return text.isEmpty() ? kBlank : text;
+}
+
+// The 作成者 box's lines: the designer, the office and the site (here
+// always blank: a room file does not say where it is built).
+QList<std::pair<QString, QString>> AuthorRows(const TSheetAuthor &author)
+{
+    const QString qualification =
+        author.qualification.isEmpty() ? QStringLiteral("一級・二級・木造建築士") : author.qualification;
+    return {{QStringLiteral("設計者"), QStringLiteral("資格 ") + qualification + QStringLiteral("　氏名 ")
+                                          + OrBlank(author.name) + QStringLiteral("　登録番号 ")
+                                          + OrBlank(author.registration)},
+            {QStringLiteral("建築士事務所"), QStringLiteral("名称 ") + OrBlank(author.office)
+                                                + QStringLiteral("　登録番号 ") + OrBlank(author.officeRegistration)},
+            {QStringLiteral("建築場所"), QString()}};
+}
+
+// The same on one line at every page's foot.
+QString AuthorFootNote(const TSheetAuthor &author)
+{
+    auto withNumber = [](const QString &who, const QString &number) -> QString {
+        return OrBlank(who) + (number.isEmpty() ? QString() : QStringLiteral("（登録番号 ") + number + u'）');
+    };
+    const QString designer = (author.qualification.isEmpty() ? QString() : author.qualification + u' ')
+        + withNumber(author.name, author.registration);
+    return QStringLiteral("作成者 設計者 ") + designer + QStringLiteral("　建築士事務所 ")
+        + withNumber(author.office, author.officeRegistration);
+}
+
 // What a reviewer might take the sheet to cover and it does not.
 QString ScopeText()
 {
@@ -507,6 +541,7 @@ public:
                 QStringLiteral("Sorami ") + QLatin1String(kVersionText) + QStringLiteral(" ／ ") + kSheetName),
           m_buildings(BuildingsOf(rooms))
     {
+        m_out.SetFootNote(AuthorFootNote(options.author));
     }
 
     QList<ReportPage> Compose()
@@ -580,6 +615,8 @@ private:
             count += QStringLiteral("　要確認 %1").arg(review);
         m_out.Labelled(QStringLiteral("部屋数"), count + QStringLiteral("　エラー %1").arg(totals.error), kLabelWidth,
                        points);
+        m_out.Space(2);
+        m_out.LabelledBox(QStringLiteral("作成者"), AuthorRows(m_options.author), kLabelWidth, points);
         m_out.Space(3);
 
         m_out.SetContinuation({QStringLiteral("部屋の一覧（続き）")});
@@ -925,8 +962,15 @@ QList<ReportPage> CalculationSheetPages(const QVector<TRoomResult> &rooms, const
 
 QByteArray CalculationSheetPdf(const QVector<TRoomResult> &rooms, const TSheetOptions &options)
 {
-    return ReportPdf(CalculationSheetPages(rooms, options), QSizeF(kSheetPageWidth, kSheetPageHeight),
-                     CalculationSheetTitle(rooms));
+    ReportPdfInfo info;
+    info.title = CalculationSheetTitle(rooms);
+    info.author = options.author.name;
+    // The basis the rooms were checked in, as the pages name it.
+    const TSheetBasisKind basis =
+        !rooms.isEmpty() && rooms.constFirst().basis == TBasis::Law ? TSheetBasisKind::Law : options.basis;
+    info.subject = kSheetName + QStringLiteral("（") + SheetBasis(basis).Name() + QStringLiteral("）");
+    info.creator = QStringLiteral("Sorami ") + QLatin1String(kVersionText);
+    return ReportPdf(CalculationSheetPages(rooms, options), QSizeF(kSheetPageWidth, kSheetPageHeight), info);
 }
 
 QString CalculationSheetTitle(const QVector<TRoomResult> &rooms)

@@ -20,6 +20,7 @@ constexpr double kBodyBottom = 280; // no line reaches below
 constexpr double kFootRule = 282;
 constexpr double kFootTop = 283.5;
 constexpr double kHeadRightWidth = 62;
+constexpr double kFootNoteDown = 4.2; // the foot note's line below the footer's
 constexpr double kLinePerPoint = 4.3 / 9; // mm of line height per point of type
 constexpr double kCellPadding = 0.75;
 constexpr double kKeptWhole = 60; // mm: a paragraph up to this height stays on one page
@@ -331,6 +332,8 @@ void TSheetWriter::StartPage(bool continued)
     m_pages.last().items << HorizontalLineItem(kSheetLeft, kHeadRule, kSheetRight - kSheetLeft, 0.6);
     m_pages.last().items << HorizontalLineItem(kSheetLeft, kFootRule, kSheetRight - kSheetLeft, 0.3);
     Text(kSheetLeft, 80, m_footer, 7, ReportAlign::Left, kFootTop + 0.4);
+    if (!m_footNote.isEmpty())
+        Text(kSheetLeft, kSheetRight - kSheetLeft, m_footNote, 7, ReportAlign::Left, kFootTop + kFootNoteDown);
     m_y = kBodyTop;
     if (!continued)
         return;
@@ -409,6 +412,47 @@ void TSheetWriter::Boxed(const QString &text, double points, double indentMm)
     for (const QString &line : lines) {
         Text(left + pad, kSheetRight - left - 2 * pad, line, points);
         m_y += LineHeight(points);
+    }
+    m_y += pad;
+}
+
+void TSheetWriter::SetFootNote(const QString &text)
+{
+    m_footNote = text;
+}
+
+void TSheetWriter::LabelledBox(const QString &heading, const QList<std::pair<QString, QString>> &rows,
+                               double labelWidthMm, double points)
+{
+    constexpr double pad = 1.5;
+    const double valueWidth = kSheetRight - kSheetLeft - labelWidthMm - 2 * pad;
+    QList<QStringList> values;
+    double lines = 1;
+    for (const auto &row : rows) {
+        values << sheet_text::Wrap(row.second, points, valueWidth);
+        lines += static_cast<double>(std::max<qsizetype>(1, values.last().size()));
+    }
+    const double height = lines * LineHeight(points) + 2 * pad;
+    Need(height);
+    ReportItem frame;
+    frame.kind = ReportItemKind::Rectangle;
+    frame.left = kSheetLeft;
+    frame.top = m_y;
+    frame.width = kSheetRight - kSheetLeft;
+    frame.height = height;
+    frame.lineWidth = 0.5;
+    m_pages.last().items << frame;
+    m_y += pad;
+    Text(kSheetLeft + pad, kSheetRight - kSheetLeft - 2 * pad, heading, points);
+    m_y += LineHeight(points);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        Text(kSheetLeft + pad, labelWidthMm, rows.at(r).first, points);
+        if (values.at(r).isEmpty())
+            m_y += LineHeight(points);
+        for (const QString &line : values.at(r)) {
+            Text(kSheetLeft + pad + labelWidthMm, valueWidth, line, points);
+            m_y += LineHeight(points);
+        }
     }
     m_y += pad;
 }

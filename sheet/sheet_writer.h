@@ -101,6 +101,11 @@ public:
     void Rule(double lineWidth = 0.5);
     // A wrapped paragraph in a frame, kept on one page.
     void Boxed(const QString &text, double points, double indentMm);
+    // Labelled lines in a frame under a heading, kept on one page.
+    void LabelledBox(const QString &heading, const QList<std::pair<QString, QString>> &rows, double labelWidthMm,
+                     double points);
+    // The line under the footer of the pages started from now on.
+    void SetFootNote(const QString &text);
     // A table; every cell wraps, rows split across pages where they must.
     // With `refColumn`, the first line's item of that column in each row.
     QVector<TSheetItemRef> Table(const TSheetTable &table, int refColumn = -1);
@@ -122,6 +127,7 @@ private:
     QString m_basisName;
     QString m_dateText;
     QString m_footer;
+    QString m_footNote;
     QStringList m_head;
     QStringList m_continuation;
     const TSheetTable *m_table = nullptr; // the table being written, for its headings on a new page

@@ -414,7 +414,9 @@ private slots:
             QCOMPARE(pages.at(i).constFirst(),
                      i == 0 || i == 3 ? u"建物名 見本邸 計算基準 従来の計算"_s : u"建物名 未入力 計算基準 従来の計算"_s);
             QVERIFY2(pages.at(i).at(1).startsWith(u"作成日時 "_s), qPrintable(pages.at(i).at(1)));
-            QCOMPARE(pages.at(i).constLast(), u"Sorami 0.06 ／ 採光・換気・排煙 計算書 %1/4"_s.arg(i + 1));
+            QCOMPARE(pages.at(i).at(pages.at(i).size() - 2), u"Sorami 0.06 ／ 採光・換気・排煙 計算書 %1/4"_s.arg(i + 1));
+            // Without --author the foot's 作成者 is left to fill in.
+            QCOMPARE(pages.at(i).constLast(), u"作成者 設計者 建築士事務所"_s);
         }
         const QList<std::pair<int, QString>> expected = {
             {0, u"部屋数 計 3 室 ＯＫ 2 ＮＧ 1 エラー 0"_s},

@@ -130,6 +130,10 @@ const QList<QStringList> kPages = {
         u"作成日時 2026/12/24 9:05:03"_s,
         u"作成 Sorami 0.06"_s,
         u"部屋数 計 2 室 ＯＫ 1 ＮＧ 0 要確認 1 エラー 0"_s,
+        u"作成者"_s,
+        u"設計者 資格 一級・二級・木造建築士 氏名 登録番号"_s,
+        u"建築士事務所 名称 登録番号"_s,
+        u"建築場所"_s,
         u"頁 ファイル 部屋名 床面積 採光 判定 換気 判定 排煙 判定"_s,
         u"(㎡) 必要/合計(㎡) 必要/合計(㎡) 必要/合計(㎡)"_s,
         u"2 house/2F/ 155号室 洋室0 南側の子供 12.5 ＯＫ 1.75/53.93 - -"_s,
@@ -142,6 +146,7 @@ const QList<QStringList> kPages = {
         u"た計算（要確認は ＯＫ と数えません。各部屋のページに理由）"_s,
         u"※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算（各部屋のページに法令の規定どおりの数値と理由）"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 1/5"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸（仮称）世田谷区三軒茶屋二丁目計画 新築工事 共同住宅Ａ棟 地上 計算基準 従来の計算"_s,
@@ -210,6 +215,7 @@ const QList<QStringList> kPages = {
         u"シャッター"_s,
         u"付き"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 2/5"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸（仮称）世田谷区三軒茶屋二丁目計画 新築工事 共同住宅Ａ棟 地上 計算基準 従来の計算"_s,
@@ -233,6 +239,7 @@ const QList<QStringList> kPages = {
         u"必要採光面積 = 床面積 12.5 × 0.14（1/7 を 0.14 として計算）= 1.75 ㎡"_s,
         u"判定 ＯＫ 必要採光面積 1.75 ㎡ ≦ 採光面積の合計 53.93 ㎡ 余裕 +52.18 ㎡"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 3/5"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸（仮称）世田谷区三軒茶屋二丁目計画 新築工事 共同住宅Ａ棟 地上 計算基準 従来の計算"_s,
@@ -273,6 +280,7 @@ const QList<QStringList> kPages = {
         u"※ 法令の規定どおりでは 判定できません（床面積が未入力）"_s,
         u"【要確認】床面積が未入力です。必要面積を 0 として判定しています"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 4/5"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸（仮称）世田谷区三軒茶屋二丁目計画 新築工事 共同住宅Ａ棟 地上 計算基準 従来の計算"_s,
@@ -293,6 +301,7 @@ const QList<QStringList> kPages = {
         u"※ 法令の規定どおりでは 判定できません（床面積が未入力）"_s,
         u"【要確認】床面積が未入力です。必要面積を 0 として判定しています"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 5/5"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
 };
 
@@ -313,6 +322,10 @@ const QList<QStringList> kLawPages = {
         u"作成日時 2026/12/24 9:05:03"_s,
         u"作成 Sorami 0.06"_s,
         u"部屋数 計 3 室 ＯＫ 1 ＮＧ 1 エラー 1"_s,
+        u"作成者"_s,
+        u"設計者 資格 一級・二級・木造建築士 氏名 登録番号"_s,
+        u"建築士事務所 名称 登録番号"_s,
+        u"建築場所"_s,
         u"頁 ファイル 部屋名 床面積 採光 判定 換気 判定 排煙 判定"_s,
         u"(㎡) 必要/合計(㎡) 必要/合計(㎡) 必要/合計(㎡)"_s,
         u"2 house/2F/洋室1.srm 洋室1 12.5 ＯＫ 1.79/11.71 ＯＫ 0.63/5.56 ＯＫ 0.25/3.63"_s,
@@ -323,6 +336,7 @@ const QList<QStringList> kLawPages = {
         u"判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、「判定できません」は入力が欠けているか誤っていて判定"_s,
         u"できない計算"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 1/4"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸 計算基準 法令の規定どおり"_s,
@@ -372,6 +386,7 @@ const QList<QStringList> kLawPages = {
         u"必要排煙面積（㎡） = 床面積 12.5 × 1/50 = 0.25"_s,
         u"判定 ＯＫ 必要排煙面積 0.25 ㎡ ≦ 排煙面積の合計 3.63 ㎡ 余裕 +3.38 ㎡"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 2/4"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸 計算基準 法令の規定どおり"_s,
@@ -402,6 +417,7 @@ const QList<QStringList> kLawPages = {
         u"設け、その照明設備を図面に示したときに限ります。確認してください（建築基準法施行令第19条第3項ただし書、昭和"_s,
         u"55年建設省告示第1800号（令和5年改正））"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 3/4"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸 計算基準 法令の規定どおり"_s,
@@ -423,6 +439,7 @@ const QList<QStringList> kLawPages = {
         u"判定 判定できません（床面積が未入力）"_s,
         u"入力が欠けているか誤っているため、この計算は判定していません"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 4/4"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
 };
 
@@ -443,6 +460,10 @@ const QList<QStringList> kVerandaClassicPages = {
         u"作成日時 2026/12/24 9:05:03"_s,
         u"作成 Sorami 0.06"_s,
         u"部屋数 計 1 室 ＯＫ 1 ＮＧ 0 エラー 0"_s,
+        u"作成者"_s,
+        u"設計者 資格 一級・二級・木造建築士 氏名 登録番号"_s,
+        u"建築士事務所 名称 登録番号"_s,
+        u"建築場所"_s,
         u"頁 ファイル 部屋名 床面積 採光 判定 換気 判定 排煙 判定"_s,
         u"(㎡) 必要/合計(㎡) 必要/合計(㎡) 必要/合計(㎡)"_s,
         u"2 house/1F/縁側の間.srm 縁側の間 21 ＯＫ※ 2.94/3 - -"_s,
@@ -450,6 +471,7 @@ const QList<QStringList> kVerandaClassicPages = {
         u"た計算（要確認は ＯＫ と数えません。各部屋のページに理由）"_s,
         u"※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算（各部屋のページに法令の規定どおりの数値と理由）"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 1/2"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸 計算基準 従来の計算"_s,
@@ -479,6 +501,7 @@ const QList<QStringList> kVerandaClassicPages = {
         u"で、床面で 50 lx 以上の照明設備を設け、その照明設備を図面に示したときに限ります。確認してください（建築基準法"_s,
         u"施行令第19条第3項ただし書、昭和55年建設省告示第1800号（令和5年改正））"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 2/2"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
 };
 
@@ -542,6 +565,26 @@ private slots:
         QVERIFY2(next.at(2).startsWith(u"部屋 155号室 洋室0 南側の子供部屋、"_s), qPrintable(next.at(2)));
         QVERIFY2(next.at(3).endsWith(u"…（全文は 2 ページ）"_s), qPrintable(next.at(3)));
         QCOMPARE(next.at(4), u"■ 採光（続き）"_s);
+    }
+
+    // The 作成者 box on the summary page and the author at every page's
+    // foot, from the author record the checker or the window passes.
+    void authorOnEveryPage()
+    {
+        TSheetOptions options;
+        options.moment = kMoment;
+        options.author = {u"山田 太郎"_s, u"木造建築士"_s, u"第1234号"_s, u"山田設計"_s, u"第56号"_s};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"sheet.pdf"_s);
+        WriteBytes(path, CalculationSheetPdf({VerandaRoom(TBasis::Classic)}, options));
+        QCOMPARE(PdfInfo(path, u"Author"_s), u"山田 太郎"_s);
+        const QList<QStringList> pages = PdfPageLines(path);
+        QCOMPARE(pages.size(), 2);
+        const QStringList box = {u"作成者"_s, u"設計者 資格 木造建築士 氏名 山田 太郎 登録番号 第1234号"_s,
+                                 u"建築士事務所 名称 山田設計 登録番号 第56号"_s, u"建築場所"_s};
+        QCOMPARE(pages.at(0).mid(pages.at(0).indexOf(box.first()), box.size()), box);
+        for (const QStringList &page : pages)
+            QCOMPARE(page.constLast(), u"作成者 設計者 木造建築士 山田 太郎（登録番号 第1234号） 建築士事務所 山田設計（登録番号 第56号）"_s);
     }
 
     // What a room page says of the room before its checks: the building at
@@ -779,6 +822,10 @@ private slots:
         const QString path = WriteSheet(dir, rooms);
         QCOMPARE(PdfInfo(path, u"Title"_s), title);
         QCOMPARE(PdfInfo(path, u"Page size"_s), u"595 x 842 pts (A4)"_s);
+        QCOMPARE(PdfInfo(path, u"Subject"_s), u"採光・換気・排煙 計算書（従来の計算）"_s);
+        QCOMPARE(PdfInfo(path, u"Creator"_s), u"Sorami 0.06"_s);
+        // No author without the 作成者's name.
+        QCOMPARE(PdfInfo(path, u"Author"_s), QString());
         QCOMPARE(CalculationSheetTitle(rooms), title);
     }
 
