@@ -316,6 +316,38 @@ TSheetTable DaylightTable(const TSheetBasis &basis, const TRoomResult &room, con
 TSheetTable VentTable(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check);
 TSheetTable SmokeTable(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check);
 
+enum class TFigureDifference { None, Rounding, Beyond };
+
+// How the law basis's figure stands against the classic one as printed:
+// within `bound`, what the two bases' roundings alone can make of one
+// figure, the difference is rounding.
+TFigureDifference DifferenceOf(const QString &classic, const QString &law, double bound)
+{
+    const TExact a = TExact::Parse(classic);
+    const TExact b = TExact::Parse(law);
+    if (a == b)
+        return TFigureDifference::None;
+    const TExact within = TExact::Parse(FormatNumber(bound));
+    return a - b > within || b - a > within ? TFigureDifference::Beyond : TFigureDifference::Rounding;
+}
+
+// How far the roundings alone can move row `k`'s area: the classic basis
+// rounds half up what the law basis rounds down, and for daylighting also
+// the opening area and the coefficient the area is multiplied from.
+double RoundingBound(const TCheckResult &check, int k)
+{
+    constexpr double area = 0.01;
+    if (QLatin1String(KindRow(check.kind).jsonKey) != QLatin1String("daylight"))
+        return area;
+    const TDaylightRow &row = RecordOf<TDaylightCalc>(check).rows[k];
+    return area + 0.005 * row.quantity * (row.coefficient + row.openingArea);
+}
+
+QString LawFigureMark(const QString &law)
+{
+    return QStringLiteral("（法令: ") + law + u'）';
+}
+
 // The sheet's own words and tables for the kinds it has them for, found by
 // the kind's key; a kind without them gets a section from its row's fields.
 struct TSheetKind
@@ -658,7 +690,10 @@ private:
                         kNotePoints);
         if (totals.lawDiffers > 0)
             m_out.Paragraph(QStringLiteral("※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算"
-                                           "（各部屋のページに法令の規定どおりの数値と理由）"),
+                                           "（各部屋のページに法令の規定どおりの数値と理由）。※ の付いた計算は %1 件です。"
+                                           "判定が異なるときは、法令の規定どおりの計算書（--basis law、画面では"
+                                           "計算基準の「法令の規定どおり」）を提出してください")
+                                .arg(totals.lawDiffers),
                             kNotePoints);
         return refs;
     }
@@ -821,7 +856,50 @@ private:
                                                        : ClassicRequiredAreaFormula(room, check);
         figures.ng = check.ng;
         figures.margin = check.margin;
+        if (kind)
+            MarkLawFigures(check, figures);
         return figures;
+    }
+
+    // Each area, total and required area the law basis computes otherwise
+    // beyond rounding gets the law's figure beside it; a row the law does
+    // not count says so.
+    static void MarkLawFigures(const TCheckResult &check, TSectionFigures &figures)
+    {
+        if (!check.law || !check.law->judged)
+            return;
+        const TSectionFigures law = LawFigures(check);
+        QHash<QString, QString> lawAreas;
+        for (const QStringList &row : law.table.rows)
+            lawAreas.insert(row.constFirst(), row.constLast());
+        auto mark = [&figures](QString &printed, const QString &lawFigure, double bound) {
+            switch (DifferenceOf(printed, lawFigure, bound)) {
+            case TFigureDifference::None:
+                return false;
+            case TFigureDifference::Rounding:
+                figures.roundingOnly = true;
+                return false;
+            case TFigureDifference::Beyond:
+                return true;
+            }
+            return false;
+        };
+        // The classic tables list rows 0 to usedRows − 1 in order.
+        double totalBound = 0;
+        for (int k = 0; k < figures.table.rows.size(); ++k) {
+            QString &area = figures.table.rows[k].last();
+            const double bound = RoundingBound(check, k);
+            totalBound += bound;
+            const auto found = lawAreas.constFind(figures.table.rows.at(k).constFirst());
+            if (found == lawAreas.constEnd())
+                area += QStringLiteral("（法令: 算入しない）");
+            else if (mark(area, found.value(), bound))
+                area += LawFigureMark(found.value());
+        }
+        if (mark(figures.total, law.total, totalBound))
+            figures.lawTotal = law.total;
+        if (mark(figures.required, law.required, 0.01))
+            figures.lawRequired = law.required;
     }
 
     // The section as the law results give it (a classic room holds them too).
@@ -843,7 +921,15 @@ private:
         // The law basis stops where the classic one goes on without an input.
         const QStringList warnings = Law() ? QStringList() : Warnings(room, check);
         // Under a classic verdict the law basis reverses or cannot judge.
-        const QString lawNotice = Law() ? QString() : check.lawDifference.notice;
+        QString lawNotice = Law() ? QString() : check.lawDifference.notice;
+        // The rows the law's totals come from, which the classic table may not list.
+        if (!lawNotice.isEmpty() && check.law && check.law->judged) {
+            QStringList marks;
+            for (const QStringList &row : LawFigures(check).table.rows)
+                marks << row.constFirst();
+            lawNotice += marks.isEmpty() ? QStringLiteral("。法令の規定どおりで算入する行はありません")
+                                         : QStringLiteral("。法令の規定どおりで算入する行: ") + marks.join(u'、');
+        }
         int notes = 0;
         if (m_options.advise) {
             for (const TAdvisory &advisory : room.advisories)
@@ -889,11 +975,21 @@ private:
             m_out.Paragraph(note, kNotePoints, 4);
         m_out.Space(1.5);
 
-        m_out.Paragraph(title + QStringLiteral("面積の合計 ∑ = ") + figures.total + QStringLiteral(" ㎡"));
+        const auto lawSquareMetres = [](const QString &law) -> QString {
+            return law.isEmpty() ? QString() : QStringLiteral("（法令: ") + law + QStringLiteral(" ㎡）");
+        };
+        m_out.Paragraph(title + QStringLiteral("面積の合計 ∑ = ") + figures.total + QStringLiteral(" ㎡")
+                        + lawSquareMetres(figures.lawTotal));
         // The law basis's requirement says its rounding at its end; the unit goes in the label.
         m_out.Paragraph(QStringLiteral("必要") + title
-                            + (Law() ? QStringLiteral("面積（㎡） = ") : QStringLiteral("面積 = ")) + figures.formula,
+                            + (Law() ? QStringLiteral("面積（㎡） = ") : QStringLiteral("面積 = ")) + figures.formula
+                            + lawSquareMetres(figures.lawRequired),
                         kSheetBodyPoints, 0, 4);
+        if (figures.roundingOnly && check.law)
+            m_out.Paragraph(QStringLiteral("端数処理のみ異なる数値があります（法令の規定どおりでは 必要 ")
+                                + check.law->required.Text() + QStringLiteral(" ㎡、合計 ") + check.law->total.Text()
+                                + QStringLiteral(" ㎡。各行の面積を切り捨て、必要面積を切り上げ）"),
+                            kNotePoints, 4, 4);
         m_out.Space(1);
         QString verdict = QStringLiteral("判定 ") + (Law() ? Verdict(figures.ng) : ClassicVerdict(room, check));
         if (differsOnScreen)

@@ -144,7 +144,9 @@ const QList<QStringList> kPages = {
         u"定）"_s,
         u"判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、「要確認」「ＮＧ【要確認】」は入力が欠けたまま判定し"_s,
         u"た計算（要確認は ＯＫ と数えません。各部屋のページに理由）"_s,
-        u"※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算（各部屋のページに法令の規定どおりの数値と理由）"_s,
+        u"※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算（各部屋のページに法令の規定どおりの数値と理由）。"_s,
+        u"※ の付いた計算は 3 件です。判定が異なるときは、法令の規定どおりの計算書（--basis law、画面では計算基準の「法令の規定どお"_s,
+        u"り」）を提出してください"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 1/5"_s,
         u"作成者 設計者 建築士事務所"_s,
     },
@@ -236,7 +238,9 @@ const QList<QStringList> kPages = {
         u"シャッター"_s,
         u"付き"_s,
         u"採光面積の合計 ∑ = 53.93 ㎡"_s,
-        u"必要採光面積 = 床面積 12.5 × 0.14（1/7 を 0.14 として計算）= 1.75 ㎡"_s,
+        u"必要採光面積 = 床面積 12.5 × 0.14（1/7 を 0.14 として計算）= 1.75 ㎡（法令: 1.79 ㎡）"_s,
+        u"端数処理のみ異なる数値があります（法令の規定どおりでは 必要 1.79 ㎡、合計 53.9 ㎡。各行の面積を切り捨て、必要面積を切"_s,
+        u"り上げ）"_s,
         u"判定 ＯＫ 必要採光面積 1.75 ㎡ ≦ 採光面積の合計 53.93 ㎡ 余裕 +52.18 ㎡"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 3/5"_s,
         u"作成者 設計者 建築士事務所"_s,
@@ -469,7 +473,9 @@ const QList<QStringList> kVerandaClassicPages = {
         u"2 house/1F/縁側の間.srm 縁側の間 21 ＯＫ※ 2.94/3 - -"_s,
         u"判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、「要確認」「ＮＧ【要確認】」は入力が欠けたまま判定し"_s,
         u"た計算（要確認は ＯＫ と数えません。各部屋のページに理由）"_s,
-        u"※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算（各部屋のページに法令の規定どおりの数値と理由）"_s,
+        u"※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算（各部屋のページに法令の規定どおりの数値と理由）。"_s,
+        u"※ の付いた計算は 1 件です。判定が異なるときは、法令の規定どおりの計算書（--basis law、画面では計算基準の「法令の規定どお"_s,
+        u"り」）を提出してください"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 1/2"_s,
         u"作成者 設計者 建築士事務所"_s,
     },
@@ -491,12 +497,13 @@ const QList<QStringList> kVerandaClassicPages = {
         u"（令第20条第2項）"_s,
         u"記号 タテ×ヨコ 開口面積 d h D/H 採光補正係数 仕様 道 数量 採光面積"_s,
         u"(m) (㎡) (m) (m) 値 ×倍率 制限 上限 採用 (㎡)"_s,
-        u"① W5 1.5×2 3 6 25 0.240 0.920 0.644 1.000 1.000 1.00 縁側 1 3"_s,
-        u"採光面積の合計 ∑ = 3 ㎡"_s,
-        u"必要採光面積 = 床面積 21 × 0.14（1/7 を 0.14 として計算）= 2.94 ㎡"_s,
+        u"① W5 1.5×2 3 6 25 0.240 0.920 0.644 1.000 1.000 1.00 縁側 1 3（法令:"_s,
+        u"2.1）"_s,
+        u"採光面積の合計 ∑ = 3 ㎡（法令: 2.1 ㎡）"_s,
+        u"必要採光面積 = 床面積 21 × 0.14（1/7 を 0.14 として計算）= 2.94 ㎡（法令: 3 ㎡）"_s,
         u"判定 ＯＫ 必要採光面積 2.94 ㎡ ≦ 採光面積の合計 3 ㎡ 余裕 +0.06 ㎡"_s,
         u"※ 法令の規定どおりでは ＮＧ（必要 3 ㎡ ＞ 合計 2.1 ㎡）：縁側・天窓の倍率は制限の後に乗じる（令第20条第2項）、"_s,
-        u"割合 1/7 を端数なしで計算（令第19条第3項）"_s,
+        u"割合 1/7 を端数なしで計算（令第19条第3項）。法令の規定どおりで算入する行: ①"_s,
         u"注意（法令の規定どおりでは ＮＧ）: 割合 1/10 なら ＯＫ です。割合を 1/10 とできるのは、住宅の居住のための居室"_s,
         u"で、床面で 50 lx 以上の照明設備を設け、その照明設備を図面に示したときに限ります。確認してください（建築基準法"_s,
         u"施行令第19条第3項ただし書、昭和55年建設省告示第1800号（令和5年改正））"_s,
@@ -565,6 +572,32 @@ private slots:
         QVERIFY2(next.at(2).startsWith(u"部屋 155号室 洋室0 南側の子供部屋、"_s), qPrintable(next.at(2)));
         QVERIFY2(next.at(3).endsWith(u"…（全文は 2 ページ）"_s), qPrintable(next.at(3)));
         QCOMPARE(next.at(4), u"■ 採光（続き）"_s);
+    }
+
+    // A classic figure the law basis computes otherwise beyond rounding has
+    // the law's beside it, row by row and in the totals: a 有効高さ of 0
+    // counts nothing in the law basis, a row without a fitting before
+    // others ends the classic list only.
+    void lawFiguresBeside_data()
+    {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QStringList>("lines"); // consecutive lines of the room's page
+        QTest::newRow("有効高さ 0") << u"ex_smoke_heights"_s
+                                  << QStringList{u"⑤ L 0.6×1 0 0.6 1 2 1.2（法令:"_s, u"0）"_s};
+        QTest::newRow("有効高さ 0, the total") << u"ex_smoke_heights"_s
+                                            << QStringList{u"排煙面積の合計 ∑ = 3.9 ㎡（法令: 2.7 ㎡）"_s};
+        QTest::newRow("rows after one without a fitting")
+            << u"ex_vent_no_fitting"_s << QStringList{u"換気面積の合計 ∑ = 0 ㎡（法令: 1.52 ㎡）"_s};
+    }
+    void lawFiguresBeside()
+    {
+        QFETCH(QString, example);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        const QList<QStringList> pages = PdfPageLines(WriteSheet(dir, {ExampleRoom(example, u"room.srm"_s)}));
+        QCOMPARE(pages.size(), 2);
+        const QStringList &page = pages.at(1);
+        QVERIFY2(page.mid(page.indexOf(lines.first()), lines.size()) == lines, qPrintable(page.join(u'\n')));
     }
 
     // The 作成者 box on the summary page and the author at every page's
