@@ -252,6 +252,21 @@ QString SmokeRule(const TSheetBasis &basis, const TRoomProject &)
     return basis.SmokeHeightRule();
 }
 
+QString DaylightSymbolAt(const TRoomProject &doc, int k)
+{
+    return doc.daylightRows[k].symbol;
+}
+
+QString VentSymbolAt(const TRoomProject &doc, int k)
+{
+    return doc.ventRows[k].symbol;
+}
+
+QString SmokeSymbolAt(const TRoomProject &doc, int k)
+{
+    return doc.smokeRows[k].symbol;
+}
+
 int DaylightFittingAt(const TRoomProject &doc, int k)
 {
     return doc.daylightRows[k].fittingIndex;
@@ -364,15 +379,16 @@ struct TSheetKind
     TSectionFigures (*lawFigures)(const TLawCheck &law);
     // Under the classic table: what the rows were taken to be; may be null.
     QStringList (*classicNotes)(const TRoomResult &room, const TCheckResult &check);
+    QString (*symbolAt)(const TRoomProject &doc, int k);
 };
 
 const TSheetKind kSheetKinds[] = {
     {"daylight", &DaylightBasisText, &DaylightWarnings, nullptr, &DaylightRule, &DaylightTable, &DaylightFittingAt,
-     &DaylightEndOfRows, &DaylightFormula, &LawFiguresAs<TLawDaylightResult>, nullptr},
+     &DaylightEndOfRows, &DaylightFormula, &LawFiguresAs<TLawDaylightResult>, nullptr, &DaylightSymbolAt},
     {"ventilation", &VentBasisText, nullptr, &VentTickedNote, nullptr, &VentTable, &VentFittingAt, &OpeningEndOfRows,
-     nullptr, &LawFiguresAs<TLawVentResult>, nullptr},
+     nullptr, &LawFiguresAs<TLawVentResult>, nullptr, &VentSymbolAt},
     {"smoke", &SmokeBasisText, nullptr, nullptr, &SmokeRule, &SmokeTable, &SmokeFittingAt, &OpeningEndOfRows,
-     nullptr, &LawFiguresAs<TLawSmokeResult>, &SmokeAssumptions},
+     nullptr, &LawFiguresAs<TLawSmokeResult>, &SmokeAssumptions, &SmokeSymbolAt},
 };
 
 const TSheetKind *SheetKindOf(TCheckKind kind)
@@ -958,6 +974,17 @@ private:
             m_out.Paragraph(verdict, kVerdictPoints, 0, 4);
             m_out.Paragraph(QStringLiteral("入力が欠けているか誤っているため、この計算は判定していません"),
                             kSheetBodyPoints, 4, 4);
+            // What was entered, so the reviewer sees which openings went unjudged.
+            if (const TSheetKind *kind = SheetKindOf(check.kind)) {
+                QStringList entered;
+                for (int k = 0; k < kTabRows; ++k) {
+                    if (kind->fittingAt(room.document, k) >= 0)
+                        entered << CircledRowMark(k) + kind->symbolAt(room.document, k);
+                }
+                m_out.Paragraph(QStringLiteral("入力された開口部: ")
+                                    + (entered.isEmpty() ? QStringLiteral("なし") : entered.join(u'、')),
+                                kSheetBodyPoints, 4, 4);
+            }
             ScreenNote(check, differsOnScreen);
             m_out.Space(5);
             m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));

@@ -71,7 +71,8 @@ public:
             return QStringLiteral("補正係数 = 値（用途地域が未選択のため 0 × D/H − 0）") + rest + tail;
         const QString t = FormatNumber(zoning->distanceThreshold);
         return QStringLiteral("補正係数 = 値 ") + FormatNumber(zoning->factor) + QStringLiteral(" × D/H − ")
-            + FormatNumber(zoning->offset) + rest + QStringLiteral("d ≧ ") + t + QStringLiteral(" m は ") + raised
+            + FormatNumber(zoning->offset)
+            + QStringLiteral("（D/H は丸めずに計算し、表の D/H と各段の値は 0.001 未満を切り捨てて表示）") + rest + QStringLiteral("d ≧ ") + t + QStringLiteral(" m は ") + raised
             + QStringLiteral(" 以上、d ＜ ") + t + QStringLiteral(" m は 0 以上、") + tail;
     }
 
