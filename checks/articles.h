@@ -52,6 +52,10 @@ inline constexpr TArticle kSmokeExhaustSystem{TSource::Order, u"第126条の2", 
 inline constexpr TArticle kSmokeExhaustWayOut{TSource::Notice, u"平成12年建設省告示第1436号第四号イ", {}};
 inline constexpr TArticle kSmokeExhaustDesign{TSource::Order, u"第126条の3", {}};
 inline constexpr TArticle kWindowlessInterior{TSource::Order, u"第128条の3の2", {}};
+// The 24-hour ventilation of a building with 居室 (シックハウス対策), which
+// no check of a room's openings covers.
+inline constexpr TArticle kSickHouse{TSource::Act, u"第28条の2第三号", {}};
+inline constexpr TArticle kSickHouseVentilation{TSource::Order, u"第20条の8", {}};
 
 // The short style: 法 or 令 and the number; a notice by its name.
 QString Cited(const TArticle &article);

@@ -19,7 +19,7 @@ QString CheckerHelp()
 {
     return QStringLiteral(
         "使い方: sorami-check [--save OUT.srm] PROJECT.srm\n"
-        "        sorami-check --summary [--format text|csv|json] [--sheet OUT.pdf] [--jobs N] [--advise] [--basis classic|law] PATH...\n"
+        "        sorami-check --summary [--format text|csv|json] [--sheet OUT.pdf] [--author FILE] [--jobs N] [--advise] [--basis classic|law] PATH...\n"
         "\n"
         "保存した部屋のプロジェクトファイルを読み、計算選択のある計算（採光、換気、排煙の順）を\n"
         "画面の「計　算」と「決　定」と同じように行います。\n"
@@ -35,6 +35,9 @@ QString CheckerHelp()
         "  --format csv      表計算向け（UTF-8、BOM 付き、CR LF）\n"
         "  --format json     スクリプト向けの JSON\n"
         "  --sheet OUT.pdf   計算書を PDF で書き出す（--basis の計算基準で）\n"
+        "  --author FILE     計算書の作成者欄: FILE の key=value の行（name、qualification（一級建築士、\n"
+        "                    二級建築士、木造建築士）、registration、office、officeRegistration）。\n"
+        "                    UTF-8 かシフト JIS。ないときは作成者欄を空欄で印刷する\n"
         "  --jobs N          同時に確認する部屋の数（既定: プロセッサの数）\n"
         "  --advise          判定を変えない注意（関係する条文つき）を加える\n"
         "\n"
@@ -120,6 +123,13 @@ void ApplySheet(TCheckerArgs &parsed, const TValue &value)
         throw SoramiError(QStringLiteral("--sheet のファイル名が UTF-8 ではありません: ") + ShownPath(value.raw));
 }
 
+void ApplyAuthor(TCheckerArgs &parsed, const TValue &value)
+{
+    if (value.raw.isEmpty())
+        throw SoramiError(QStringLiteral("--author には作成者のファイルの名前を指定してください"));
+    parsed.authorPath = value.raw;
+}
+
 void ApplyJobs(TCheckerArgs &parsed, const TValue &value)
 {
     bool ok = false;
@@ -136,6 +146,7 @@ const TOption kOptions[] = {
     {"--basis", nullptr, kOneRoom | kSummary, true, nullptr, ApplyBasis},
     {"--format", nullptr, kSummary, true, nullptr, ApplyFormat},
     {"--sheet", nullptr, kSummary, true, nullptr, ApplySheet},
+    {"--author", nullptr, kSummary, true, nullptr, ApplyAuthor},
     {"--jobs", nullptr, kSummary, true, nullptr, ApplyJobs},
     {"--advise", nullptr, kSummary, false, nullptr, [](TCheckerArgs &p, const TValue &) { p.advise = true; }},
 };

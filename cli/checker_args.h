@@ -26,6 +26,7 @@ struct TCheckerArgs
     TSummaryFormat format = TSummaryFormat::Text;
     int jobs = 0;      // 0: one per processor
     QString sheetPath; // empty: no sheet
+    QByteArray authorPath; // the sheet's 作成者 file; empty: the box is blank
     bool advise = false;
     QByteArrayList paths; // as the system gives them: a name need not be UTF-8
 };

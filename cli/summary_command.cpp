@@ -1,16 +1,20 @@
 #include "cli/summary_command.h"
 
+#include "cli/author_file.h"
 #include "cli/checker_args.h"
 #include "cli/sheet_loader.h"
 #include "cli/sheet_target.h"
 #include "cli/standard_streams.h"
 #include "platform/sorami_error.h"
 #include "summary/check_rooms.h"
+#include "summary/room_paths.h"
 #include "summary/room_row.h"
 #include "summary/run_totals.h"
 #include "summary/summary_csv.h"
 #include "summary/summary_json.h"
 #include "summary/summary_table.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 #include <thread>
@@ -79,6 +83,14 @@ int RunSummary(const QByteArrayList &args)
     }
     if (parsed.help || parsed.version)
         return PrintToStdout(parsed.help ? CheckerHelp() : CheckerVersion());
+    TSheetAuthor author;
+    if (!parsed.authorPath.isEmpty()) {
+        try {
+            author = ReadAuthorFile(parsed.authorPath);
+        } catch (const SoramiError &error) {
+            return UsageError(error.message());
+        }
+    }
     const QVector<TRoomPath> lines = ExpandRoomPaths(parsed.paths);
     // Before any room is checked, so a refused sheet leaves nothing written.
     if (!parsed.sheetPath.isEmpty()) {
@@ -116,6 +128,11 @@ int RunSummary(const QByteArrayList &args)
             options.moment = QDateTime::currentDateTime();
             options.advise = parsed.advise;
             options.basis = SheetBasisKindOf(parsed.basis);
+            options.author = author;
+            for (const QByteArray &path : parsed.paths) {
+                if (QFileInfo(QFile::decodeName(path)).isDir())
+                    options.folders << ShownPath(path);
+            }
             WriteSheetThroughModule(rooms, options, parsed.sheetPath);
         } catch (const SoramiError &error) {
             diagnostics += (ErrorBoxText(error.message()) + u'\n').toUtf8();

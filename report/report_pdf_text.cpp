@@ -434,4 +434,34 @@ QByteArray MendPdfText(const QByteArray &pdf, const QList<PdfTextFix> &fixes)
     return ApplySplices(pdf, xref, splices);
 }
 
+QByteArray AddPdfInfo(const QByteArray &pdf, const QList<std::pair<QByteArray, QString>> &entries)
+{
+    QByteArray added;
+    for (const auto &[key, text] : entries) {
+        if (text.isEmpty())
+            continue;
+        // A hex string of UTF-16BE with its mark: no byte of it needs escaping.
+        QByteArray utf16("\xFE\xFF");
+        for (const QChar c : text) {
+            utf16 += char(c.unicode() >> 8);
+            utf16 += char(c.unicode() & 0xFF);
+        }
+        added += '/' + key + " <" + utf16.toHex().toUpper() + ">\n";
+    }
+    CrossReference xref;
+    if (added.isEmpty() || !ReadCrossReference(pdf, xref))
+        return pdf;
+    static const QRegularExpression infoKey(QStringLiteral("/Info (\\d+) 0 R"));
+    const qsizetype afterEntries = xref.entriesAt + xref.offsets.size() * kEntrySize;
+    const QRegularExpressionMatch info = infoKey.match(QString::fromLatin1(pdf.mid(afterEntries)));
+    qsizetype start = 0;
+    qsizetype end = 0;
+    if (!info.hasMatch() || !ObjectSpan(pdf, xref, info.captured(1).toInt(), start, end))
+        return pdf;
+    const qsizetype close = pdf.lastIndexOf(">>", end);
+    if (close <= start)
+        return pdf;
+    return ApplySplices(pdf, xref, {Splice{close, 0, added}});
+}
+
 } // namespace sorami

@@ -29,4 +29,10 @@ QList<PdfTextFix> PdfTextFixes(const QList<ReportPage> &pages);
 // laid out as Qt writes it comes back unchanged.
 QByteArray MendPdfText(const QByteArray &pdf, const QList<PdfTextFix> &fixes);
 
+// `pdf` with the entries (a key such as "Author" and its text) added to its
+// document information, which Qt's writer fills with its title and creator
+// only; an empty text is left out. A file not laid out as Qt writes it
+// comes back unchanged.
+QByteArray AddPdfInfo(const QByteArray &pdf, const QList<std::pair<QByteArray, QString>> &entries);
+
 } // namespace sorami

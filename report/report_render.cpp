@@ -121,13 +121,18 @@ QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm)
 
 QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm, const QString &title)
 {
+    return ReportPdf(pages, pageSizeMm, ReportPdfInfo{title, QString(), QString(), QStringLiteral("Sorami")});
+}
+
+QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm, const ReportPdfInfo &info)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Sorami"));
+        writer.setTitle(info.title);
+        writer.setCreator(info.creator);
         writer.setPageLayout(QPageLayout(PageSizeOf(pageSizeMm), QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);
         for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -136,7 +141,8 @@ QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm, c
             DrawReportPage(painter, pages.at(i));
         }
     }
-    return MendPdfText(bytes, PdfTextFixes(pages));
+    return AddPdfInfo(MendPdfText(bytes, PdfTextFixes(pages)),
+                      {{"Author", info.author}, {"Subject", info.subject}});
 }
 
 } // namespace sorami

@@ -33,4 +33,14 @@ QImage ReportPageImage(const ReportPage &page, const QSizeF &pageSizeMm, double 
 QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm);
 QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm, const QString &title);
 
+// What a PDF's document information says of it.
+struct ReportPdfInfo
+{
+    QString title;
+    QString author;  // empty: none
+    QString subject; // empty: none
+    QString creator;
+};
+QByteArray ReportPdf(const QList<ReportPage> &pages, const QSizeF &pageSizeMm, const ReportPdfInfo &info);
+
 } // namespace sorami

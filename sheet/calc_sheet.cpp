@@ -25,6 +25,8 @@ namespace sorami {
 namespace {
 
 const QString kSheetName = QStringLiteral("採光・換気・排煙 計算書");
+const QString kUnknownBuildingName = QStringLiteral("不明（ファイルを読めません）");
+const QString kUnknownBuilding = QStringLiteral("建物名 ") + kUnknownBuildingName;
 constexpr double kLabelWidth = 30;  // mm, the room's particulars
 constexpr double kTitlePoints = 16;
 constexpr double kRoomPoints = 12;
@@ -46,6 +48,14 @@ QString Verdict(bool ng)
 QString Number(double x)
 {
     return FormatNumber(x);
+}
+
+// The error box's final "." after Japanese reads "。" on a Japanese page.
+QString JapaneseFullStop(QString text)
+{
+    if (text.size() >= 2 && text.endsWith(u'.') && text.at(text.size() - 2).unicode() > 0x7f)
+        text.replace(text.size() - 1, 1, u'。');
+    return text;
 }
 
 QString OrNotEntered(const QString &text)
@@ -95,12 +105,31 @@ QString ZoningText(int zoningIndex)
     return zoning->name.toString() + u'（' + articles::Cited(zoning->Article()) + u'）';
 }
 
+// The rooms of 令第19条第3項's table each ratio is for, as a reviewer names
+// them: 病院の病室 are 1/7; 1/10 is for the rooms of its (7) and (8) and
+// for a dwelling's room lit at the floor (its proviso).
+QString UseWords(const facts::TDaylightRatio &ratio)
+{
+    switch (ratio.ratio.denominator) {
+    case 7:
+        return QStringLiteral("住宅の居室、病院の病室、寄宿舎の寝室等");
+    case 10:
+        return QStringLiteral("大学等の教室、病院等の談話室・娯楽室等、床面で 50 lx 以上の照明設備を設けた住宅の居室");
+    default:
+        return ratio.use.toString();
+    }
+}
+
 QString UseText(int ratioIndex)
 {
     const facts::TDaylightRatio *ratio = facts::DaylightRatioAt(ratioIndex);
     if (!ratio)
         return QStringLiteral("未選択");
-    return ratio->use.toString() + QStringLiteral("（採光の割合 ") + ratio->ratio.Text() + u'）';
+    QString text = UseWords(*ratio) + QStringLiteral("（採光の割合 ") + ratio->ratio.Text();
+    if (facts::DaylightRatioAt(facts::kLitDwellingRatioIndex) == ratio)
+        text += QStringLiteral("、住宅の居室は") + articles::Cited(articles::kDaylightRatio.Part(u"ただし書"))
+            + QStringLiteral("による");
+    return text + u'）';
 }
 
 // What a check judges and the articles it rests on; and what its ＮＧ means
@@ -110,6 +139,7 @@ struct TCheckBasisText
     QString purpose;
     QString articles;
     QString whenNg;
+    QString conditions; // what the inputs cannot show and the check takes as given
 };
 
 TCheckBasisText DaylightBasisText(const TRoomProject &doc)
@@ -118,10 +148,11 @@ TCheckBasisText DaylightBasisText(const TRoomProject &doc)
         return {QStringLiteral("無窓居室の判定"),
                 articles::Cited({articles::kWindowlessDaylight, articles::kDaylightCoefficient}),
                 QStringLiteral("採光上の無窓居室にあたります（") + articles::Cited(articles::kWindowlessDaylight)
-                    + u'）'};
+                    + u'）',
+                QString()};
     return {QStringLiteral("居室の採光"),
             articles::Cited({articles::kDaylightRoom, articles::kDaylightRatio, articles::kDaylightCoefficient}),
-            QString()};
+            QString(), QString()};
 }
 
 TCheckBasisText VentBasisText(const TRoomProject &doc)
@@ -129,17 +160,66 @@ TCheckBasisText VentBasisText(const TRoomProject &doc)
     if (doc.fireRoom)
         return {QStringLiteral("火気使用室（換気設備を設けない場合）"),
                 articles::Cited({articles::kFireRoom, articles::kFireRoomExemption}),
-                QStringLiteral("換気設備が必要です（") + articles::Cited(articles::kFireRoomSystem) + u'）'};
-    return {QStringLiteral("居室の換気"), articles::Cited(articles::kVentilationRoom), QString()};
+                QStringLiteral("換気設備を設けなければなりません（") + articles::Cited(articles::kFireRoom)
+                    + QStringLiteral("。換気設備の技術的基準は") + articles::Cited(articles::kFireRoomSystem)
+                    + u'）',
+                QStringLiteral("換気設備を設けないことができるのは、床面積の合計が 100 ㎡ 以内の住宅または住戸の調理室で、"
+                               "火を使用する設備・器具の発熱量の合計が 12 kW 以下のものに限ります（")
+                    + articles::Cited(articles::kFireRoomExemption) + QStringLiteral("）。確認してください")};
+    return {QStringLiteral("居室の換気"), articles::Cited(articles::kVentilationRoom), QString(), QString()};
 }
 
 TCheckBasisText SmokeBasisText(const TRoomProject &)
 {
     return {QStringLiteral("排煙上の無窓居室の判定（") + facts::NearCeilingText() + QStringLiteral("の開口部）"),
             articles::Cited(articles::kWindowlessSmoke),
-            articles::Cited(articles::kSmokeExhaustSystem) + QStringLiteral(" が適用されます（排煙設備、または")
-                + articles::Cited(articles::kSmokeExhaustWayOut) + QStringLiteral("などによる措置）。排煙設備の設計（")
-                + articles::Cited(articles::kSmokeExhaustDesign) + QStringLiteral("）はこの計算書の対象外です")};
+            articles::Cited(articles::kSmokeExhaustSystem) + QStringLiteral(" により排煙設備が必要です（")
+                + articles::Cited(articles::kSmokeExhaustWayOut)
+                + QStringLiteral("などに該当する居室は除かれます）。排煙設備の設計（")
+                + articles::Cited(articles::kSmokeExhaustDesign) + QStringLiteral("）はこの計算書の対象外です"),
+            QString()};
+}
+
+// Room to write a field in by hand.
+const QString kBlank = QString(12, QChar(0x3000));
+
+QString OrBlank(const QString &text)
+{
+    return text.isEmpty() ? kBlank : text;
+}
+
+// The 作成者 box's lines: the designer, the office and the site (here
+// always blank: a room file does not say where it is built).
+QList<std::pair<QString, QString>> AuthorRows(const TSheetAuthor &author)
+{
+    const QString qualification =
+        author.qualification.isEmpty() ? QStringLiteral("一級・二級・木造建築士") : author.qualification;
+    return {{QStringLiteral("設計者"), QStringLiteral("資格 ") + qualification + QStringLiteral("　氏名 ")
+                                          + OrBlank(author.name) + QStringLiteral("　登録番号 ")
+                                          + OrBlank(author.registration)},
+            {QStringLiteral("建築士事務所"), QStringLiteral("名称 ") + OrBlank(author.office)
+                                                + QStringLiteral("　登録番号 ") + OrBlank(author.officeRegistration)},
+            {QStringLiteral("建築場所"), QString()}};
+}
+
+// The same on one line at every page's foot.
+QString AuthorFootNote(const TSheetAuthor &author)
+{
+    auto withNumber = [](const QString &who, const QString &number) -> QString {
+        return OrBlank(who) + (number.isEmpty() ? QString() : QStringLiteral("（登録番号 ") + number + u'）');
+    };
+    const QString designer = (author.qualification.isEmpty() ? QString() : author.qualification + u' ')
+        + withNumber(author.name, author.registration);
+    return QStringLiteral("作成者 設計者 ") + designer + QStringLiteral("　建築士事務所 ")
+        + withNumber(author.office, author.officeRegistration);
+}
+
+// What a reviewer might take the sheet to cover and it does not.
+QString ScopeText()
+{
+    return articles::Cited(articles::kFireRoom) + QStringLiteral("の特殊建築物の居室の換気設備、24 時間換気（")
+        + articles::Cited({articles::kSickHouse, articles::kSickHouseVentilation})
+        + QStringLiteral("）はこの計算書では確かめていません");
 }
 
 // The daylighting check also goes on without a zoning or a ratio.
@@ -160,12 +240,31 @@ QString VentTickedNote(const TRoomProject &doc)
 
 QString DaylightRule(const TSheetBasis &basis, const TRoomProject &doc)
 {
-    return basis.CoefficientRule(doc.zoningIndex);
+    const QString rule = basis.CoefficientRule(doc.zoningIndex);
+    if (rule.isEmpty())
+        return rule;
+    return rule + QStringLiteral("。d、h は開口部の直上にある建築物の各部分のうち、d / h が最も小さくなる部分の値（")
+        + articles::Cited(articles::kCoefficientZones) + u'）';
 }
 
 QString SmokeRule(const TSheetBasis &basis, const TRoomProject &)
 {
     return basis.SmokeHeightRule();
+}
+
+QString DaylightSymbolAt(const TRoomProject &doc, int k)
+{
+    return doc.daylightRows[k].symbol;
+}
+
+QString VentSymbolAt(const TRoomProject &doc, int k)
+{
+    return doc.ventRows[k].symbol;
+}
+
+QString SmokeSymbolAt(const TRoomProject &doc, int k)
+{
+    return doc.smokeRows[k].symbol;
 }
 
 int DaylightFittingAt(const TRoomProject &doc, int k)
@@ -205,9 +304,64 @@ TSectionFigures LawFiguresAs(const TLawCheck &law)
     return LawSectionFigures(static_cast<const Law &>(law));
 }
 
+// The rows whose empty 有効高さ (or 0, which the classic basis reads as
+// empty) made the whole タテ count up to 0.8 m.
+QStringList SmokeAssumptions(const TRoomResult &room, const TCheckResult &check)
+{
+    const TSmokeCalc &calc = RecordOf<TSmokeCalc>(check);
+    QStringList empty;
+    QStringList zero;
+    for (int k = 0; k < calc.usedRows; ++k) {
+        const QString typed = room.document.smokeRows[k].effectiveHeightText.trimmed();
+        if (typed.isEmpty())
+            empty << CircledRowMark(k);
+        else if (ReadNumberOr(typed, 1) == 0)
+            zero << CircledRowMark(k);
+    }
+    QStringList notes;
+    const QString assumed = QStringLiteral("開口部が") + facts::NearCeilingText() + QStringLiteral("にあるとみなしています");
+    if (!empty.isEmpty())
+        notes << empty.join(u'、') + QStringLiteral(" は有効高さが未入力のため、") + assumed;
+    if (!zero.isEmpty())
+        notes << zero.join(u'、') + QStringLiteral(" は有効高さ 0 を未入力として扱い、") + assumed;
+    return notes;
+}
+
 TSheetTable DaylightTable(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check);
 TSheetTable VentTable(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check);
 TSheetTable SmokeTable(const TSheetBasis &basis, const TRoomResult &room, const TCheckResult &check);
+
+enum class TFigureDifference { None, Rounding, Beyond };
+
+// How the law basis's figure stands against the classic one as printed:
+// within `bound`, what the two bases' roundings alone can make of one
+// figure, the difference is rounding.
+TFigureDifference DifferenceOf(const QString &classic, const QString &law, double bound)
+{
+    const TExact a = TExact::Parse(classic);
+    const TExact b = TExact::Parse(law);
+    if (a == b)
+        return TFigureDifference::None;
+    const TExact within = TExact::Parse(FormatNumber(bound));
+    return a - b > within || b - a > within ? TFigureDifference::Beyond : TFigureDifference::Rounding;
+}
+
+// How far the roundings alone can move row `k`'s area: the classic basis
+// rounds half up what the law basis rounds down, and for daylighting also
+// the opening area and the coefficient the area is multiplied from.
+double RoundingBound(const TCheckResult &check, int k)
+{
+    constexpr double area = 0.01;
+    if (QLatin1String(KindRow(check.kind).jsonKey) != QLatin1String("daylight"))
+        return area;
+    const TDaylightRow &row = RecordOf<TDaylightCalc>(check).rows[k];
+    return area + 0.005 * row.quantity * (row.coefficient + row.openingArea);
+}
+
+QString LawFigureMark(const QString &law)
+{
+    return QStringLiteral("（法令: ") + law + u'）';
+}
 
 // The sheet's own words and tables for the kinds it has them for, found by
 // the kind's key; a kind without them gets a section from its row's fields.
@@ -223,15 +377,18 @@ struct TSheetKind
     QString (*endOfRows)(const QString &mark); // why the rows from `mark` take no part
     QString (*classicFormula)(const TRoomResult &room, const TCheckResult &check); // null: ClassicRequiredAreaFormula
     TSectionFigures (*lawFigures)(const TLawCheck &law);
+    // Under the classic table: what the rows were taken to be; may be null.
+    QStringList (*classicNotes)(const TRoomResult &room, const TCheckResult &check);
+    QString (*symbolAt)(const TRoomProject &doc, int k);
 };
 
 const TSheetKind kSheetKinds[] = {
     {"daylight", &DaylightBasisText, &DaylightWarnings, nullptr, &DaylightRule, &DaylightTable, &DaylightFittingAt,
-     &DaylightEndOfRows, &DaylightFormula, &LawFiguresAs<TLawDaylightResult>},
+     &DaylightEndOfRows, &DaylightFormula, &LawFiguresAs<TLawDaylightResult>, nullptr, &DaylightSymbolAt},
     {"ventilation", &VentBasisText, nullptr, &VentTickedNote, nullptr, &VentTable, &VentFittingAt, &OpeningEndOfRows,
-     nullptr, &LawFiguresAs<TLawVentResult>},
+     nullptr, &LawFiguresAs<TLawVentResult>, nullptr, &VentSymbolAt},
     {"smoke", &SmokeBasisText, nullptr, nullptr, &SmokeRule, &SmokeTable, &SmokeFittingAt, &OpeningEndOfRows,
-     nullptr, &LawFiguresAs<TLawSmokeResult>},
+     nullptr, &LawFiguresAs<TLawSmokeResult>, &SmokeAssumptions, &SmokeSymbolAt},
 };
 
 const TSheetKind *SheetKindOf(TCheckKind kind)
@@ -264,6 +421,24 @@ QStringList Warnings(const TRoomResult &room, const TCheckResult &check)
     if (const TSheetKind *kind = SheetKindOf(check.kind); kind && kind->warnings)
         warnings << kind->warnings(room.document);
     return warnings;
+}
+
+// A classic ＯＫ reached without an input it needs is no ＯＫ: 要確認; an
+// ＮＧ stays one, marked.
+QString ClassicVerdict(const TRoomResult &room, const TCheckResult &check)
+{
+    if (Warnings(room, check).isEmpty())
+        return Verdict(check.ng);
+    return check.ng ? Verdict(true) + QStringLiteral("【要確認】") : QStringLiteral("要確認");
+}
+
+// A room counted ＯＫ whose checks include a 要確認 one.
+bool ForReview(const TRoomResult &room)
+{
+    if (room.status != TRoomStatus::Ok || room.basis == TBasis::Law)
+        return false;
+    return std::any_of(room.checks.begin(), room.checks.end(),
+                       [&](const TCheckResult &check) { return !Warnings(room, check).isEmpty(); });
 }
 
 // A row of the summaries' fields, as a table cell.
@@ -310,10 +485,7 @@ QString SummaryCell(const TRoomResult &room, TCheckKind kind, const TScreenRoom 
                 return CannotJudgeLine(result) + onScreen;
             return LawVerdictWord(result) + onScreen + u' ' + result.required.Text() + u'/' + result.total.Text();
         }
-        QString cell = Verdict(check->ng);
-        if (!Warnings(room, *check).isEmpty())
-            cell += QStringLiteral("【要確認】");
-        cell += onScreen;
+        QString cell = ClassicVerdict(room, *check) + onScreen;
         // A verdict the law basis reverses or cannot judge.
         if (check->lawDifference.differs)
             cell += QStringLiteral("※");
@@ -417,6 +589,7 @@ public:
                 QStringLiteral("Sorami ") + QLatin1String(kVersionText) + QStringLiteral(" ／ ") + kSheetName),
           m_buildings(BuildingsOf(rooms))
     {
+        m_out.SetFootNote(AuthorFootNote(options.author));
     }
 
     QList<ReportPage> Compose()
@@ -460,30 +633,38 @@ private:
 
     QVector<TSheetItemRef> SummaryPages()
     {
+        const bool anyRead = std::any_of(m_rooms.begin(), m_rooms.end(), &DocumentRead);
         m_out.SetHead(SeveralBuildings() ? QStringList{QStringLiteral("建物名 （複数の建物）")}
-                                         : HeadLines(m_buildings.value(0), 1));
+                      : anyRead          ? HeadLines(m_buildings.value(0), 1)
+                                         : QStringList{kUnknownBuilding});
         m_out.SetContinuation({QStringLiteral("建物名（続き）")});
         m_out.NewPage();
         m_out.Paragraph(kSheetName, kTitlePoints);
         m_out.Space(2);
         const double points = 10;
         m_out.Labelled(QStringLiteral("建物名"),
-                       SeveralBuildings() ? QStringLiteral("（複数の建物）") : OrNotEntered(m_buildings.value(0)),
+                       SeveralBuildings() ? QStringLiteral("（複数の建物）")
+                       : anyRead          ? OrNotEntered(m_buildings.value(0))
+                                          : kUnknownBuildingName,
                        kLabelWidth, points);
+        if (!m_options.folders.isEmpty())
+            m_out.Labelled(QStringLiteral("フォルダ"), m_options.folders.join(u'、'), kLabelWidth, points, true);
         m_out.Labelled(QStringLiteral("計算基準"), m_basis.Name(), kLabelWidth, points);
         if (!m_basis.RoundingNote().isEmpty())
             m_out.Labelled(QStringLiteral("端数処理"), m_basis.RoundingNote(), kLabelWidth, points);
+        m_out.Labelled(QStringLiteral("対象外"), ScopeText(), kLabelWidth, points);
         m_out.Labelled(QStringLiteral("作成日時"), GeneralDateTimeText(m_options.moment), kLabelWidth, points);
         m_out.Labelled(QStringLiteral("作成"), QStringLiteral("Sorami ") + QLatin1String(kVersionText), kLabelWidth,
                        points);
         const TSummaryTotals totals = Totals(m_rooms);
-        m_out.Labelled(QStringLiteral("部屋数"),
-                       QStringLiteral("計 %1 室　ＯＫ %2　ＮＧ %3　エラー %4")
-                           .arg(totals.rooms)
-                           .arg(totals.ok)
-                           .arg(totals.ng)
-                           .arg(totals.error),
-                       kLabelWidth, points);
+        const auto review = static_cast<int>(std::count_if(m_rooms.begin(), m_rooms.end(), &ForReview));
+        QString count = QStringLiteral("計 %1 室　ＯＫ %2　ＮＧ %3").arg(totals.rooms).arg(totals.ok - review).arg(totals.ng);
+        if (review > 0)
+            count += QStringLiteral("　要確認 %1").arg(review);
+        m_out.Labelled(QStringLiteral("部屋数"), count + QStringLiteral("　エラー %1").arg(totals.error), kLabelWidth,
+                       points);
+        m_out.Space(2);
+        m_out.LabelledBox(QStringLiteral("作成者"), AuthorRows(m_options.author), kLabelWidth, points);
         m_out.Space(3);
 
         m_out.SetContinuation({QStringLiteral("部屋の一覧（続き）")});
@@ -491,6 +672,7 @@ private:
         table.points = 8;
         table.columns << SheetColumn(QStringLiteral("頁"), QString(), 9, ReportAlign::Right)
                       << SheetColumn(QStringLiteral("ファイル"), QString(), SeveralBuildings() ? 37.0 : 49.0);
+        table.columns.last().path = true;
         if (SeveralBuildings())
             table.columns << SheetColumn(QStringLiteral("建物名"), QString(), 24);
         table.columns << SheetColumn(QStringLiteral("部屋名"), QString(), SeveralBuildings() ? 24.0 : 36.0)
@@ -500,7 +682,7 @@ private:
                                           24);
         for (qsizetype i = 0; i < m_rooms.size(); ++i) {
             const TRoomResult &room = m_rooms.at(i);
-            QStringList cells{QString(), room.file};
+            QStringList cells{QString(), PrintedPath(room.file)};
             if (SeveralBuildings())
                 cells << room.building;
             cells << room.room
@@ -519,16 +701,36 @@ private:
             return refs;
         }
         m_out.Paragraph(QStringLiteral("判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、"
-                                       "【要確認】は入力が欠けたまま判定した計算（各部屋のページに理由）"),
+                                       "「要確認」「ＮＧ【要確認】」は入力が欠けたまま判定した計算（要確認は ＯＫ と"
+                                       "数えません。各部屋のページに理由）"),
                         kNotePoints);
         if (totals.lawDiffers > 0)
             m_out.Paragraph(QStringLiteral("※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算"
-                                           "（各部屋のページに法令の規定どおりの数値と理由）"),
+                                           "（各部屋のページに法令の規定どおりの数値と理由）。※ の付いた計算は %1 件です。"
+                                           "判定が異なるときは、法令の規定どおりの計算書（--basis law、画面では"
+                                           "計算基準の「法令の規定どおり」）を提出してください")
+                                .arg(totals.lawDiffers),
                             kNotePoints);
         return refs;
     }
 
-    QString RoomName(const TRoomResult &room) const { return room.room.isEmpty() ? room.file : room.room; }
+    QString RoomName(const TRoomResult &room) const { return room.room.isEmpty() ? PrintedPath(room.file) : room.room; }
+
+    // A room's path as the sheet prints it: below the folder it was listed
+    // from, or (the window's room) the file's name alone, so no sheet shows
+    // where the user keeps it.
+    QString PrintedPath(const QString &file) const
+    {
+        if (m_options.screen)
+            return file.mid(file.lastIndexOf(u'/') + 1);
+        qsizetype below = 0;
+        for (const QString &folder : m_options.folders) {
+            const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+            if (file.startsWith(prefix) && file.size() > prefix.size())
+                below = std::max(below, prefix.size());
+        }
+        return file.mid(below);
+    }
 
     // A continued page's heading: the room and the check, the name cut
     // after two lines with the page where it is whole.
@@ -552,16 +754,20 @@ private:
         const TRoomResult &room = m_rooms.at(index);
         const TScreenRoom *screen = ScreenOf(m_options, m_rooms, index);
         const int firstPage = static_cast<int>(m_out.PageCount()) + 1;
-        m_out.SetHead(HeadLines(room.building, SeveralBuildings() ? firstPage : 1));
+        // A file that could not be read names no building: none is "not entered".
+        m_out.SetHead(DocumentRead(room) ? HeadLines(room.building, SeveralBuildings() ? firstPage : 1)
+                                         : QStringList{kUnknownBuilding});
         m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));
         m_out.NewPage();
         m_out.Paragraph(QStringLiteral("部屋 ") + (room.room.isEmpty() ? QStringLiteral("（部屋名 未入力）") : room.room),
                         kRoomPoints);
         m_out.Space(1);
         if (SeveralBuildings())
-            m_out.Labelled(QStringLiteral("建物名"), OrNotEntered(room.building), kLabelWidth);
-        m_out.Labelled(QStringLiteral("ファイル"), room.file.isEmpty() ? QStringLiteral("（保存されていません）") : room.file,
-                       kLabelWidth);
+            m_out.Labelled(QStringLiteral("建物名"),
+                           DocumentRead(room) ? OrNotEntered(room.building) : kUnknownBuildingName, kLabelWidth);
+        m_out.Labelled(QStringLiteral("ファイル"),
+                       room.file.isEmpty() ? QStringLiteral("（保存されていません）") : PrintedPath(room.file), kLabelWidth,
+                       kSheetBodyPoints, true);
         if (screen && screen->unsavedChanges)
             m_out.Labelled(QStringLiteral("状態"), QStringLiteral("【未保存の変更あり】画面の内容から計算しています"),
                            kLabelWidth);
@@ -572,9 +778,11 @@ private:
                            room.floorAreaText.trimmed().isEmpty() ? QStringLiteral("未入力")
                                                                   : room.floorAreaText + QStringLiteral(" ㎡"),
                            kLabelWidth);
-            m_out.Labelled(QStringLiteral("用途地域の区分"), ZoningText(doc.zoningIndex),
-                           kLabelWidth);
-            m_out.Labelled(QStringLiteral("居室の種類"), UseText(doc.ratioIndex), kLabelWidth);
+            // The zoning and the ratio are the daylighting check's inputs alone.
+            if (doc.selectDaylight) {
+                m_out.Labelled(QStringLiteral("用途地域の区分"), ZoningText(doc.zoningIndex), kLabelWidth);
+                m_out.Labelled(QStringLiteral("居室の種類"), UseText(doc.ratioIndex), kLabelWidth);
+            }
             QStringList ticked;
             for (const TCheckKind kind : CheckKinds()) {
                 const TCheckKindRow &row = KindRow(kind);
@@ -614,7 +822,7 @@ private:
         if (!notRun.isEmpty())
             m_out.Row({{0, QStringLiteral("■ ") + CheckTitle(notRun.first())}, {16, QStringLiteral("計算できません")}},
                       {kSectionPoints, kSheetBodyPoints});
-        m_out.Paragraph(QStringLiteral("【エラー】") + room.error, kVerdictPoints, notRun.isEmpty() ? 0 : 4, 4);
+        m_out.Paragraph(QStringLiteral("【エラー】") + JapaneseFullStop(room.error), kVerdictPoints, notRun.isEmpty() ? 0 : 4, 4);
         if (notRun.isEmpty()) {
             m_out.Paragraph(QStringLiteral("この部屋は計算できませんでした"), kSheetBodyPoints);
             return;
@@ -656,13 +864,58 @@ private:
             figures.notes << end;
         else if (usedRows == 0)
             figures.notes << QStringLiteral("算入する開口部はありません");
+        if (kind && kind->classicNotes)
+            figures.notes << kind->classicNotes(room, check);
         figures.total = Number(check.totalArea);
         figures.required = Number(check.requiredArea);
         figures.formula = kind && kind->classicFormula ? kind->classicFormula(room, check)
                                                        : ClassicRequiredAreaFormula(room, check);
         figures.ng = check.ng;
         figures.margin = check.margin;
+        if (kind)
+            MarkLawFigures(check, figures);
         return figures;
+    }
+
+    // Each area, total and required area the law basis computes otherwise
+    // beyond rounding gets the law's figure beside it; a row the law does
+    // not count says so.
+    static void MarkLawFigures(const TCheckResult &check, TSectionFigures &figures)
+    {
+        if (!check.law || !check.law->judged)
+            return;
+        const TSectionFigures law = LawFigures(check);
+        QHash<QString, QString> lawAreas;
+        for (const QStringList &row : law.table.rows)
+            lawAreas.insert(row.constFirst(), row.constLast());
+        auto mark = [&figures](QString &printed, const QString &lawFigure, double bound) {
+            switch (DifferenceOf(printed, lawFigure, bound)) {
+            case TFigureDifference::None:
+                return false;
+            case TFigureDifference::Rounding:
+                figures.roundingOnly = true;
+                return false;
+            case TFigureDifference::Beyond:
+                return true;
+            }
+            return false;
+        };
+        // The classic tables list rows 0 to usedRows − 1 in order.
+        double totalBound = 0;
+        for (int k = 0; k < figures.table.rows.size(); ++k) {
+            QString &area = figures.table.rows[k].last();
+            const double bound = RoundingBound(check, k);
+            totalBound += bound;
+            const auto found = lawAreas.constFind(figures.table.rows.at(k).constFirst());
+            if (found == lawAreas.constEnd())
+                area += QStringLiteral("（法令: 算入しない）");
+            else if (mark(area, found.value(), bound))
+                area += LawFigureMark(found.value());
+        }
+        if (mark(figures.total, law.total, totalBound))
+            figures.lawTotal = law.total;
+        if (mark(figures.required, law.required, 0.01))
+            figures.lawRequired = law.required;
     }
 
     // The section as the law results give it (a classic room holds them too).
@@ -684,7 +937,15 @@ private:
         // The law basis stops where the classic one goes on without an input.
         const QStringList warnings = Law() ? QStringList() : Warnings(room, check);
         // Under a classic verdict the law basis reverses or cannot judge.
-        const QString lawNotice = Law() ? QString() : check.lawDifference.notice;
+        QString lawNotice = Law() ? QString() : check.lawDifference.notice;
+        // The rows the law's totals come from, which the classic table may not list.
+        if (!lawNotice.isEmpty() && check.law && check.law->judged) {
+            QStringList marks;
+            for (const QStringList &row : LawFigures(check).table.rows)
+                marks << row.constFirst();
+            lawNotice += marks.isEmpty() ? QStringLiteral("。法令の規定どおりで算入する行はありません")
+                                         : QStringLiteral("。法令の規定どおりで算入する行: ") + marks.join(u'、');
+        }
         int notes = 0;
         if (m_options.advise) {
             for (const TAdvisory &advisory : room.advisories)
@@ -703,6 +964,8 @@ private:
         m_out.Row({{0, QStringLiteral("■ ") + title}, {16, basis.purpose}}, {kSectionPoints, kSheetBodyPoints});
         if (!basis.articles.isEmpty())
             m_out.Paragraph(QStringLiteral("根拠 ") + basis.articles, kNotePoints, 4);
+        if (!basis.conditions.isEmpty())
+            m_out.Paragraph(QStringLiteral("条件 ") + basis.conditions, kNotePoints, 4, 4);
         if (!figures.judged) {
             m_out.Space(1);
             QString verdict = QStringLiteral("判定 ") + figures.cannotJudge;
@@ -711,6 +974,17 @@ private:
             m_out.Paragraph(verdict, kVerdictPoints, 0, 4);
             m_out.Paragraph(QStringLiteral("入力が欠けているか誤っているため、この計算は判定していません"),
                             kSheetBodyPoints, 4, 4);
+            // What was entered, so the reviewer sees which openings went unjudged.
+            if (const TSheetKind *kind = SheetKindOf(check.kind)) {
+                QStringList entered;
+                for (int k = 0; k < kTabRows; ++k) {
+                    if (kind->fittingAt(room.document, k) >= 0)
+                        entered << CircledRowMark(k) + kind->symbolAt(room.document, k);
+                }
+                m_out.Paragraph(QStringLiteral("入力された開口部: ")
+                                    + (entered.isEmpty() ? QStringLiteral("なし") : entered.join(u'、')),
+                                kSheetBodyPoints, 4, 4);
+            }
             ScreenNote(check, differsOnScreen);
             m_out.Space(5);
             m_out.SetContinuation(Continuation(room, QStringLiteral("（続き）"), firstPage));
@@ -728,15 +1002,23 @@ private:
             m_out.Paragraph(note, kNotePoints, 4);
         m_out.Space(1.5);
 
-        m_out.Paragraph(title + QStringLiteral("面積の合計 ∑ = ") + figures.total + QStringLiteral(" ㎡"));
+        const auto lawSquareMetres = [](const QString &law) -> QString {
+            return law.isEmpty() ? QString() : QStringLiteral("（法令: ") + law + QStringLiteral(" ㎡）");
+        };
+        m_out.Paragraph(title + QStringLiteral("面積の合計 ∑ = ") + figures.total + QStringLiteral(" ㎡")
+                        + lawSquareMetres(figures.lawTotal));
         // The law basis's requirement says its rounding at its end; the unit goes in the label.
         m_out.Paragraph(QStringLiteral("必要") + title
-                            + (Law() ? QStringLiteral("面積（㎡） = ") : QStringLiteral("面積 = ")) + figures.formula,
+                            + (Law() ? QStringLiteral("面積（㎡） = ") : QStringLiteral("面積 = ")) + figures.formula
+                            + lawSquareMetres(figures.lawRequired),
                         kSheetBodyPoints, 0, 4);
+        if (figures.roundingOnly && check.law)
+            m_out.Paragraph(QStringLiteral("端数処理のみ異なる数値があります（法令の規定どおりでは 必要 ")
+                                + check.law->required.Text() + QStringLiteral(" ㎡、合計 ") + check.law->total.Text()
+                                + QStringLiteral(" ㎡。各行の面積を切り捨て、必要面積を切り上げ）"),
+                            kNotePoints, 4, 4);
         m_out.Space(1);
-        QString verdict = QStringLiteral("判定 ") + Verdict(figures.ng);
-        if (!warnings.isEmpty())
-            verdict += QStringLiteral("【要確認】");
+        QString verdict = QStringLiteral("判定 ") + (Law() ? Verdict(figures.ng) : ClassicVerdict(room, check));
         if (differsOnScreen)
             verdict += QStringLiteral("【画面の判定と異なります】");
         verdict += QStringLiteral("　必要") + title + QStringLiteral("面積 ") + figures.required
@@ -755,14 +1037,18 @@ private:
         if (figures.ng && !basis.whenNg.isEmpty())
             m_out.Paragraph(basis.whenNg, kSheetBodyPoints, 4, 4);
         if (!check.toPass.isEmpty()) {
+            m_out.Need(2 * m_out.LineHeight(kSheetBodyPoints)); // the heading with its first line
             m_out.Paragraph(QStringLiteral("ＯＫにするには（どれか一つ、ほかの行はそのまま）:"), kSheetBodyPoints, 4);
             for (const TSuggestion &suggestion : check.toPass)
                 m_out.Paragraph(SuggestionText(suggestion), kSheetBodyPoints, 8, 4);
         }
         if (m_options.advise) {
+            // Notes follow the law basis's verdict: under a classic ＯＫ they say so.
+            const bool lawNg = !Law() && !figures.ng && check.law && check.law->judged && check.law->ng;
+            const QString noteHead = lawNg ? QStringLiteral("注意（法令の規定どおりでは ＮＧ）: ") : QStringLiteral("注意: ");
             for (const TAdvisory &advisory : room.advisories) {
                 if (advisory.kind == check.kind)
-                    m_out.Paragraph(QStringLiteral("注意: ") + AdvisoryLine(advisory), kSheetBodyPoints, 4, 4);
+                    m_out.Paragraph(noteHead + AdvisoryLine(advisory), kSheetBodyPoints, 4, 4);
             }
         }
         m_out.Space(5);
@@ -799,8 +1085,15 @@ QList<ReportPage> CalculationSheetPages(const QVector<TRoomResult> &rooms, const
 
 QByteArray CalculationSheetPdf(const QVector<TRoomResult> &rooms, const TSheetOptions &options)
 {
-    return ReportPdf(CalculationSheetPages(rooms, options), QSizeF(kSheetPageWidth, kSheetPageHeight),
-                     CalculationSheetTitle(rooms));
+    ReportPdfInfo info;
+    info.title = CalculationSheetTitle(rooms);
+    info.author = options.author.name;
+    // The basis the rooms were checked in, as the pages name it.
+    const TSheetBasisKind basis =
+        !rooms.isEmpty() && rooms.constFirst().basis == TBasis::Law ? TSheetBasisKind::Law : options.basis;
+    info.subject = kSheetName + QStringLiteral("（") + SheetBasis(basis).Name() + QStringLiteral("）");
+    info.creator = QStringLiteral("Sorami ") + QLatin1String(kVersionText);
+    return ReportPdf(CalculationSheetPages(rooms, options), QSizeF(kSheetPageWidth, kSheetPageHeight), info);
 }
 
 QString CalculationSheetTitle(const QVector<TRoomResult> &rooms)

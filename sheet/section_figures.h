@@ -21,6 +21,12 @@ struct TSectionFigures
     QString formula;       // the required area as the basis computed it
     bool ng = false;
     TExact margin;
+    // Classic sections: the law basis's figures where they differ beyond
+    // rounding (empty where they do not), and whether some differ by
+    // rounding alone.
+    QString lawTotal;
+    QString lawRequired;
+    bool roundingOnly = false;
 };
 
 } // namespace sorami

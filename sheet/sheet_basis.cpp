@@ -7,6 +7,8 @@
 #include "numeric/exact_decimal.h"
 #include "numeric/number_rules.h"
 
+#include <QRegularExpression>
+
 namespace sorami {
 namespace {
 
@@ -63,13 +65,14 @@ public:
         const QString raised = facts::kRaisedCoefficient.Text();
         const QString rest = QStringLiteral(" → ") + SpecFactorsText() + QStringLiteral("→ 制限（");
         const QString tail = QStringLiteral("道に面するものは ") + raised + QStringLiteral(" 以上）→ 上限 ")
-            + facts::kCoefficientCap.Text() + QStringLiteral(" → 小数第2位を四捨五入");
+            + facts::kCoefficientCap.Text() + QStringLiteral(" → 小数第3位を四捨五入");
         const TZoning *zoning = ZoningAt(zoningIndex);
         if (!zoning)
             return QStringLiteral("補正係数 = 値（用途地域が未選択のため 0 × D/H − 0）") + rest + tail;
         const QString t = FormatNumber(zoning->distanceThreshold);
         return QStringLiteral("補正係数 = 値 ") + FormatNumber(zoning->factor) + QStringLiteral(" × D/H − ")
-            + FormatNumber(zoning->offset) + rest + QStringLiteral("d ≧ ") + t + QStringLiteral(" m は ") + raised
+            + FormatNumber(zoning->offset)
+            + QStringLiteral("（D/H は丸めずに計算し、表の D/H と各段の値は 0.001 未満を切り捨てて表示）") + rest + QStringLiteral("d ≧ ") + t + QStringLiteral(" m は ") + raised
             + QStringLiteral(" 以上、d ＜ ") + t + QStringLiteral(" m は 0 以上、") + tail;
     }
 
@@ -79,7 +82,11 @@ public:
             + QStringLiteral(" m まで（") + facts::NearCeilingText() + u'）';
     }
 
-    QString RoundingNote() const override { return {}; }
+    QString RoundingNote() const override
+    {
+        return QStringLiteral("開口面積（タテ×ヨコ）、採光補正係数、各行の有効面積、必要面積をそれぞれ小数第3位で四捨五入"
+                              "（法令の規定どおりの計算では有効面積を切り捨て、必要面積を切り上げ）");
+    }
 };
 
 class TLawBasis final : public TSheetBasis
@@ -226,7 +233,18 @@ TSectionFigures LawCommonFigures(const TLawCheck &law)
     }
     figures.total = law.total.Text();
     figures.required = law.required.Text();
-    figures.formula = law.requirementText;
+    // A figure rounded to hundredths shows both places: "1.90（切り上げ）".
+    static const QRegularExpression rounded(QStringLiteral("(\\d+(?:\\.\\d+)?)（切り上げ）"));
+    QString formula = law.requirementText;
+    for (qsizetype at = 0;;) {
+        const QRegularExpressionMatch match = rounded.match(formula, at);
+        if (!match.hasMatch())
+            break;
+        const QString padded = Padded(match.captured(1), 2);
+        formula.replace(match.capturedStart(1), match.capturedLength(1), padded);
+        at = match.capturedStart(1) + padded.size();
+    }
+    figures.formula = formula;
     figures.ng = law.ng;
     figures.margin = law.total - law.required;
     return figures;

@@ -20,8 +20,10 @@ constexpr double kBodyBottom = 280; // no line reaches below
 constexpr double kFootRule = 282;
 constexpr double kFootTop = 283.5;
 constexpr double kHeadRightWidth = 62;
+constexpr double kFootNoteDown = 4.2; // the foot note's line below the footer's
 constexpr double kLinePerPoint = 4.3 / 9; // mm of line height per point of type
 constexpr double kCellPadding = 0.75;
+constexpr double kKeptWhole = 60; // mm: a paragraph up to this height stays on one page
 constexpr int kMeasureDpi = 720;
 // Qt measures a text in 26.6 fixed point, which overflows a little past
 // 33 million device units (about 370,000 full-width characters at 9
@@ -182,6 +184,28 @@ QStringList Wrap(const QString &text, double points, double widthMm)
     return LayOut(text, points, widthMm, 0, &rest);
 }
 
+QStringList WrapPath(const QString &path, double points, double widthMm)
+{
+    QStringList lines;
+    QString line;
+    qsizetype start = 0;
+    while (start < path.size()) {
+        const qsizetype slash = path.indexOf(u'/', start);
+        const qsizetype end = slash < 0 ? path.size() : slash + 1;
+        const QString part = path.mid(start, end - start);
+        start = end;
+        if (line.isEmpty() || Width(line + part, points) <= widthMm) {
+            line += part;
+            continue;
+        }
+        lines << Wrap(line, points, widthMm);
+        line = part;
+    }
+    if (!line.isEmpty())
+        lines << Wrap(line, points, widthMm);
+    return lines;
+}
+
 QStringList WrapAtMost(const QString &text, double points, double widthMm, int maxLines, const QString &cutMark,
                        bool *cut)
 {
@@ -308,6 +332,8 @@ void TSheetWriter::StartPage(bool continued)
     m_pages.last().items << HorizontalLineItem(kSheetLeft, kHeadRule, kSheetRight - kSheetLeft, 0.6);
     m_pages.last().items << HorizontalLineItem(kSheetLeft, kFootRule, kSheetRight - kSheetLeft, 0.3);
     Text(kSheetLeft, 80, m_footer, 7, ReportAlign::Left, kFootTop + 0.4);
+    if (!m_footNote.isEmpty())
+        Text(kSheetLeft, kSheetRight - kSheetLeft, m_footNote, 7, ReportAlign::Left, kFootTop + kFootNoteDown);
     m_y = kBodyTop;
     if (!continued)
         return;
@@ -323,6 +349,10 @@ void TSheetWriter::Paragraph(const QString &text, double points, double indentMm
 {
     const double width = kSheetRight - kSheetLeft - indentMm;
     const QStringList lines = sheet_text::Wrap(text, points, width - hangMm);
+    // A paragraph a page can hold is never split: no page holds only its last line.
+    const double whole = LineHeight(points) * static_cast<double>(lines.size());
+    if (whole <= kKeptWhole)
+        Need(whole);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         Need(LineHeight(points));
         const double at = kSheetLeft + indentMm + (i > 0 ? hangMm : 0);
@@ -331,10 +361,12 @@ void TSheetWriter::Paragraph(const QString &text, double points, double indentMm
     }
 }
 
-void TSheetWriter::Labelled(const QString &label, const QString &value, double labelWidthMm, double points)
+void TSheetWriter::Labelled(const QString &label, const QString &value, double labelWidthMm, double points,
+                            bool path)
 {
     const double at = kSheetLeft + labelWidthMm;
-    const QStringList lines = sheet_text::Wrap(value, points, kSheetRight - at);
+    const QStringList lines = path ? sheet_text::WrapPath(value, points, kSheetRight - at)
+                                   : sheet_text::Wrap(value, points, kSheetRight - at);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         Need(LineHeight(points));
         if (i == 0)
@@ -380,6 +412,47 @@ void TSheetWriter::Boxed(const QString &text, double points, double indentMm)
     for (const QString &line : lines) {
         Text(left + pad, kSheetRight - left - 2 * pad, line, points);
         m_y += LineHeight(points);
+    }
+    m_y += pad;
+}
+
+void TSheetWriter::SetFootNote(const QString &text)
+{
+    m_footNote = text;
+}
+
+void TSheetWriter::LabelledBox(const QString &heading, const QList<std::pair<QString, QString>> &rows,
+                               double labelWidthMm, double points)
+{
+    constexpr double pad = 1.5;
+    const double valueWidth = kSheetRight - kSheetLeft - labelWidthMm - 2 * pad;
+    QList<QStringList> values;
+    double lines = 1;
+    for (const auto &row : rows) {
+        values << sheet_text::Wrap(row.second, points, valueWidth);
+        lines += static_cast<double>(std::max<qsizetype>(1, values.last().size()));
+    }
+    const double height = lines * LineHeight(points) + 2 * pad;
+    Need(height);
+    ReportItem frame;
+    frame.kind = ReportItemKind::Rectangle;
+    frame.left = kSheetLeft;
+    frame.top = m_y;
+    frame.width = kSheetRight - kSheetLeft;
+    frame.height = height;
+    frame.lineWidth = 0.5;
+    m_pages.last().items << frame;
+    m_y += pad;
+    Text(kSheetLeft + pad, kSheetRight - kSheetLeft - 2 * pad, heading, points);
+    m_y += LineHeight(points);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        Text(kSheetLeft + pad, labelWidthMm, rows.at(r).first, points);
+        if (values.at(r).isEmpty())
+            m_y += LineHeight(points);
+        for (const QString &line : values.at(r)) {
+            Text(kSheetLeft + pad + labelWidthMm, valueWidth, line, points);
+            m_y += LineHeight(points);
+        }
     }
     m_y += pad;
 }
@@ -431,7 +504,9 @@ QVector<TSheetItemRef> TSheetWriter::Table(const TSheetTable &table, int refColu
         QList<QStringList> cells;
         qsizetype height = 1;
         for (qsizetype c = 0; c < table.columns.size(); ++c) {
-            cells << sheet_text::Wrap(row.value(c), table.points, table.columns.at(c).width - 2 * kCellPadding);
+            const double inner = table.columns.at(c).width - 2 * kCellPadding;
+            cells << (table.columns.at(c).path ? sheet_text::WrapPath(row.value(c), table.points, inner)
+                                               : sheet_text::Wrap(row.value(c), table.points, inner));
             height = std::max(height, cells.last().size());
         }
         // A row stays on one page unless it is longer than a good part of one.

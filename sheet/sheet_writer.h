@@ -29,6 +29,9 @@ double Width(const QString &text, double points);
 QStringList Wrap(const QString &text, double points, double widthMm);
 // The same, at most `maxLines` lines: when the text needs more, the last
 // line shows as much as fits before `cutMark`, and `*cut` is set.
+// A path's lines: broken after a "/" where one is near enough, a name
+// longer than a line as Wrap breaks it.
+QStringList WrapPath(const QString &path, double points, double widthMm);
 QStringList WrapAtMost(const QString &text, double points, double widthMm, int maxLines, const QString &cutMark,
                        bool *cut = nullptr);
 } // namespace sheet_text
@@ -43,6 +46,7 @@ struct TSheetColumn
     double width = 10;
     ReportAlign align = ReportAlign::Left;
     QString group;
+    bool path = false; // cells are paths (WrapPath)
 };
 
 TSheetColumn SheetColumn(const QString &heading, const QString &unit, double width,
@@ -91,12 +95,17 @@ public:
     void Paragraph(const QString &text, double points = kSheetBodyPoints, double indentMm = 0, double hangMm = 0);
     // A label with its value wrapped beside it.
     void Labelled(const QString &label, const QString &value, double labelWidthMm,
-                  double points = kSheetBodyPoints);
+                  double points = kSheetBodyPoints, bool path = false);
     // One line of texts at given offsets from the left margin.
     void Row(const QList<std::pair<double, QString>> &texts, const QList<double> &points);
     void Rule(double lineWidth = 0.5);
     // A wrapped paragraph in a frame, kept on one page.
     void Boxed(const QString &text, double points, double indentMm);
+    // Labelled lines in a frame under a heading, kept on one page.
+    void LabelledBox(const QString &heading, const QList<std::pair<QString, QString>> &rows, double labelWidthMm,
+                     double points);
+    // The line under the footer of the pages started from now on.
+    void SetFootNote(const QString &text);
     // A table; every cell wraps, rows split across pages where they must.
     // With `refColumn`, the first line's item of that column in each row.
     QVector<TSheetItemRef> Table(const TSheetTable &table, int refColumn = -1);
@@ -118,6 +127,7 @@ private:
     QString m_basisName;
     QString m_dateText;
     QString m_footer;
+    QString m_footNote;
     QStringList m_head;
     QStringList m_continuation;
     const TSheetTable *m_table = nullptr; // the table being written, for its headings on a new page

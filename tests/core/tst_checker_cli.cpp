@@ -335,6 +335,78 @@ private slots:
         QVERIFY2(run.err.startsWith(start), run.err.constData());
         QVERIFY(!QFile::exists(out));
     }
+
+    // --author FILE: the sheet's 作成者 from key=value lines in UTF-8 (with
+    // or without a byte-order mark) or code page 932; a fault in the file
+    // is a usage error naming its line, before any room is checked.
+    void authorFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // the file's; empty: no file
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QByteArray>("err"); // the start of stderr
+        QTest::addColumn<QString>("designer"); // the box's line, blanks folded; empty: none written
+
+        const QString text = u"name=山田 太郎\nqualification=二級建築士\nregistration=第123456号\n\n"
+                             u"office = 山田設計事務所\nofficeRegistration=東京都知事登録 第12345号\n"_s;
+        const QString designer = u"設計者 資格 二級建築士 氏名 山田 太郎 登録番号 第123456号"_s;
+        QTest::newRow("UTF-8") << text.toUtf8() << 0 << QByteArray() << designer;
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << 0 << QByteArray()
+                                             << designer;
+        QTest::newRow("code page 932") << EncodeAnsi(text) << 0 << QByteArray() << designer;
+        QTest::newRow("no file") << QByteArray() << 2 << u"ファイル @/author.txt は開けません。"_s.toUtf8()
+                                 << QString();
+        QTest::newRow("an unknown key")
+            << u"name=山田\naddress=東京\n"_s.toUtf8() << 2
+            << u"--author のファイル author.txt の 2 行目: 不明なキーです: address\n使い方: "_s.toUtf8() << QString();
+        QTest::newRow("another qualification")
+            << u"\nqualification=建築設備士\n"_s.toUtf8() << 2
+            << u"--author のファイル author.txt の 2 行目: qualification には 一級建築士、二級建築士、木造建築士 の"
+               u"どれかを指定してください: 建築設備士\n"_s.toUtf8()
+            << QString();
+        QTest::newRow("a line without =") << u"山田 太郎\n"_s.toUtf8() << 2
+                                          << u"--author のファイル author.txt の 1 行目: key=value の形ではありません: 山田 太郎\n"_s
+                                                 .toUtf8()
+                                          << QString();
+        QTest::newRow("a key twice") << u"name=a\nname=b\n"_s.toUtf8() << 2
+                                     << u"--author のファイル author.txt の 2 行目: name が二度以上指定されています\n"_s.toUtf8()
+                                     << QString();
+    }
+    void authorFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, exit);
+        QFETCH(QByteArray, err);
+        QFETCH(QString, designer);
+        QTemporaryDir work;
+        QVERIFY(QFile::copy(Path(u"no-checks.srm"_s), work.filePath(u"no-checks.srm"_s)));
+        if (!bytes.isEmpty())
+            QVERIFY(WriteAll(work.filePath(u"author.txt"_s), bytes));
+        err.replace('@', work.path().toUtf8());
+        const TRun run = RunChecker({u"--summary"_s, u"--author"_s, u"author.txt"_s, u"--sheet=out.pdf"_s,
+                                     u"no-checks.srm"_s},
+                                    work.path());
+        QCOMPARE(run.exit, exit);
+        QVERIFY2(run.err.startsWith(err), run.err.constData());
+        QCOMPARE(QFile::exists(work.filePath(u"out.pdf"_s)), !designer.isEmpty());
+        if (designer.isEmpty())
+            return;
+        const TRun text = RunProgram(u"pdftotext"_s, {u"-layout"_s, work.filePath(u"out.pdf"_s), u"-"_s});
+        QStringList lines;
+        for (const QString &line : QString::fromUtf8(text.out).split(u'\n'))
+            lines << line.simplified();
+        QVERIFY2(lines.contains(designer), qPrintable(lines.join(u'\n')));
+        QVERIFY2(lines.contains(u"建築士事務所 名称 山田設計事務所 登録番号 東京都知事登録 第12345号"_s),
+                 qPrintable(lines.join(u'\n')));
+    }
+
+    void helpNamesAuthor()
+    {
+        const TRun run = RunChecker({u"--summary"_s, u"--help"_s});
+        QCOMPARE(run.exit, 0);
+        const QString help = QString::fromUtf8(run.out);
+        for (const QString &part : {u"[--sheet OUT.pdf] [--author FILE]"_s, u"\n  --author FILE     計算書の作成者欄"_s})
+            QVERIFY2(help.contains(part), qPrintable(part));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCheckerCli)

@@ -414,18 +414,23 @@ private slots:
             QCOMPARE(pages.at(i).constFirst(),
                      i == 0 || i == 3 ? u"建物名 見本邸 計算基準 従来の計算"_s : u"建物名 未入力 計算基準 従来の計算"_s);
             QVERIFY2(pages.at(i).at(1).startsWith(u"作成日時 "_s), qPrintable(pages.at(i).at(1)));
-            QCOMPARE(pages.at(i).constLast(), u"Sorami 0.06 ／ 採光・換気・排煙 計算書 %1/4"_s.arg(i + 1));
+            QCOMPARE(pages.at(i).at(pages.at(i).size() - 2), u"Sorami 0.06 ／ 採光・換気・排煙 計算書 %1/4"_s.arg(i + 1));
+            // Without --author the foot's 作成者 is left to fill in.
+            QCOMPARE(pages.at(i).constLast(), u"作成者 設計者 建築士事務所"_s);
         }
         const QList<std::pair<int, QString>> expected = {
             {0, u"部屋数 計 3 室 ＯＫ 2 ＮＧ 1 エラー 0"_s},
-            {0, u"2 house/1F/居間.srm 居間 24.5 - ＯＫ 1.23/2.32 -"_s},
-            {0, u"3 house/2F/fail.srm 30 ＮＧ 6/0.22 - -"_s},
-            {0, u"4 house/2F/sub/洋室.srm 洋室1 12.5 ＯＫ 1.75/12.36 ＯＫ 0.63/5.56 ＯＫ 0.25/3.63"_s},
+            // Paths below the folders given, which the summary names.
+            {0, u"フォルダ house/1F、house/2F"_s},
+            {0, u"2 居間.srm 居間 24.5 - ＯＫ 1.23/2.32 -"_s},
+            {0, u"3 fail.srm 30 ＮＧ 6/0.22 - -"_s},
+            {0, u"4 sub/洋室.srm 洋室1 12.5 ＯＫ 1.75/12.36 ＯＫ 0.63/5.56 ＯＫ 0.25/3.63"_s},
+            {1, u"ファイル 居間.srm"_s},
             {1, u"必要換気面積 = 床面積 24.5 × 1/20 = 1.225 → 1.23 ㎡（四捨五入）"_s},
             {2, u"判定 ＮＧ 必要採光面積 6 ㎡ ＞ 採光面積の合計 0.22 ㎡ 余裕 -5.78 ㎡"_s},
             {2, u"①W2 数量 56（現実的ではありません）"_s},
-            {3, u"② W2 0.9×1.2 1.08 1 4 0.250 0.100 0.070 1.000 1.000 1.00 縁側 ○ 2 2.16"_s},
-            {3, u"必要採光面積 = 床面積 12.5 × 0.14（1/7 を 0.14 として計算）= 1.75 ㎡"_s},
+            {3, u"② W2 0.9×1.2 1.08 1 4 0.250 0.100 0.070 1.000 1.000 1.00 縁側 ○ 2 2.16（法"_s},
+            {3, u"必要採光面積 = 床面積 12.5 × 0.14（1/7 を 0.14 として計算）= 1.75 ㎡（法令: 1.79 ㎡）"_s},
             {3, u"② W2 0.9×1.2 - 0.8 1 2 1.92"_s},
         };
         for (const auto &[page, line] : expected)
@@ -446,7 +451,7 @@ private slots:
         for (const QString &line : QString::fromUtf8(text.readAllStandardOutput()).split(u'\n'))
             lines << line.simplified();
         for (const QString &line : {u"建物名 見本邸 計算基準 法令の規定どおり"_s,
-                                    u"2 house/2F/sub/洋室.srm 洋室1 12.5 ＯＫ 1.79/11.71 ＯＫ 0.63/5.56 ＯＫ 0.25/3.63"_s,
+                                    u"2 洋室.srm 洋室1 12.5 ＯＫ 1.79/11.71 ＯＫ 0.63/5.56 ＯＫ 0.25/3.63"_s,
                                     u"② W2 0.9×1.2 1.08 1 4 0.250 0.100 1.000 0.700 0.700 縁側 ○ 2 1.51"_s,
                                     u"必要採光面積（㎡） = 床面積 12.5 × 1/7 = 1.79（切り上げ）"_s})
             QVERIFY2(lines.contains(line), qPrintable(line + u"\n"_s + lines.join(u'\n')));

@@ -17,11 +17,11 @@ namespace {
 
 const QString kCases = QStringLiteral(SORAMI_ACCEPTANCE_DIR) + u"/cases"_s;
 
-// The lines of the sheet's room page (the second), blanks folded.
+// The lines of the sheet's room pages (from the second), blanks folded.
 QStringList RoomPageLines(const QString &path)
 {
     QProcess p;
-    p.start(u"pdftotext"_s, {u"-layout"_s, u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, path, u"-"_s});
+    p.start(u"pdftotext"_s, {u"-layout"_s, u"-f"_s, u"2"_s, path, u"-"_s});
     p.waitForFinished(-1);
     QStringList lines;
     for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {

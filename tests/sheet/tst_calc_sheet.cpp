@@ -123,21 +123,32 @@ const QList<QStringList> kPages = {
         u"建物名 見本邸（仮称）世田谷区三軒茶屋二丁目計画 新築工事 共同住宅Ａ棟 地上3階建て 鉄筋コンク"_s,
         u"リート造 延べ面積 1,234.56 ㎡ 第1期 建築確認申請用 設計図書 第2版"_s,
         u"計算基準 従来の計算"_s,
+        u"端数処理 開口面積（タテ×ヨコ）、採光補正係数、各行の有効面積、必要面積をそれぞれ小数第3位で四"_s,
+        u"捨五入（法令の規定どおりの計算では有効面積を切り捨て、必要面積を切り上げ）"_s,
+        u"対象外 法第28条第3項の特殊建築物の居室の換気設備、24 時間換気（法第28条の2第三号、令第20条"_s,
+        u"の8）はこの計算書では確かめていません"_s,
         u"作成日時 2026/12/24 9:05:03"_s,
         u"作成 Sorami 0.06"_s,
-        u"部屋数 計 2 室 ＯＫ 2 ＮＧ 0 エラー 0"_s,
+        u"部屋数 計 2 室 ＯＫ 1 ＮＧ 0 要確認 1 エラー 0"_s,
+        u"作成者"_s,
+        u"設計者 資格 一級・二級・木造建築士 氏名 登録番号"_s,
+        u"建築士事務所 名称 登録番号"_s,
+        u"建築場所"_s,
         u"頁 ファイル 部屋名 床面積 採光 判定 換気 判定 排煙 判定"_s,
         u"(㎡) 必要/合計(㎡) 必要/合計(㎡) 必要/合計(㎡)"_s,
-        u"2 house/2F/155号室 洋室0 南側の子供 155号室 洋室0 南側の子供 12.5 ＯＫ 1.75/53.93 - -"_s,
-        u"部屋.srm 部屋（将来 2 室に分ける予"_s,
+        u"2 house/2F/ 155号室 洋室0 南側の子供 12.5 ＯＫ 1.75/53.93 - -"_s,
+        u"155号室 洋室0 南側の子供部屋.srm 部屋（将来 2 室に分ける予"_s,
         u"定）"_s,
-        u"4 house/2F/156号室 洋室1 南側の子供 156号室 洋室1 南側の子供 未入力 ＯＫ【要確認】 ＯＫ【要確認】 ＯＫ【要確認】"_s,
-        u"部屋.srm 部屋（将来 2 室に分ける予 ※ 0/12.36 ※ 0/5.56 ※ 0/3.63"_s,
+        u"4 house/2F/ 156号室 洋室1 南側の子供 未入力 要確認※ 0/12.36 要確認※ 0/5.56 要確認※ 0/3.63"_s,
+        u"156号室 洋室1 南側の子供部屋.srm 部屋（将来 2 室に分ける予"_s,
         u"定）"_s,
-        u"判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、【要確認】は入力が欠けたまま判定した計算（各部屋の"_s,
-        u"ページに理由）"_s,
-        u"※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算（各部屋のページに法令の規定どおりの数値と理由）"_s,
-        u"Sorami 0.06 ／ 採光・換気・排煙 計算書 1/4"_s,
+        u"判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、「要確認」「ＮＧ【要確認】」は入力が欠けたまま判定し"_s,
+        u"た計算（要確認は ＯＫ と数えません。各部屋のページに理由）"_s,
+        u"※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算（各部屋のページに法令の規定どおりの数値と理由）。"_s,
+        u"※ の付いた計算は 3 件です。判定が異なるときは、法令の規定どおりの計算書（--basis law、画面では計算基準の「法令の規定どお"_s,
+        u"り」）を提出してください"_s,
+        u"Sorami 0.06 ／ 採光・換気・排煙 計算書 1/5"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸（仮称）世田谷区三軒茶屋二丁目計画 新築工事 共同住宅Ａ棟 地上 計算基準 従来の計算"_s,
@@ -146,12 +157,15 @@ const QList<QStringList> kPages = {
         u"ファイル house/2F/155号室 洋室0 南側の子供部屋.srm"_s,
         u"床面積 12.5 ㎡"_s,
         u"用途地域の区分 住居系（令第20条第2項第一号）"_s,
-        u"居室の種類 住宅の居室等（採光の割合 1/7）"_s,
+        u"居室の種類 住宅の居室、病院の病室、寄宿舎の寝室等（採光の割合 1/7）"_s,
         u"計算選択 採光"_s,
+        u"端数処理 開口面積（タテ×ヨコ）、採光補正係数、各行の有効面積、必要面積をそれぞれ小数第3位で四捨五入（法"_s,
+        u"令の規定どおりの計算では有効面積を切り捨て、必要面積を切り上げ）"_s,
         u"■ 採光 居室の採光"_s,
         u"根拠 法第28条第1項、令第19条第3項、令第20条"_s,
-        u"補正係数 = 値 6 × D/H − 1.4 → ×倍率（縁側 0.7、天窓 3）→ 制限（d ≧ 7 m は 1 以上、d ＜ 7 m は 0 以上、道に面するものは"_s,
-        u"1 以上）→ 上限 3 → 小数第2位を四捨五入"_s,
+        u"補正係数 = 値 6 × D/H − 1.4（D/H は丸めずに計算し、表の D/H と各段の値は 0.001 未満を切り捨てて表示） → ×倍率（縁側"_s,
+        u"0.7、天窓 3）→ 制限（d ≧ 7 m は 1 以上、d ＜ 7 m は 0 以上、道に面するものは 1 以上）→ 上限 3 → 小数第3位を四捨五入。"_s,
+        u"d、h は開口部の直上にある建築物の各部分のうち、d / h が最も小さくなる部分の値（令第20条第2項）"_s,
         u"記号 タテ×ヨコ 開口面積 d h D/H 採光補正係数 仕様 道 数量 採光面積"_s,
         u"(m) (㎡) (m) (m) 値 ×倍率 制限 上限 採用 (㎡)"_s,
         u"① AW1-南面-掃 1.8×1.11 2 1.1 3.2 0.343 0.662 0.662 0.662 0.662 0.66 一般 1 1.32"_s,
@@ -202,7 +216,8 @@ const QList<QStringList> kPages = {
         u"戸付き-"_s,
         u"シャッター"_s,
         u"付き"_s,
-        u"Sorami 0.06 ／ 採光・換気・排煙 計算書 2/4"_s,
+        u"Sorami 0.06 ／ 採光・換気・排煙 計算書 2/5"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸（仮称）世田谷区三軒茶屋二丁目計画 新築工事 共同住宅Ａ棟 地上 計算基準 従来の計算"_s,
@@ -223,9 +238,12 @@ const QList<QStringList> kPages = {
         u"シャッター"_s,
         u"付き"_s,
         u"採光面積の合計 ∑ = 53.93 ㎡"_s,
-        u"必要採光面積 = 床面積 12.5 × 0.14（1/7 を 0.14 として計算）= 1.75 ㎡"_s,
+        u"必要採光面積 = 床面積 12.5 × 0.14（1/7 を 0.14 として計算）= 1.75 ㎡（法令: 1.79 ㎡）"_s,
+        u"端数処理のみ異なる数値があります（法令の規定どおりでは 必要 1.79 ㎡、合計 53.9 ㎡。各行の面積を切り捨て、必要面積を切"_s,
+        u"り上げ）"_s,
         u"判定 ＯＫ 必要採光面積 1.75 ㎡ ≦ 採光面積の合計 53.93 ㎡ 余裕 +52.18 ㎡"_s,
-        u"Sorami 0.06 ／ 採光・換気・排煙 計算書 3/4"_s,
+        u"Sorami 0.06 ／ 採光・換気・排煙 計算書 3/5"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸（仮称）世田谷区三軒茶屋二丁目計画 新築工事 共同住宅Ａ棟 地上 計算基準 従来の計算"_s,
@@ -234,12 +252,15 @@ const QList<QStringList> kPages = {
         u"ファイル house/2F/156号室 洋室1 南側の子供部屋.srm"_s,
         u"床面積 未入力"_s,
         u"用途地域の区分 住居系（令第20条第2項第一号）"_s,
-        u"居室の種類 住宅の居室等（採光の割合 1/7）"_s,
+        u"居室の種類 住宅の居室、病院の病室、寄宿舎の寝室等（採光の割合 1/7）"_s,
         u"計算選択 採光、換気、排煙"_s,
+        u"端数処理 開口面積（タテ×ヨコ）、採光補正係数、各行の有効面積、必要面積をそれぞれ小数第3位で四捨五入（法"_s,
+        u"令の規定どおりの計算では有効面積を切り捨て、必要面積を切り上げ）"_s,
         u"■ 採光 居室の採光"_s,
         u"根拠 法第28条第1項、令第19条第3項、令第20条"_s,
-        u"補正係数 = 値 6 × D/H − 1.4 → ×倍率（縁側 0.7、天窓 3）→ 制限（d ≧ 7 m は 1 以上、d ＜ 7 m は 0 以上、道に面するものは"_s,
-        u"1 以上）→ 上限 3 → 小数第2位を四捨五入"_s,
+        u"補正係数 = 値 6 × D/H − 1.4（D/H は丸めずに計算し、表の D/H と各段の値は 0.001 未満を切り捨てて表示） → ×倍率（縁側"_s,
+        u"0.7、天窓 3）→ 制限（d ≧ 7 m は 1 以上、d ＜ 7 m は 0 以上、道に面するものは 1 以上）→ 上限 3 → 小数第3位を四捨五入。"_s,
+        u"d、h は開口部の直上にある建築物の各部分のうち、d / h が最も小さくなる部分の値（令第20条第2項）"_s,
         u"記号 タテ×ヨコ 開口面積 d h D/H 採光補正係数 仕様 道 数量 採光面積"_s,
         u"(m) (㎡) (m) (m) 値 ×倍率 制限 上限 採用 (㎡)"_s,
         u"① W1 1.8×1.69 3.04 2.5 3.2 0.781 3.287 3.287 3.287 3.000 3.00 一般 1 9.12"_s,
@@ -247,7 +268,7 @@ const QList<QStringList> kPages = {
         u"③ T1 0.6×0.6 0.36 0.5 1 0.500 1.600 4.800 4.800 3.000 3.00 天窓 1 1.08"_s,
         u"採光面積の合計 ∑ = 12.36 ㎡"_s,
         u"必要採光面積 = 床面積 未入力（0 として計算）× 0.14（1/7 を 0.14 として計算）= 0 ㎡"_s,
-        u"判定 ＯＫ【要確認】 必要採光面積 0 ㎡ ≦ 採光面積の合計 12.36 ㎡ 余裕 +12.36 ㎡"_s,
+        u"判定 要確認 必要採光面積 0 ㎡ ≦ 採光面積の合計 12.36 ㎡ 余裕 +12.36 ㎡"_s,
         u"※ 法令の規定どおりでは 判定できません（床面積が未入力）"_s,
         u"【要確認】床面積が未入力です。必要面積を 0 として判定しています"_s,
         u"■ 換気 居室の換気"_s,
@@ -259,9 +280,16 @@ const QList<QStringList> kPages = {
         u"③ T1 0.6×0.6 1 1 0.36"_s,
         u"換気面積の合計 ∑ = 5.56 ㎡"_s,
         u"必要換気面積 = 床面積 未入力（0 として計算）× 1/20 = 0 ㎡"_s,
-        u"判定 ＯＫ【要確認】 必要換気面積 0 ㎡ ≦ 換気面積の合計 5.56 ㎡ 余裕 +5.56 ㎡"_s,
+        u"判定 要確認 必要換気面積 0 ㎡ ≦ 換気面積の合計 5.56 ㎡ 余裕 +5.56 ㎡"_s,
         u"※ 法令の規定どおりでは 判定できません（床面積が未入力）"_s,
         u"【要確認】床面積が未入力です。必要面積を 0 として判定しています"_s,
+        u"Sorami 0.06 ／ 採光・換気・排煙 計算書 4/5"_s,
+        u"作成者 設計者 建築士事務所"_s,
+    },
+    {
+        u"建物名 見本邸（仮称）世田谷区三軒茶屋二丁目計画 新築工事 共同住宅Ａ棟 地上 計算基準 従来の計算"_s,
+        u"3階建て 鉄筋コンクリート造 延べ面積 1,234.56 ㎡ 第1期…（全文は 1 ページ） 作成日時 2026/12/24 9:05:03"_s,
+        u"部屋 156号室 洋室1 南側の子供部屋（将来 2 室に分ける予定）（続き）"_s,
         u"■ 排煙 排煙上の無窓居室の判定（天井から 80 cm 以内の開口部）"_s,
         u"根拠 令第116条の2第1項第二号"_s,
         u"算入高さ = 有効高さ（未入力または 0 のときはタテ）、ただし 0.8 m まで（天井から 80 cm 以内）"_s,
@@ -270,12 +298,14 @@ const QList<QStringList> kPages = {
         u"① W1 1.8×1.69 - 0.8 1 1 1.35"_s,
         u"② W2 0.9×1.2 - 0.8 1 2 1.92"_s,
         u"③ T1 0.6×0.6 - 0.6 1 1 0.36"_s,
+        u"①、②、③ は有効高さが未入力のため、開口部が天井から 80 cm 以内にあるとみなしています"_s,
         u"排煙面積の合計 ∑ = 3.63 ㎡"_s,
         u"必要排煙面積 = 床面積 未入力（0 として計算）× 1/50 = 0 ㎡"_s,
-        u"判定 ＯＫ【要確認】 必要排煙面積 0 ㎡ ≦ 排煙面積の合計 3.63 ㎡ 余裕 +3.63 ㎡"_s,
+        u"判定 要確認 必要排煙面積 0 ㎡ ≦ 排煙面積の合計 3.63 ㎡ 余裕 +3.63 ㎡"_s,
         u"※ 法令の規定どおりでは 判定できません（床面積が未入力）"_s,
         u"【要確認】床面積が未入力です。必要面積を 0 として判定しています"_s,
-        u"Sorami 0.06 ／ 採光・換気・排煙 計算書 4/4"_s,
+        u"Sorami 0.06 ／ 採光・換気・排煙 計算書 5/5"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
 };
 
@@ -291,9 +321,15 @@ const QList<QStringList> kLawPages = {
         u"計算基準 法令の規定どおり"_s,
         u"端数処理 各行の有効面積は 0.01 ㎡ 未満を切り捨て、必要面積は 0.01 ㎡ 未満を切り上げ（安全側）。法"_s,
         u"令の数値より各行 0.01 ㎡ 未満、必要面積 0.01 ㎡ 未満だけ厳しくなります"_s,
+        u"対象外 法第28条第3項の特殊建築物の居室の換気設備、24 時間換気（法第28条の2第三号、令第20条"_s,
+        u"の8）はこの計算書では確かめていません"_s,
         u"作成日時 2026/12/24 9:05:03"_s,
         u"作成 Sorami 0.06"_s,
         u"部屋数 計 3 室 ＯＫ 1 ＮＧ 1 エラー 1"_s,
+        u"作成者"_s,
+        u"設計者 資格 一級・二級・木造建築士 氏名 登録番号"_s,
+        u"建築士事務所 名称 登録番号"_s,
+        u"建築場所"_s,
         u"頁 ファイル 部屋名 床面積 採光 判定 換気 判定 排煙 判定"_s,
         u"(㎡) 必要/合計(㎡) 必要/合計(㎡) 必要/合計(㎡)"_s,
         u"2 house/2F/洋室1.srm 洋室1 12.5 ＯＫ 1.79/11.71 ＯＫ 0.63/5.56 ＯＫ 0.25/3.63"_s,
@@ -304,6 +340,7 @@ const QList<QStringList> kLawPages = {
         u"判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、「判定できません」は入力が欠けているか誤っていて判定"_s,
         u"できない計算"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 1/4"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸 計算基準 法令の規定どおり"_s,
@@ -312,14 +349,15 @@ const QList<QStringList> kLawPages = {
         u"ファイル house/2F/洋室1.srm"_s,
         u"床面積 12.5 ㎡"_s,
         u"用途地域の区分 住居系（令第20条第2項第一号）"_s,
-        u"居室の種類 住宅の居室等（採光の割合 1/7）"_s,
+        u"居室の種類 住宅の居室、病院の病室、寄宿舎の寝室等（採光の割合 1/7）"_s,
         u"計算選択 採光、換気、排煙"_s,
         u"端数処理 各行の有効面積は 0.01 ㎡ 未満を切り捨て、必要面積は 0.01 ㎡ 未満を切り上げ（安全側）。法令の数値"_s,
         u"より各行 0.01 ㎡ 未満、必要面積 0.01 ㎡ 未満だけ厳しくなります"_s,
         u"■ 採光 居室の採光"_s,
         u"根拠 法第28条第1項、令第19条第3項、令第20条"_s,
         u"補正係数 = 値 6 × d / h − 1.4（d / h は丸めずに計算し、0.001 未満を切り捨て）→ 制限（道に面するものは 1 以上、d ≧ 7 m は"_s,
-        u"1 以上、d ＜ 7 m は 0 以上）→ ×倍率（縁側 0.7、天窓 3）→ 上限 3。h = 0（直上に建築物がない）は 3"_s,
+        u"1 以上、d ＜ 7 m は 0 以上）→ ×倍率（縁側 0.7、天窓 3）→ 上限 3。h = 0（直上に建築物がない）は 3。d、h は開口部の直上"_s,
+        u"にある建築物の各部分のうち、d / h が最も小さくなる部分の値（令第20条第2項）"_s,
         u"記号 タテ×ヨコ 開口面積 d h D/H 採光補正係数 仕様 道 数量 採光面積"_s,
         u"(m) (㎡) (m) (m) 値 制限 ×倍率 上限 (㎡)"_s,
         u"① W1 1.8×1.69 3.042 2.5 3.2 0.781 3.287 3.287 3.287 3.000 一般 1 9.12"_s,
@@ -352,6 +390,7 @@ const QList<QStringList> kLawPages = {
         u"必要排煙面積（㎡） = 床面積 12.5 × 1/50 = 0.25"_s,
         u"判定 ＯＫ 必要排煙面積 0.25 ㎡ ≦ 排煙面積の合計 3.63 ㎡ 余裕 +3.38 ㎡"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 2/4"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸 計算基準 法令の規定どおり"_s,
@@ -360,14 +399,15 @@ const QList<QStringList> kLawPages = {
         u"ファイル house/1F/縁側の間.srm"_s,
         u"床面積 21 ㎡"_s,
         u"用途地域の区分 工業系（令第20条第2項第二号）"_s,
-        u"居室の種類 住宅の居室等（採光の割合 1/7）"_s,
+        u"居室の種類 住宅の居室、病院の病室、寄宿舎の寝室等（採光の割合 1/7）"_s,
         u"計算選択 採光"_s,
         u"端数処理 各行の有効面積は 0.01 ㎡ 未満を切り捨て、必要面積は 0.01 ㎡ 未満を切り上げ（安全側）。法令の数値"_s,
         u"より各行 0.01 ㎡ 未満、必要面積 0.01 ㎡ 未満だけ厳しくなります"_s,
         u"■ 採光 居室の採光"_s,
         u"根拠 法第28条第1項、令第19条第3項、令第20条"_s,
         u"補正係数 = 値 8 × d / h − 1（d / h は丸めずに計算し、0.001 未満を切り捨て）→ 制限（道に面するものは 1 以上、d ≧ 5 m は 1"_s,
-        u"以上、d ＜ 5 m は 0 以上）→ ×倍率（縁側 0.7、天窓 3）→ 上限 3。h = 0（直上に建築物がない）は 3"_s,
+        u"以上、d ＜ 5 m は 0 以上）→ ×倍率（縁側 0.7、天窓 3）→ 上限 3。h = 0（直上に建築物がない）は 3。d、h は開口部の直上に"_s,
+        u"ある建築物の各部分のうち、d / h が最も小さくなる部分の値（令第20条第2項）"_s,
         u"記号 タテ×ヨコ 開口面積 d h D/H 採光補正係数 仕様 道 数量 採光面積"_s,
         u"(m) (㎡) (m) (m) 値 制限 ×倍率 上限 (㎡)"_s,
         u"① W5 1.5×2 3 6 25 0.240 0.920 1.000 0.700 0.700 縁側 1 2.1"_s,
@@ -381,6 +421,7 @@ const QList<QStringList> kLawPages = {
         u"設け、その照明設備を図面に示したときに限ります。確認してください（建築基準法施行令第19条第3項ただし書、昭和"_s,
         u"55年建設省告示第1800号（令和5年改正））"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 3/4"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸 計算基準 法令の規定どおり"_s,
@@ -389,7 +430,7 @@ const QList<QStringList> kLawPages = {
         u"ファイル house/2F/洋室2.srm"_s,
         u"床面積 未入力"_s,
         u"用途地域の区分 住居系（令第20条第2項第一号）"_s,
-        u"居室の種類 住宅の居室等（採光の割合 1/7）"_s,
+        u"居室の種類 住宅の居室、病院の病室、寄宿舎の寝室等（採光の割合 1/7）"_s,
         u"計算選択 採光、換気"_s,
         u"端数処理 各行の有効面積は 0.01 ㎡ 未満を切り捨て、必要面積は 0.01 ㎡ 未満を切り上げ（安全側）。法令の数値"_s,
         u"より各行 0.01 ㎡ 未満、必要面積 0.01 ㎡ 未満だけ厳しくなります"_s,
@@ -397,11 +438,14 @@ const QList<QStringList> kLawPages = {
         u"根拠 法第28条第1項、令第19条第3項、令第20条"_s,
         u"判定 判定できません（床面積が未入力）"_s,
         u"入力が欠けているか誤っているため、この計算は判定していません"_s,
+        u"入力された開口部: ①W1、②W2、③T1"_s,
         u"■ 換気 居室の換気"_s,
         u"根拠 法第28条第2項"_s,
         u"判定 判定できません（床面積が未入力）"_s,
         u"入力が欠けているか誤っているため、この計算は判定していません"_s,
+        u"入力された開口部: ①W1、②W2、③T1"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 4/4"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
 };
 
@@ -415,16 +459,27 @@ const QList<QStringList> kVerandaClassicPages = {
         u"採光・換気・排煙 計算書"_s,
         u"建物名 見本邸"_s,
         u"計算基準 従来の計算"_s,
+        u"端数処理 開口面積（タテ×ヨコ）、採光補正係数、各行の有効面積、必要面積をそれぞれ小数第3位で四"_s,
+        u"捨五入（法令の規定どおりの計算では有効面積を切り捨て、必要面積を切り上げ）"_s,
+        u"対象外 法第28条第3項の特殊建築物の居室の換気設備、24 時間換気（法第28条の2第三号、令第20条"_s,
+        u"の8）はこの計算書では確かめていません"_s,
         u"作成日時 2026/12/24 9:05:03"_s,
         u"作成 Sorami 0.06"_s,
         u"部屋数 計 1 室 ＯＫ 1 ＮＧ 0 エラー 0"_s,
+        u"作成者"_s,
+        u"設計者 資格 一級・二級・木造建築士 氏名 登録番号"_s,
+        u"建築士事務所 名称 登録番号"_s,
+        u"建築場所"_s,
         u"頁 ファイル 部屋名 床面積 採光 判定 換気 判定 排煙 判定"_s,
         u"(㎡) 必要/合計(㎡) 必要/合計(㎡) 必要/合計(㎡)"_s,
         u"2 house/1F/縁側の間.srm 縁側の間 21 ＯＫ※ 2.94/3 - -"_s,
-        u"判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、【要確認】は入力が欠けたまま判定した計算（各部屋の"_s,
-        u"ページに理由）"_s,
-        u"※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算（各部屋のページに法令の規定どおりの数値と理由）"_s,
+        u"判定の欄は 判定 必要面積/面積合計（㎡）。「-」は計算選択のない計算、「要確認」「ＮＧ【要確認】」は入力が欠けたまま判定し"_s,
+        u"た計算（要確認は ＯＫ と数えません。各部屋のページに理由）"_s,
+        u"※ は法令の規定どおりに計算すると判定が変わる、または判定できない計算（各部屋のページに法令の規定どおりの数値と理由）。"_s,
+        u"※ の付いた計算は 1 件です。判定が異なるときは、法令の規定どおりの計算書（--basis law、画面では計算基準の「法令の規定どお"_s,
+        u"り」）を提出してください"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 1/2"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
     {
         u"建物名 見本邸 計算基準 従来の計算"_s,
@@ -433,24 +488,29 @@ const QList<QStringList> kVerandaClassicPages = {
         u"ファイル house/1F/縁側の間.srm"_s,
         u"床面積 21 ㎡"_s,
         u"用途地域の区分 工業系（令第20条第2項第二号）"_s,
-        u"居室の種類 住宅の居室等（採光の割合 1/7）"_s,
+        u"居室の種類 住宅の居室、病院の病室、寄宿舎の寝室等（採光の割合 1/7）"_s,
         u"計算選択 採光"_s,
+        u"端数処理 開口面積（タテ×ヨコ）、採光補正係数、各行の有効面積、必要面積をそれぞれ小数第3位で四捨五入（法"_s,
+        u"令の規定どおりの計算では有効面積を切り捨て、必要面積を切り上げ）"_s,
         u"■ 採光 居室の採光"_s,
         u"根拠 法第28条第1項、令第19条第3項、令第20条"_s,
-        u"補正係数 = 値 8 × D/H − 1 → ×倍率（縁側 0.7、天窓 3）→ 制限（d ≧ 5 m は 1 以上、d ＜ 5 m は 0 以上、道に面するものは 1"_s,
-        u"以上）→ 上限 3 → 小数第2位を四捨五入"_s,
+        u"補正係数 = 値 8 × D/H − 1（D/H は丸めずに計算し、表の D/H と各段の値は 0.001 未満を切り捨てて表示） → ×倍率（縁側"_s,
+        u"0.7、天窓 3）→ 制限（d ≧ 5 m は 1 以上、d ＜ 5 m は 0 以上、道に面するものは 1 以上）→ 上限 3 → 小数第3位を四捨五入。"_s,
+        u"d、h は開口部の直上にある建築物の各部分のうち、d / h が最も小さくなる部分の値（令第20条第2項）"_s,
         u"記号 タテ×ヨコ 開口面積 d h D/H 採光補正係数 仕様 道 数量 採光面積"_s,
         u"(m) (㎡) (m) (m) 値 ×倍率 制限 上限 採用 (㎡)"_s,
-        u"① W5 1.5×2 3 6 25 0.240 0.920 0.644 1.000 1.000 1.00 縁側 1 3"_s,
-        u"採光面積の合計 ∑ = 3 ㎡"_s,
-        u"必要採光面積 = 床面積 21 × 0.14（1/7 を 0.14 として計算）= 2.94 ㎡"_s,
+        u"① W5 1.5×2 3 6 25 0.240 0.920 0.644 1.000 1.000 1.00 縁側 1 3（法令:"_s,
+        u"2.1）"_s,
+        u"採光面積の合計 ∑ = 3 ㎡（法令: 2.1 ㎡）"_s,
+        u"必要採光面積 = 床面積 21 × 0.14（1/7 を 0.14 として計算）= 2.94 ㎡（法令: 3 ㎡）"_s,
         u"判定 ＯＫ 必要採光面積 2.94 ㎡ ≦ 採光面積の合計 3 ㎡ 余裕 +0.06 ㎡"_s,
         u"※ 法令の規定どおりでは ＮＧ（必要 3 ㎡ ＞ 合計 2.1 ㎡）：縁側・天窓の倍率は制限の後に乗じる（令第20条第2項）、"_s,
-        u"割合 1/7 を端数なしで計算（令第19条第3項）"_s,
-        u"注意: 割合 1/10 なら ＯＫ です。割合を 1/10 とできるのは、住宅の居住のための居室で、床面で 50 lx 以上の照明設備を"_s,
-        u"設け、その照明設備を図面に示したときに限ります。確認してください（建築基準法施行令第19条第3項ただし書、昭和"_s,
-        u"55年建設省告示第1800号（令和5年改正））"_s,
+        u"割合 1/7 を端数なしで計算（令第19条第3項）。法令の規定どおりで算入する行: ①"_s,
+        u"注意（法令の規定どおりでは ＮＧ）: 割合 1/10 なら ＯＫ です。割合を 1/10 とできるのは、住宅の居住のための居室"_s,
+        u"で、床面で 50 lx 以上の照明設備を設け、その照明設備を図面に示したときに限ります。確認してください（建築基準法"_s,
+        u"施行令第19条第3項ただし書、昭和55年建設省告示第1800号（令和5年改正））"_s,
         u"Sorami 0.06 ／ 採光・換気・排煙 計算書 2/2"_s,
+        u"作成者 設計者 建築士事務所"_s,
     },
 };
 
@@ -458,8 +518,13 @@ const QList<QStringList> kVerandaClassicPages = {
 void ComparePages(const QList<QStringList> &pages, const QList<QStringList> &expected)
 {
     QCOMPARE(pages.size(), expected.size());
-    for (qsizetype i = 0; i < pages.size(); ++i)
-        QVERIFY2(pages.at(i) == expected.at(i), qPrintable(pages.at(i).join(u'\n')));
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        // The first line that differs, named by its page and line.
+        for (qsizetype k = 0; k < std::max(pages.at(i).size(), expected.at(i).size()); ++k) {
+            const QString where = u"page %1, line %2: "_s.arg(i + 1).arg(k + 1);
+            QCOMPARE(where + pages.at(i).value(k), where + expected.at(i).value(k));
+        }
+    }
 }
 
 } // namespace
@@ -511,6 +576,138 @@ private slots:
         QCOMPARE(next.at(4), u"■ 採光（続き）"_s);
     }
 
+    // A classic figure the law basis computes otherwise beyond rounding has
+    // the law's beside it, row by row and in the totals: a 有効高さ of 0
+    // counts nothing in the law basis, a row without a fitting before
+    // others ends the classic list only.
+    void lawFiguresBeside_data()
+    {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QStringList>("lines"); // consecutive lines of the room's page
+        QTest::newRow("有効高さ 0") << u"ex_smoke_heights"_s
+                                  << QStringList{u"⑤ L 0.6×1 0 0.6 1 2 1.2（法令:"_s, u"0）"_s};
+        QTest::newRow("有効高さ 0, the total") << u"ex_smoke_heights"_s
+                                            << QStringList{u"排煙面積の合計 ∑ = 3.9 ㎡（法令: 2.7 ㎡）"_s};
+        QTest::newRow("rows after one without a fitting")
+            << u"ex_vent_no_fitting"_s << QStringList{u"換気面積の合計 ∑ = 0 ㎡（法令: 1.52 ㎡）"_s};
+    }
+    void lawFiguresBeside()
+    {
+        QFETCH(QString, example);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        const QList<QStringList> pages = PdfPageLines(WriteSheet(dir, {ExampleRoom(example, u"room.srm"_s)}));
+        QCOMPARE(pages.size(), 2);
+        const QStringList &page = pages.at(1);
+        QVERIFY2(page.mid(page.indexOf(lines.first()), lines.size()) == lines, qPrintable(page.join(u'\n')));
+    }
+
+    // The 作成者 box on the summary page and the author at every page's
+    // foot, from the author record the checker or the window passes.
+    void authorOnEveryPage()
+    {
+        TSheetOptions options;
+        options.moment = kMoment;
+        options.author = {u"山田 太郎"_s, u"木造建築士"_s, u"第1234号"_s, u"山田設計"_s, u"第56号"_s};
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"sheet.pdf"_s);
+        WriteBytes(path, CalculationSheetPdf({VerandaRoom(TBasis::Classic)}, options));
+        QCOMPARE(PdfInfo(path, u"Author"_s), u"山田 太郎"_s);
+        const QList<QStringList> pages = PdfPageLines(path);
+        QCOMPARE(pages.size(), 2);
+        const QStringList box = {u"作成者"_s, u"設計者 資格 木造建築士 氏名 山田 太郎 登録番号 第1234号"_s,
+                                 u"建築士事務所 名称 山田設計 登録番号 第56号"_s, u"建築場所"_s};
+        QCOMPARE(pages.at(0).mid(pages.at(0).indexOf(box.first()), box.size()), box);
+        for (const QStringList &page : pages)
+            QCOMPARE(page.constLast(), u"作成者 設計者 木造建築士 山田 太郎（登録番号 第1234号） 建築士事務所 山田設計（登録番号 第56号）"_s);
+    }
+
+    // What a room page says of the room before its checks: the building at
+    // its head, and the daylighting inputs only where daylighting is ticked.
+    void roomParticulars_data()
+    {
+        QTest::addColumn<TBasis>("basis");
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<QStringList>("lines"); // the room page's first lines, up to 計算選択
+        const QStringList ventilationOnly = {
+            u"建物名 見本邸 計算基準 従来の計算"_s, u"作成日時 2026/12/24 9:05:03"_s, u"部屋 洋室1"_s,
+            u"ファイル 換気.srm"_s, u"床面積 12.5 ㎡"_s, u"計算選択 換気、排煙"_s};
+        QStringList lawVentilationOnly = ventilationOnly;
+        lawVentilationOnly[0] = u"建物名 見本邸 計算基準 法令の規定どおり"_s;
+        QTest::newRow("daylighting not ticked") << TBasis::Classic << false << ventilationOnly;
+        QTest::newRow("daylighting not ticked, law basis") << TBasis::Law << false << lawVentilationOnly;
+        const QStringList unreadable = {u"建物名 不明（ファイルを読めません） 計算基準 従来の計算"_s,
+                                        u"作成日時 2026/12/24 9:05:03"_s, u"部屋 （部屋名 未入力）"_s,
+                                        u"ファイル 換気.srm"_s, u"【エラー】''garbage'' は整数ではありません。"_s};
+        QTest::newRow("a file that cannot be read") << TBasis::Classic << true << unreadable;
+    }
+    void roomParticulars()
+    {
+        QFETCH(TBasis, basis);
+        QFETCH(bool, unreadable);
+        QFETCH(QStringList, lines);
+        const TRoomResult room = unreadable ? CheckRoomBytes("garbage\n", u"換気.srm"_s, basis)
+                                            : ExampleRoom(
+                                                  u"ex_worked_all_three"_s, u"換気.srm"_s,
+                                                  [](TRoomProject &doc) {
+                                                      doc.buildingName = u"見本邸"_s;
+                                                      doc.selectDaylight = false;
+                                                  },
+                                                  basis);
+        QTemporaryDir dir;
+        const QList<QStringList> pages = PdfPageLines(WriteSheet(dir, {room}, SheetBasisKindOf(basis)));
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.at(1).mid(0, lines.size()), lines);
+        // The summary page names no building it does not know either.
+        QCOMPARE(pages.at(0).value(3), unreadable ? u"建物名 不明（ファイルを読めません）"_s : u"建物名 見本邸"_s);
+    }
+
+    // A room's path below the folder it was listed from, on the summary
+    // and on its page; the window's room by its file's name alone.
+    void printedPaths_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<bool>("screen");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("below the folder") << QStringList{u"house"_s} << false << u"house/2F/洋室1.srm"_s
+                                          << u"2F/洋室1.srm"_s;
+        QTest::newRow("folder given with its slash") << QStringList{u"/home/u/house/"_s} << false
+                                                     << u"/home/u/house/2F/洋室1.srm"_s << u"2F/洋室1.srm"_s;
+        QTest::newRow("the nearest of two folders") << QStringList{u"/home/u"_s, u"/home/u/house"_s} << false
+                                                    << u"/home/u/house/洋室1.srm"_s << u"洋室1.srm"_s;
+        QTest::newRow("a file given by itself") << QStringList{u"house"_s} << false << u"other/洋室1.srm"_s
+                                                << u"other/洋室1.srm"_s;
+        QTest::newRow("the window") << QStringList() << true << u"/home/u/house/2F/洋室1.srm"_s << u"洋室1.srm"_s;
+    }
+    void printedPaths()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(bool, screen);
+        QFETCH(QString, file);
+        QFETCH(QString, printed);
+        const TRoomResult room = ExampleRoom(u"ex_worked_all_three"_s, file, [](TRoomProject &doc) {
+            doc.selectVentilation = false;
+            doc.selectSmoke = false;
+        });
+        TSheetOptions options;
+        options.moment = kMoment;
+        options.folders = folders;
+        if (screen)
+            options.screen = TScreenRoom();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"sheet.pdf"_s);
+        WriteBytes(path, CalculationSheetPdf({room}, options));
+        const QList<QStringList> pages = PdfPageLines(path);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY2(pages.at(0).filter(u"ＯＫ 1.75/12.36"_s).value(0).startsWith(u"2 "_s + printed + u' '),
+                 qPrintable(pages.at(0).join(u'\n')));
+        QVERIFY2(pages.at(1).contains(u"ファイル "_s + printed), qPrintable(pages.at(1).join(u'\n')));
+        // The folders are named once, on the summary page.
+        QCOMPARE(pages.at(0).filter(u"フォルダ"_s), folders.isEmpty() ? QStringList()
+                                                                      : QStringList{u"フォルダ "_s + folders.join(u'、')});
+    }
+
     // The ratios 1/5, 1/10 and 1/20 each with their own use, heading and
     // articles; only 1/20, the windowless-room test, says what its ＮＧ means.
     void ratioHeadings_data()
@@ -518,29 +715,34 @@ private slots:
         QTest::addColumn<int>("ratio");
         QTest::addColumn<bool>("law");
         QTest::addColumn<QString>("floor");
-        QTest::addColumn<QString>("use");
+        QTest::addColumn<QStringList>("use"); // its lines
         QTest::addColumn<QStringList>("section"); // its heading and articles
         QTest::addColumn<QStringList>("verdict"); // the requirement, the verdict and the line after it
         const QString toPass = u"ＯＫにするには（どれか一つ、ほかの行はそのまま）:"_s;
         const QStringList daylighting = {u"■ 採光 居室の採光"_s, u"根拠 法第28条第1項、令第19条第3項、令第20条"_s};
         const QStringList windowless = {u"■ 採光 無窓居室の判定"_s, u"根拠 令第116条の2第1項第一号、令第20条"_s};
         const QString isWindowless = u"採光上の無窓居室にあたります（令第116条の2第1項第一号）"_s;
-        QTest::newRow("1/5") << 0 << false << u"100"_s << u"居室の種類 学校教室等（採光の割合 1/5）"_s << daylighting
+        QTest::newRow("1/5") << 0 << false << u"100"_s << QStringList{u"居室の種類 学校教室等（採光の割合 1/5）"_s} << daylighting
                              << QStringList{u"必要採光面積 = 床面積 100 × 1/5 = 20 ㎡"_s,
                                             u"判定 ＮＧ 必要採光面積 20 ㎡ ＞ 採光面積の合計 12.36 ㎡ 余裕 -7.64 ㎡"_s, toPass};
-        QTest::newRow("1/10") << 2 << false << u"200"_s << u"居室の種類 病院の居室等（採光の割合 1/10）"_s << daylighting
+        QTest::newRow("1/10") << 2 << false << u"200"_s << QStringList{u"居室の種類 大学等の教室、病院等の談話室・娯楽室等、床面で 50 lx 以上の照明設備を設けた住宅の居室（採光の割"_s, u"合 1/10、住宅の居室は令第19条第3項ただし書による）"_s} << daylighting
                               << QStringList{u"必要採光面積 = 床面積 200 × 1/10 = 20 ㎡"_s,
                                              u"判定 ＮＧ 必要採光面積 20 ㎡ ＞ 採光面積の合計 12.36 ㎡ 余裕 -7.64 ㎡"_s, toPass};
-        QTest::newRow("1/20") << 3 << false << u"300"_s << u"居室の種類 その他（採光の割合 1/20）"_s << windowless
+        QTest::newRow("1/20") << 3 << false << u"300"_s << QStringList{u"居室の種類 その他（採光の割合 1/20）"_s} << windowless
                               << QStringList{u"必要採光面積 = 床面積 300 × 1/20 = 15 ㎡"_s,
                                              u"判定 ＮＧ 必要採光面積 15 ㎡ ＞ 採光面積の合計 12.36 ㎡ 余裕 -2.64 ㎡"_s,
                                              isWindowless};
+        QTest::newRow("1/7, law basis, rounded up to 1.90")
+            << 1 << true << u"13.29"_s << QStringList{u"居室の種類 住宅の居室、病院の病室、寄宿舎の寝室等（採光の割合 1/7）"_s}
+            << daylighting
+            << QStringList{u"必要採光面積（㎡） = 床面積 13.29 × 1/7 = 1.90（切り上げ）"_s,
+                           u"判定 ＯＫ 必要採光面積 1.9 ㎡ ≦ 採光面積の合計 11.71 ㎡ 余裕 +9.81 ㎡"_s};
         QTest::newRow("1/10, law basis")
-            << 2 << true << u"200"_s << u"居室の種類 病院の居室等（採光の割合 1/10）"_s << daylighting
+            << 2 << true << u"200"_s << QStringList{u"居室の種類 大学等の教室、病院等の談話室・娯楽室等、床面で 50 lx 以上の照明設備を設けた住宅の居室（採光の割"_s, u"合 1/10、住宅の居室は令第19条第3項ただし書による）"_s} << daylighting
             << QStringList{u"必要採光面積（㎡） = 床面積 200 × 1/10 = 20"_s,
                            u"判定 ＮＧ 必要採光面積 20 ㎡ ＞ 採光面積の合計 11.71 ㎡ 余裕 -8.29 ㎡"_s, toPass};
         QTest::newRow("1/20, law basis")
-            << 3 << true << u"300"_s << u"居室の種類 その他（採光の割合 1/20）"_s << windowless
+            << 3 << true << u"300"_s << QStringList{u"居室の種類 その他（採光の割合 1/20）"_s} << windowless
             << QStringList{u"必要採光面積（㎡） = 床面積 300 × 1/20 = 15"_s,
                            u"判定 ＮＧ 必要採光面積 15 ㎡ ＞ 採光面積の合計 11.71 ㎡ 余裕 -3.29 ㎡"_s, isWindowless};
     }
@@ -549,7 +751,7 @@ private slots:
         QFETCH(int, ratio);
         QFETCH(bool, law);
         QFETCH(QString, floor);
-        QFETCH(QString, use);
+        QFETCH(QStringList, use);
         QFETCH(QStringList, section);
         QFETCH(QStringList, verdict);
         const TBasis basis = law ? TBasis::Law : TBasis::Classic;
@@ -567,7 +769,7 @@ private slots:
         QCOMPARE(pages.size(), 2);
         const QStringList &page = pages.at(1);
         const QString shown = page.join(u'\n');
-        QVERIFY2(page.contains(use), qPrintable(shown));
+        QVERIFY2(page.mid(page.indexOf(use.first()), use.size()) == use, qPrintable(shown));
         QVERIFY2(page.mid(page.indexOf(section.first()), section.size()) == section, qPrintable(shown));
         QVERIFY2(page.mid(page.indexOf(verdict.first()), verdict.size()) == verdict, qPrintable(shown));
     }
@@ -580,11 +782,13 @@ private slots:
         QTest::addColumn<QStringList>("section");
         QTest::addColumn<QString>("whenNg");
         QTest::newRow("fire-use room")
-            << QStringList{u"■ 換気 火気使用室（換気設備を設けない場合）"_s, u"根拠 法第28条第3項、令第20条の3第1項第二号"_s}
-            << u"換気設備が必要です（令第20条の3第2項）"_s;
+            << QStringList{u"■ 換気 火気使用室（換気設備を設けない場合）"_s, u"根拠 法第28条第3項、令第20条の3第1項第二号"_s,
+                           u"条件 換気設備を設けないことができるのは、床面積の合計が 100 ㎡ 以内の住宅または住戸の調理室で、火を使用する設備・器"_s,
+                           u"具の発熱量の合計が 12 kW 以下のものに限ります（令第20条の3第1項第二号）。確認してください"_s}
+            << u"換気設備を設けなければなりません（法第28条第3項。換気設備の技術的基準は令第20条の3第2項）"_s;
         QTest::newRow("smoke exhaust")
             << QStringList{u"■ 排煙 排煙上の無窓居室の判定（天井から 80 cm 以内の開口部）"_s, u"根拠 令第116条の2第1項第二号"_s}
-            << u"令第126条の2 が適用されます（排煙設備、または平成12年建設省告示第1436号第四号イなどによる措置）。"
+            << u"令第126条の2 により排煙設備が必要です（平成12年建設省告示第1436号第四号イなどに該当する居室は除かれます）。"
                u"排煙設備の設計（令第126条の3）はこの計算書の対象外です"_s;
     }
     void whatAnNgMeans()
@@ -617,7 +821,7 @@ private slots:
         QTest::newRow("classic coefficient without a zoning")
             << SheetBasis(TSheetBasisKind::Classic).CoefficientRule(-1)
             << u"補正係数 = 値（用途地域が未選択のため 0 × D/H − 0） → ×倍率（縁側 0.7、天窓 3）→ 制限（"
-               u"道に面するものは 1 以上）→ 上限 3 → 小数第2位を四捨五入"_s;
+               u"道に面するものは 1 以上）→ 上限 3 → 小数第3位を四捨五入"_s;
         QTest::newRow("law coefficient without a zoning") << SheetBasis(TSheetBasisKind::Law).CoefficientRule(-1)
                                                           << QString();
         TRoomProject doc = ParseProjectFile(ReadAll(kCases + u"/ex_day_worked/project.srm"_s), StartupProject());
@@ -653,6 +857,10 @@ private slots:
         const QString path = WriteSheet(dir, rooms);
         QCOMPARE(PdfInfo(path, u"Title"_s), title);
         QCOMPARE(PdfInfo(path, u"Page size"_s), u"595 x 842 pts (A4)"_s);
+        QCOMPARE(PdfInfo(path, u"Subject"_s), u"採光・換気・排煙 計算書（従来の計算）"_s);
+        QCOMPARE(PdfInfo(path, u"Creator"_s), u"Sorami 0.06"_s);
+        // No author without the 作成者's name.
+        QCOMPARE(PdfInfo(path, u"Author"_s), QString());
         QCOMPARE(CalculationSheetTitle(rooms), title);
     }
 

@@ -97,6 +97,58 @@ private slots:
         QCOMPARE(printed, kLong);
         QVERIFY2(pagesWithIt > 100, qPrintable(QString::number(pagesWithIt)));
     }
+
+    // A path breaks after a "/" where the line can hold the name before it;
+    // a name longer than a line breaks as any text does.
+    void pathsWrapAtSeparators_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QStringList>("lines");
+        const QString name = u"155号室 洋室0 南側の子供部屋.srm"_s;
+        const QString folder = u"aaaaaaaaaa/"_s;
+        QTest::newRow("fits") << u"house/2F/a.srm"_s << 40.0 << QStringList{u"house/2F/a.srm"_s};
+        QTest::newRow("after the folders") << u"house/2F/"_s + name << sheet_text::Width(name, 8) + 0.5
+                                           << QStringList{u"house/2F/"_s, name};
+        QTest::newRow("after each folder") << folder + folder + u"a.srm"_s << sheet_text::Width(folder, 8) + 0.5
+                                           << QStringList{folder, folder, u"a.srm"_s};
+    }
+    void pathsWrapAtSeparators()
+    {
+        QFETCH(QString, path);
+        QFETCH(double, width);
+        QFETCH(QStringList, lines);
+        QCOMPARE(sheet_text::WrapPath(path, 8, width), lines);
+    }
+
+    // A paragraph that would start at the foot of a page goes whole to the
+    // next one, never leaving a line of it behind; a longer one than a
+    // page can hold fills the page first.
+    void paragraphKeptWhole_data()
+    {
+        QTest::addColumn<int>("repeats");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("two lines") << 8 << true;
+        QTest::newRow("more than a page") << 2000 << false;
+    }
+    void paragraphKeptWhole()
+    {
+        QFETCH(int, repeats);
+        QFETCH(bool, whole);
+        TSheetWriter writer(u"従来の計算"_s, u"2026/12/24"_s, u"foot"_s);
+        writer.NewPage();
+        // Room for one line of body text above the foot.
+        for (int k = 0; k < 58; ++k)
+            writer.Paragraph(u"x"_s);
+        const QString note = u"平成12年建設省告示第1436号第四号イ、"_s.repeated(repeats);
+        writer.Paragraph(note);
+        const QList<ReportPage> pages = writer.Finish();
+        QVERIFY(pages.size() >= 2);
+        qsizetype onFirst = 0;
+        for (const ReportItem &item : pages.first().items)
+            onFirst += item.text.startsWith(u"平成"_s) || item.text.startsWith(u"第"_s) ? 1 : 0;
+        QCOMPARE(onFirst == 0, whole);
+    }
 };
 
 QTEST_MAIN(TestSheetLongText)
