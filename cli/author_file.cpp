@@ -1,9 +1,9 @@
 #include "cli/author_file.h"
 
 #include "platform/file_io.h"
+#include "platform/room_paths.h"
 #include "platform/sorami_error.h"
 #include "platform/text_codec.h"
-#include "summary/room_paths.h"
 
 #include <QStringDecoder>
 
