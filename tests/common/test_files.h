@@ -30,4 +30,12 @@ inline void WriteBytes(const QString &path, const QByteArray &bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+#ifdef SORAMI_ACCEPTANCE_DIR
+// The project file of one of the example cases, by its folder's name.
+inline QByteArray CaseFile(const QString &name)
+{
+    return ReadAll(QStringLiteral(SORAMI_ACCEPTANCE_DIR "/cases/") + name + QStringLiteral("/project.srm"));
+}
+#endif
+
 } // namespace sorami::test

@@ -18,13 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCases = QStringLiteral(SORAMI_ACCEPTANCE_DIR) + u"/cases"_s;
-
-QByteArray CaseFile(const QString &name)
-{
-    return ReadAll(kCases + u'/' + name + u"/project.srm"_s);
-}
-
 QString Refusal(const QString &link, const QString &target)
 {
     return u"リンク %1 はたどりません。指定したパスの外 (%2) を指しています。"_s.arg(link, target);

@@ -23,13 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCases = QStringLiteral(SORAMI_ACCEPTANCE_DIR) + u"/cases"_s;
-
-QByteArray CaseFile(const QString &name)
-{
-    return ReadAll(kCases + u'/' + name + u"/project.srm"_s);
-}
-
 // テスト in Shift_JIS, as archives made on Japanese systems name files.
 const QByteArray kShiftJisName = QByteArrayLiteral("\x83\x65\x83\x58\x83\x67.srm");
 const QString kShiftJisShown = u"\\x83e\\x83X\\x83g.srm"_s;

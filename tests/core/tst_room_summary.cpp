@@ -30,11 +30,6 @@ namespace {
 
 const QString kCases = QStringLiteral(SORAMI_ACCEPTANCE_DIR) + u"/cases"_s;
 
-QByteArray CaseFile(const QString &name)
-{
-    return ReadAll(kCases + u'/' + name + u"/project.srm"_s);
-}
-
 QStringList CaseNames()
 {
     return QDir(kCases).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);

@@ -24,13 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCases = QStringLiteral(SORAMI_ACCEPTANCE_DIR) + u"/cases"_s;
-
-QByteArray CaseFile(const QString &name)
-{
-    return ReadAll(kCases + u'/' + name + u"/project.srm"_s);
-}
-
 // K 0.36 ㎡, V 0.86 ㎡, S 0.09 ㎡ (all opening ratio 1), W2 0.9 × 1.2.
 enum Entry { kK, kV, kS, kW2 };
 const QStringList kCatalogue = {u"K,0.6,0.6,1"_s, u"V,1,0.86,1"_s, u"S,0.3,0.3,1"_s, u"W2,0.9,1.2,1"_s};
