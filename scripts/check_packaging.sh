@@ -275,7 +275,10 @@ done | grep '_chk@' >/dev/null || fail "no binary calls a fortified function"
 echo "-- one core: the sheet module takes the checker's"
 # Not one function or datum that the core's sources define is in the module
 # (the Release build's, before stripping), and it exports its entry alone.
-core_symbols=$(for folder in platform numeric fittings output project checks summary; do
+# The core's folders as the build names them, so a new one is never missed.
+core_folders=$(sed -n 's/^set(SORAMI_CORE_FOLDERS \(.*\))$/\1/p' "$here/CMakeLists.txt")
+[ -n "$core_folders" ] || fail "CMakeLists.txt names no core folders"
+core_symbols=$(for folder in $core_folders; do
     nm -P --defined-only --extern-only "$build/$folder/libsorami_$folder.a"
 done | awk 'NF >= 2 && $2 ~ /^[TDBR]$/ {print $1}' | sort -u)
 for call in ParseProjectFile CheckRoomFile WriteFileAtomically FormatNumber; do
