@@ -189,7 +189,8 @@ private:
     {
         QStringList reached{seed};
         for (qsizetype next = 0; next < reached.size(); ++next) {
-            const QString &room = reached.at(next);
+            // A copy: appending to `reached` moves its texts.
+            const QString room = reached.at(next);
             for (const TConnection &connection : m_dwelling.connections) {
                 if (!JoinsZone(connection))
                     continue;
