@@ -18,7 +18,8 @@ namespace sorami {
 // one another (DwellingLinks).
 TDwelling ParseDwelling(const QByteArray &bytes, const QString &shownName);
 
-// Reads the file at `path` (ReadFileBytes' limits), named as given.
+// Reads the file at `path` (ReadFileBytes' limits), named as given, and
+// checks its project files as DwellingRoomFiles does.
 TDwelling ReadDwellingFile(const QString &path);
 
 // The file's bytes: two-space indent, keys in the file's order, every key

@@ -2,6 +2,7 @@
 #include "dwelling/dwelling_links.h"
 #include "dwelling/json_document.h"
 #include "dwelling/partition_kind.h"
+#include "dwelling/room_files.h"
 #include "platform/file_io.h"
 #include "platform/sorami_error.h"
 
@@ -584,7 +585,9 @@ TDwelling ReadDwellingFile(const QString &path)
     } catch (const SoramiError &e) {
         throw SoramiError(path + u": 住戸ファイルを読めません（"_s + e.message() + u"）"_s);
     }
-    return ParseDwelling(bytes, path);
+    TDwelling dwelling = ParseDwelling(bytes, path);
+    DwellingRoomFiles(dwelling, path, path);
+    return dwelling;
 }
 
 } // namespace sorami

@@ -2,12 +2,16 @@
 
 #include "dwelling/dwelling.h"
 #include "dwelling/dwelling_file.h"
+#include "dwelling/room_files.h"
 #include "numeric/exact_decimal.h"
 #include "platform/sorami_error.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace sorami;
 using namespace sorami::test;
@@ -64,6 +68,8 @@ private slots:
     void defaultsAreLeftOut();
     void writeKeepsNumberedBackup();
     void unreadableFile();
+    void roomFiles_data();
+    void roomFiles();
 };
 
 void TestDwellingFile::readerError_data()
@@ -488,6 +494,93 @@ void TestDwellingFile::unreadableFile()
         QFAIL("a missing file was read");
     } catch (const SoramiError &e) {
         QVERIFY2(e.message().startsWith(path + u": 住戸ファイルを読めません（ファイル "_s), qPrintable(e.message()));
+    }
+}
+
+// The project files as the file system has them: links resolved, one file
+// by any of its names.
+void TestDwellingFile::roomFiles_data()
+{
+    QTest::addColumn<QStringList>("files");    // made empty, under the test's folder
+    QTest::addColumn<QStringList>("symlinks"); // "name=target"
+    QTest::addColumn<QStringList>("hardlinks"); // "name=existing file"
+    QTest::addColumn<QString>("dwelling");      // the .srd, under the test's folder
+    QTest::addColumn<QStringList>("projects");  // rooms R0, R1, … in order
+    QTest::addColumn<QString>("message");       // after "<dwelling>: "; empty when read
+
+    QTest::newRow("files in the folder and below")
+        << QStringList{u"h/A.srm"_s, u"h/sub/B.srm"_s} << QStringList{} << QStringList{} << u"h/x.srd"_s
+        << QStringList{u"A.srm"_s, u"sub/B.srm"_s} << QString();
+    QTest::newRow("a missing file is for its reader")
+        << QStringList{u"h/A.srm"_s} << QStringList{} << QStringList{} << u"h/x.srd"_s
+        << QStringList{u"A.srm"_s, u"B.srm"_s} << QString();
+    QTest::newRow("E07 a link out of the folder")
+        << QStringList{u"h/A.srm"_s, u"out/B.srm"_s} << QStringList{u"h/B.srm=../out/B.srm"_s} << QStringList{}
+        << u"h/x.srd"_s << QStringList{u"A.srm"_s, u"B.srm"_s}
+        << u"部屋ファイル B.srm が住戸ファイルのフォルダの外にあります"_s;
+    QTest::newRow("E07 a linked folder out, file missing")
+        << QStringList{u"out/keep"_s} << QStringList{u"h/sub=../out"_s} << QStringList{} << u"h/x.srd"_s
+        << QStringList{u"sub/B.srm"_s} << u"部屋ファイル sub/B.srm が住戸ファイルのフォルダの外にあります"_s;
+    QTest::newRow("E07 a folder beside with the folder's name as prefix")
+        << QStringList{u"h2/B.srm"_s} << QStringList{u"h/B.srm=../h2/B.srm"_s} << QStringList{} << u"h/x.srd"_s
+        << QStringList{u"B.srm"_s} << u"部屋ファイル B.srm が住戸ファイルのフォルダの外にあります"_s;
+    QTest::newRow("a link that stays inside")
+        << QStringList{u"h/real/B.srm"_s} << QStringList{u"h/B.srm=real/B.srm"_s} << QStringList{} << u"h/x.srd"_s
+        << QStringList{u"B.srm"_s} << QString();
+    QTest::newRow("the dwelling reached through a linked folder")
+        << QStringList{u"h/A.srm"_s} << QStringList{u"l=h"_s} << QStringList{} << u"l/x.srd"_s
+        << QStringList{u"A.srm"_s} << QString();
+    QTest::newRow("E08 one file by two names")
+        << QStringList{u"h/A.srm"_s} << QStringList{} << QStringList{u"h/A2.srm=h/A.srm"_s} << u"h/x.srd"_s
+        << QStringList{u"A.srm"_s, u"A2.srm"_s} << u"部屋ファイル A.srm を部屋 \"R0\" と \"R1\" が使っています"_s;
+    QTest::newRow("E08 one file through a link, third room")
+        << QStringList{u"h/A.srm"_s, u"h/C.srm"_s} << QStringList{u"h/L.srm=A.srm"_s} << QStringList{} << u"h/x.srd"_s
+        << QStringList{u"C.srm"_s, u"A.srm"_s, u"L.srm"_s} << u"部屋ファイル A.srm を部屋 \"R1\" と \"R2\" が使っています"_s;
+    QTest::newRow("E08 the same name spelt twice")
+        << QStringList{u"h/A.srm"_s} << QStringList{} << QStringList{} << u"h/x.srd"_s
+        << QStringList{u"A.srm"_s, u"./A.srm"_s} << u"部屋ファイル A.srm を部屋 \"R0\" と \"R1\" が使っています"_s;
+}
+
+void TestDwellingFile::roomFiles()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, symlinks);
+    QFETCH(QStringList, hardlinks);
+    QFETCH(QString, dwelling);
+    QFETCH(QStringList, projects);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir root(dir.path());
+    for (const QString &file : files) {
+        QVERIFY(root.mkpath(QFileInfo(root.filePath(file)).path()));
+        WriteBytes(root.filePath(file), "x");
+    }
+    for (const QString &link : symlinks) {
+        const QStringList parts = link.split(u'=');
+        QVERIFY(root.mkpath(QFileInfo(root.filePath(parts.at(0))).path()));
+        QVERIFY(QFile::link(parts.at(1), root.filePath(parts.at(0))));
+    }
+    for (const QString &link : hardlinks) {
+        const QStringList parts = link.split(u'=');
+        QVERIFY(::link(QFile::encodeName(root.filePath(parts.at(1))).constData(),
+                       QFile::encodeName(root.filePath(parts.at(0))).constData()) == 0);
+    }
+    QByteArray rooms;
+    for (qsizetype i = 0; i < projects.size(); ++i)
+        rooms += (i ? ", " : "") + QByteArray(R"({"id": "R)") + QByteArray::number(i) + R"(", "project": ")"
+                 + projects.at(i).toUtf8() + R"("})";
+    const QString path = root.filePath(dwelling);
+    WriteBytes(path, Rooms(rooms.constData()));
+    try {
+        const TDwelling read = ReadDwellingFile(path);
+        QVERIFY2(message.isEmpty(), "read");
+        const QList<TRoomFile> listed = DwellingRoomFiles(read, path, path);
+        QCOMPARE(listed.size(), projects.size());
+        for (qsizetype i = 0; i < projects.size(); ++i)
+            QCOMPARE(listed.at(i).path, QDir(QFileInfo(path).path()).filePath(projects.at(i)));
+    } catch (const SoramiError &e) {
+        QCOMPARE(e.message(), path + u": "_s + message);
     }
 }
 
