@@ -583,7 +583,10 @@ TDwelling ReadDwellingFile(const QString &path)
     try {
         bytes = ReadFileBytes(path);
     } catch (const SoramiError &e) {
-        throw SoramiError(path + u": 住戸ファイルを読めません（"_s + e.message() + u"）"_s);
+        // The open error names the file again; the message already has.
+        const QString opening = u"ファイル %1 は開けません。 "_s.arg(FullPath(path));
+        const QString reason = e.message().startsWith(opening) ? e.message().mid(opening.size()).trimmed() : e.message();
+        throw SoramiError(path + u": 住戸ファイルを読めません（"_s + reason + u"）"_s);
     }
     TDwelling dwelling = ParseDwelling(bytes, path);
     DwellingRoomFiles(dwelling, path, path);

@@ -67,6 +67,7 @@ private slots:
     void defaultsAreLeftOut_data();
     void defaultsAreLeftOut();
     void writeKeepsNumberedBackup();
+    void unreadableFile_data();
     void unreadableFile();
     void roomFiles_data();
     void roomFiles();
@@ -484,16 +485,28 @@ void TestDwellingFile::writeKeepsNumberedBackup()
     QCOMPARE(ReadDwellingFile(path), dwelling);
 }
 
+void TestDwellingFile::unreadableFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << u"none.srd"_s << u"指定されたファイルが見つかりません。"_s;
+    QTest::newRow("a folder") << u"folder.srd"_s << u"アクセスが拒否されました。"_s;
+}
+
+// E01 for a file that cannot be read: the reason once, the path once.
 void TestDwellingFile::unreadableFile()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"none.srd"_s);
+    QVERIFY(QDir(dir.path()).mkdir(u"folder.srd"_s));
+    const QString path = dir.filePath(name);
     try {
         ReadDwellingFile(path);
-        QFAIL("a missing file was read");
+        QFAIL("an unreadable file was read");
     } catch (const SoramiError &e) {
-        QVERIFY2(e.message().startsWith(path + u": 住戸ファイルを読めません（ファイル "_s), qPrintable(e.message()));
+        QCOMPARE(e.message(), path + u": 住戸ファイルを読めません（"_s + reason + u"）"_s);
     }
 }
 
