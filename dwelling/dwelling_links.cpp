@@ -3,8 +3,11 @@
 #include "platform/sorami_error.h"
 
 #include <QHash>
+#include <QSet>
 
-#include <array>
+#include <algorithm>
+#include <utility>
+
 
 namespace sorami {
 
@@ -76,24 +79,29 @@ private:
             if (connection.asOne)
                 claims << &connection;
         }
-        for (qsizetype i = 0; i < claims.size(); ++i) {
-            for (qsizetype j = 0; j < i; ++j) {
-                const TConnection &a = *claims.at(j);
-                const TConnection &b = *claims.at(i);
-                if ((a.roomA == b.roomA && a.roomB == b.roomB) || (a.roomA == b.roomB && a.roomB == b.roomA))
-                    Fail(u"同じ二室（%1）が二度、二室一室になっています。開口幅を合わせた一つの接続にしてください"_s.arg(PairName(a)));
-            }
+        QHash<std::pair<QString, QString>, const TConnection *> pairs;
+        for (const TConnection *claim : claims) {
+            const auto key = claim->roomA < claim->roomB ? std::pair(claim->roomA, claim->roomB)
+                                                         : std::pair(claim->roomB, claim->roomA);
+            const auto earlier = pairs.constFind(key);
+            if (earlier != pairs.cend())
+                Fail(u"同じ二室（%1）が二度、二室一室になっています。開口幅を合わせた一つの接続にしてください"_s.arg(PairName(**earlier)));
+            pairs.insert(key, claim);
         }
+        // The claim of each room so far; the earlier claims are apart, so
+        // the first clash names the earliest claim it meets.
+        QHash<QString, qsizetype> claimOf;
         for (qsizetype i = 0; i < claims.size(); ++i) {
-            for (qsizetype j = 0; j < i; ++j) {
-                const TConnection &a = *claims.at(j);
-                const TConnection &b = *claims.at(i);
-                for (const QString &id : {b.roomA, b.roomB}) {
-                    if (id == a.roomA || id == a.roomB)
-                        Fail(u"部屋 \"%1\" が二つの二室一室（%2 と %3）に入っています。三室以上を一室とみなすことはできません（法第28条第4項は「二室」）"_s
-                                 .arg(id, PairName(a), PairName(b)));
-                }
+            const TConnection &b = *claims.at(i);
+            const qsizetype a = std::min(claimOf.value(b.roomA, i), claimOf.value(b.roomB, i));
+            if (a < i) {
+                const TConnection &first = *claims.at(a);
+                const QString &id = claimOf.value(b.roomA, i) == a ? b.roomA : b.roomB;
+                Fail(u"部屋 \"%1\" が二つの二室一室（%2 と %3）に入っています。三室以上を一室とみなすことはできません（法第28条第4項は「二室」）"_s
+                         .arg(id, PairName(first), PairName(b)));
             }
+            claimOf.insert(b.roomA, i);
+            claimOf.insert(b.roomB, i);
         }
     }
 
@@ -135,6 +143,12 @@ private:
 
     void CheckZones(const TVentilation &ventilation) const
     {
+        QSet<QString> ids;
+        for (const TZone &zone : ventilation.zones) {
+            if (ids.contains(zone.id))
+                Fail(u"換気計画部分 \"%1\" が二度あります"_s.arg(zone.id));
+            ids.insert(zone.id);
+        }
         for (qsizetype z = 0; z < ventilation.zones.size(); ++z) {
             const TZone &zone = ventilation.zones.at(z);
             const QString where = u"ventilation.zones[%1]"_s.arg(z);
@@ -145,12 +159,13 @@ private:
                 if (!seed->IsHabitable())
                     Fail(u"換気計画部分の seed \"%1\" は居室ではありません（%2）"_s.arg(zone.seed, where));
             }
-            for (qsizetype r = 0; r < zone.rooms.size(); ++r) {
-                const QString &id = zone.rooms.at(r);
+            QSet<QString> listed;
+            for (const QString &id : zone.rooms) {
                 if (!Room(id))
                     Fail(u"換気計画部分に不明な部屋 \"%1\"（%2）"_s.arg(id, where));
-                if (zone.rooms.indexOf(id) < r)
+                if (listed.contains(id))
                     Fail(u"%1.rooms に部屋 \"%2\" が二度あります"_s.arg(where, id));
+                listed.insert(id);
             }
             if (zone.fans) {
                 for (qsizetype f = 0; f < zone.fans->size(); ++f) {
@@ -162,43 +177,52 @@ private:
         }
         // Each room in one zone: an explicit zone as listed, a seeded one
         // as far as the joining connections reach.
-        QHash<QString, QString> zoneOf;
+        QHash<QString, QStringList> joined;
+        for (const TConnection &connection : m_dwelling.connections) {
+            if (JoinsZone(connection)) {
+                joined[connection.roomA] << connection.roomB;
+                joined[connection.roomB] << connection.roomA;
+            }
+        }
+        QHash<QString, qsizetype> zoneOf;
         for (qsizetype z = 0; z < ventilation.zones.size(); ++z) {
             const TZone &zone = ventilation.zones.at(z);
-            const QStringList rooms = zone.seed.isEmpty() ? zone.rooms : Reached(zone.seed);
-            for (const QString &id : rooms) {
+            for (const QString &id : zone.seed.isEmpty() ? zone.rooms : Reached(zone.seed, joined)) {
                 const auto other = zoneOf.constFind(id);
                 if (other != zoneOf.cend())
-                    Fail(u"部屋 \"%1\" が二つの換気計画部分（%2 と %3）に入っています"_s.arg(Shown(id), *other, zone.id));
-                zoneOf.insert(id, zone.id);
+                    Fail(u"部屋 \"%1\" が二つの換気計画部分（%2 と %3）に入っています"_s.arg(
+                        Shown(id), ventilation.zones.at(*other).id, zone.id));
+                zoneOf.insert(id, z);
             }
-            if (!zone.seed.isEmpty())
+        }
+        // A seeded zone holds all it reaches, so a joining connection
+        // between two zones, or out of one, leaves a listed zone.
+        for (qsizetype c = 0; c < m_dwelling.connections.size(); ++c) {
+            const TConnection &connection = m_dwelling.connections.at(c);
+            const qsizetype a = zoneOf.value(connection.roomA, -1);
+            const qsizetype b = zoneOf.value(connection.roomB, -1);
+            if (!JoinsZone(connection) || a == b)
                 continue;
-            for (qsizetype c = 0; c < m_dwelling.connections.size(); ++c) {
-                const TConnection &connection = m_dwelling.connections.at(c);
-                if (JoinsZone(connection) && zone.rooms.contains(connection.roomA) != zone.rooms.contains(connection.roomB))
-                    Fail(u"換気計画部分 %1 の部屋と外の部屋が常に開いた接続（%2）でつながっています（connections[%3]）"_s
-                             .arg(zone.id, PairName(connection))
-                             .arg(c));
-            }
+            const TZone &listed = a >= 0 && ventilation.zones.at(a).seed.isEmpty() ? ventilation.zones.at(a) : ventilation.zones.at(b);
+            Fail(u"換気計画部分 %1 の部屋と外の部屋が常に開いた接続（%2）でつながっています（connections[%3]）"_s
+                     .arg(listed.id, PairName(connection))
+                     .arg(c));
         }
     }
 
     // The rooms in air contact with `seed`, in the order they are reached.
-    QStringList Reached(const QString &seed) const
+    static QStringList Reached(const QString &seed, const QHash<QString, QStringList> &joined)
     {
         QStringList reached{seed};
+        QSet<QString> seen{seed};
         for (qsizetype next = 0; next < reached.size(); ++next) {
             // A copy: appending to `reached` moves its texts.
             const QString room = reached.at(next);
-            for (const TConnection &connection : m_dwelling.connections) {
-                if (!JoinsZone(connection))
-                    continue;
-                const QString other = connection.roomA == room ? connection.roomB
-                                      : connection.roomB == room ? connection.roomA
-                                                                 : QString();
-                if (!other.isEmpty() && !reached.contains(other))
+            for (const QString &other : joined.value(room)) {
+                if (!seen.contains(other)) {
+                    seen.insert(other);
                     reached << other;
+                }
             }
         }
         return reached;

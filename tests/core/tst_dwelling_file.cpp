@@ -326,6 +326,15 @@ void TestDwellingFile::readerError_data()
     row("E21 a seed reaching a listed room",
         Doc(R"(, "connections": [{"rooms": ["A", "HALL"], "kind": "sliding"}], "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 3, "fans": []}, {"id": "2階", "rooms": ["B", "HALL"], "system": 3, "fans": []}]})"),
         u"部屋 \"廊下\" が二つの換気計画部分（1階 と 2階）に入っています"_s);
+    row("E21 two listed zones joined",
+        Doc(R"(, "connections": [{"rooms": ["HALL", "A"], "kind": "fusuma"}], "ventilation": {"zones": [{"id": "2階", "rooms": ["HALL"], "system": 3, "fans": []}, {"id": "1階", "rooms": ["A"], "system": 3, "fans": []}]})"),
+        u"換気計画部分 2階 の部屋と外の部屋が常に開いた接続（HALL–A）でつながっています（connections[0]）"_s);
+    row("E21 a seeded zone reaching into a listed one through its second connection",
+        Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fixed"}, {"rooms": ["HALL", "A"], "kind": "open"}], "ventilation": {"zones": [{"id": "1階", "rooms": ["HALL"], "system": 3, "fans": []}, {"id": "2階", "seed": "B", "system": 3, "fans": []}, {"id": "3階", "seed": "A", "system": 3, "fans": []}]})"),
+        u"部屋 \"廊下\" が二つの換気計画部分（1階 と 3階）に入っています"_s);
+    row("E21 one zone id twice",
+        Doc(R"(, "ventilation": {"zones": [{"id": "1階", "rooms": ["A"], "system": 3, "fans": []}, {"id": "1階", "rooms": ["B"], "system": 3, "fans": []}]})"),
+        u"換気計画部分 \"1階\" が二度あります"_s);
     row("E21 a listed zone crossed",
         Doc(R"(, "connections": [{"rooms": ["A", "HALL"], "kind": "open"}], "ventilation": {"zones": [{"id": "1階", "rooms": ["A"], "system": 3, "fans": []}]})"),
         u"換気計画部分 1階 の部屋と外の部屋が常に開いた接続（A–HALL）でつながっています（connections[0]）"_s);
