@@ -66,6 +66,8 @@ private slots:
     void exactDecimals();
     void defaultsAreLeftOut_data();
     void defaultsAreLeftOut();
+    void writtenTexts_data();
+    void writtenTexts();
     void writeKeepsNumberedBackup();
     void unreadableFile_data();
     void unreadableFile();
@@ -471,6 +473,32 @@ void TestDwellingFile::defaultsAreLeftOut()
     QFETCH(QByteArray, written);
     const QByteArray bytes = DwellingFileBytes(ParseDwelling(Doc(QByteArray(", \"connections\": [") + connection + ']'), u"T.srd"_s));
     QVERIFY2(bytes.contains(written), bytes.constData());
+}
+
+// Texts as JSON must carry them and no more escaped.
+void TestDwellingFile::writtenTexts_data()
+{
+    QTest::addColumn<QString>("building");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("Japanese and full-width space") << u"見本邸\u3000別棟"_s << QByteArray("\"見本邸\u3000別棟\"");
+    QTest::newRow("quote and backslash") << u"a\"b\\c"_s << QByteArray(R"("a\"b\\c")");
+    QTest::newRow("short escapes") << u"\b\f\n\r\t"_s << QByteArray(R"("\b\f\n\r\t")");
+    QTest::newRow("other controls") << QString(QChar(0)) + QChar(0x1F) << QByteArray(R"("\u0000\u001f")");
+    QTest::newRow("slash and DEL stay") << u"a/b\u007F"_s << QByteArray("\"a/b\x7F\"");
+    QTest::newRow("beyond the BMP") << QString::fromUcs4(U"\U0001F3E0") << QByteArray("\"\xF0\x9F\x8F\xA0\"");
+    QTest::newRow("line separator stays") << u"\u2028"_s << QByteArray("\"\xE2\x80\xA8\"");
+}
+
+void TestDwellingFile::writtenTexts()
+{
+    QFETCH(QString, building);
+    QFETCH(QByteArray, line);
+    TDwelling dwelling = ParseDwelling(Doc(""), u"T.srd"_s);
+    dwelling.building = building;
+    const QByteArray bytes = DwellingFileBytes(dwelling);
+    const QByteArray written = QByteArray("\n  \"building\": ") + line + ",\n";
+    QVERIFY2(bytes.contains(written), bytes.constData());
+    QCOMPARE(ParseDwelling(bytes, u"T.srd"_s).building, building);
 }
 
 void TestDwellingFile::writeKeepsNumberedBackup()
