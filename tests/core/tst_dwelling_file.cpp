@@ -86,258 +86,258 @@ void TestDwellingFile::readerError_data()
         row(tag, file, u"住戸ファイルを読めません（%1 行 %2 列: JSON の誤り）"_s.arg(line).arg(column));
     };
 
-    syntax("E01 empty file", "", 1, 1);
-    syntax("E01 trailing comma on line 3", "{\n  \"format\": \"sorami-dwelling\",\n}", 3, 1);
-    syntax("E01 columns count characters", "{\"building\": \"見本邸\" x}", 1, 20);
-    syntax("E01 CR LF ends a line", "{\r\n\"a\" 1}", 2, 5);
-    syntax("E01 leading zero", "{\"version\": 01}", 1, 14);
-    syntax("E01 tab inside a string", "{\"building\": \"a\tb\"}", 1, 16);
-    syntax("E01 lone low surrogate", R"({"building": "\udc00"})", 1, 15);
-    syntax("E01 high surrogate alone", R"({"building": "\ud800x"})", 1, 15);
-    syntax("E01 byte-order mark is not a column", "\xEF\xBB\xBF{,}", 1, 2);
-    syntax("E01 text after the value", "{} {}", 1, 4);
-    syntax("E01 comment", "{} // note", 1, 4);
-    syntax("E01 single quotes", "{'format': 1}", 1, 2);
-    syntax("E01 unknown escape", R"({"a": "\x"})", 1, 9);
-    syntax("E01 cut short", "{\"rooms\": [", 1, 12);
-    syntax("E01 nested too deep", QByteArray(65, '[') + QByteArray(65, ']'), 1, 65);
-    row("E01 not UTF-8", "{\n  \"building\": \"ab\xff\"}", u"住戸ファイルを読めません（2 行 18 列: UTF-8 ではありません）"_s);
-    row("E01 overlong UTF-8", "{\"a\": \"\xC0\xAF\"}", u"住戸ファイルを読めません（1 行 8 列: UTF-8 ではありません）"_s);
-    row("E01 UTF-8 surrogate", "{\"a\": \"\xED\xA0\x80\"}", u"住戸ファイルを読めません（1 行 8 列: UTF-8 ではありません）"_s);
+    syntax("empty file", "", 1, 1);
+    syntax("trailing comma on line 3", "{\n  \"format\": \"sorami-dwelling\",\n}", 3, 1);
+    syntax("columns count characters", "{\"building\": \"見本邸\" x}", 1, 20);
+    syntax("CR LF ends a line", "{\r\n\"a\" 1}", 2, 5);
+    syntax("leading zero", "{\"version\": 01}", 1, 14);
+    syntax("tab inside a string", "{\"building\": \"a\tb\"}", 1, 16);
+    syntax("lone low surrogate", R"({"building": "\udc00"})", 1, 15);
+    syntax("high surrogate alone", R"({"building": "\ud800x"})", 1, 15);
+    syntax("byte-order mark is not a column", "\xEF\xBB\xBF{,}", 1, 2);
+    syntax("text after the value", "{} {}", 1, 4);
+    syntax("comment", "{} // note", 1, 4);
+    syntax("single quotes", "{'format': 1}", 1, 2);
+    syntax("unknown escape", R"({"a": "\x"})", 1, 9);
+    syntax("cut short", "{\"rooms\": [", 1, 12);
+    syntax("nested too deep", QByteArray(65, '[') + QByteArray(65, ']'), 1, 65);
+    row("not UTF-8", "{\n  \"building\": \"ab\xff\"}", u"住戸ファイルを読めません（2 行 18 列: UTF-8 ではありません）"_s);
+    row("overlong UTF-8", "{\"a\": \"\xC0\xAF\"}", u"住戸ファイルを読めません（1 行 8 列: UTF-8 ではありません）"_s);
+    row("UTF-8 surrogate", "{\"a\": \"\xED\xA0\x80\"}", u"住戸ファイルを読めません（1 行 8 列: UTF-8 ではありません）"_s);
 
     const QString notDwelling = u"住戸ファイルの形式ではありません"_s;
-    row("E02 nested deep but JSON", QByteArray(64, '[') + QByteArray(64, ']'), notDwelling);
-    row("E02 an array", "[1]", notDwelling);
-    row("E02 another format", R"({"format": "sorami-room", "version": 1})", notDwelling);
-    row("E02 no format", R"({"version": 1, "rooms": []})", notDwelling);
-    row("E02 version 2", R"({"format": "sorami-dwelling", "version": 2, "colour": 1})",
+    row("nested deep but JSON", QByteArray(64, '[') + QByteArray(64, ']'), notDwelling);
+    row("an array", "[1]", notDwelling);
+    row("another format", R"({"format": "sorami-room", "version": 1})", notDwelling);
+    row("no format", R"({"version": 1, "rooms": []})", notDwelling);
+    row("version 2", R"({"format": "sorami-dwelling", "version": 2, "colour": 1})",
         u"版 2 の住戸ファイルには対応していません"_s);
-    row("E02 version 1.5", R"({"format": "sorami-dwelling", "version": 1.5})", u"版 1.5 の住戸ファイルには対応していません"_s);
-    row("E04 version as text", R"({"format": "sorami-dwelling", "version": "1"})", u"version は整数にしてください"_s);
-    row("E04 no version", R"({"format": "sorami-dwelling"})", u"version がありません"_s);
+    row("version 1.5", R"({"format": "sorami-dwelling", "version": 1.5})", u"版 1.5 の住戸ファイルには対応していません"_s);
+    row("version as text", R"({"format": "sorami-dwelling", "version": "1"})", u"version は整数にしてください"_s);
+    row("no version", R"({"format": "sorami-dwelling"})", u"version がありません"_s);
 
-    row("E03 unknown top-level key", Doc(R"(, "colour": "red")"), u"不明な項目 \"colour\""_s);
-    row("E03 repeated top-level key", Doc(R"(, "building": "a", "building": "b")"), u"項目 \"building\" が二度あります"_s);
-    row("E03 unknown key in a connection",
+    row("unknown top-level key", Doc(R"(, "colour": "red")"), u"不明な項目 \"colour\""_s);
+    row("repeated top-level key", Doc(R"(, "building": "a", "building": "b")"), u"項目 \"building\" が二度あります"_s);
+    row("unknown key in a connection",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "ceiling": []}])"),
         u"不明な項目 \"ceiling\"（connections[0]）"_s);
-    row("E03 repeated key in a connection",
+    row("repeated key in a connection",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "kind": "shoji"}])"),
         u"項目 \"kind\" が二度あります（connections[0]）"_s);
-    row("E03 repeated key spelt with an escape",
+    row("repeated key spelt with an escape",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "k\u0069nd": "shoji"}])"),
         u"項目 \"kind\" が二度あります（connections[0]）"_s);
-    row("E03 unknown key in a fan",
+    row("unknown key in a fan",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 3, "fans": [{"room": "A", "role": "exhaust", "airflow": 1, "power": 2}]}]})"),
         u"不明な項目 \"power\"（ventilation.zones[0].fans[0]）"_s);
 
-    row("E04 asOne not a boolean",
+    row("asOne not a boolean",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "asOne": "yes"}])"),
         u"connections[0].asOne は true か false にしてください"_s);
-    row("E04 no rooms", R"({"format": "sorami-dwelling", "version": 1})", u"rooms がありません"_s);
-    row("E04 no room at all", Rooms(""), u"rooms には部屋が一つ以上要ります"_s);
-    row("E04 rooms not an array", R"({"format": "sorami-dwelling", "version": 1, "rooms": {}})",
+    row("no rooms", R"({"format": "sorami-dwelling", "version": 1})", u"rooms がありません"_s);
+    row("no room at all", Rooms(""), u"rooms には部屋が一つ以上要ります"_s);
+    row("rooms not an array", R"({"format": "sorami-dwelling", "version": 1, "rooms": {}})",
         u"rooms は配列（[…]）にしてください"_s);
-    row("E04 a room not an object", Rooms("1"), u"rooms[0] はオブジェクト（{…}）にしてください"_s);
-    row("E04 room without id", Rooms(R"({"project": "A.srm"})"), u"rooms[0].id がありません"_s);
-    row("E04 empty id", Rooms(R"({"id": "", "project": "A.srm"})"), u"rooms[0].id は空にできません"_s);
-    row("E04 building not a text", Doc(R"(, "building": 1)"), u"building は文字列にしてください"_s);
-    row("E04 unknown district", Doc(R"(, "district": "urban")"),
+    row("a room not an object", Rooms("1"), u"rooms[0] はオブジェクト（{…}）にしてください"_s);
+    row("room without id", Rooms(R"({"project": "A.srm"})"), u"rooms[0].id がありません"_s);
+    row("empty id", Rooms(R"({"id": "", "project": "A.srm"})"), u"rooms[0].id は空にできません"_s);
+    row("building not a text", Doc(R"(, "building": 1)"), u"building は文字列にしてください"_s);
+    row("unknown district", Doc(R"(, "district": "urban")"),
         u"district は \"commercial\"、\"neighborhood-commercial\"、\"other\" のどれかにしてください"_s);
-    row("E04 unknown width rule", Doc(R"(, "rules": {"widthRule": ["sunlight"]})"),
+    row("unknown width rule", Doc(R"(, "rules": {"widthRule": ["sunlight"]})"),
         u"rules.widthRule[0] は \"daylight\"、\"ventilation\"、\"smoke\" のどれかにしてください"_s);
-    row("E04 width rule twice", Doc(R"(, "rules": {"widthRule": ["smoke", "smoke"]})"),
+    row("width rule twice", Doc(R"(, "rules": {"widthRule": ["smoke", "smoke"]})"),
         u"rules.widthRule の \"smoke\" が二度あります"_s);
-    row("E04 unsettled kind that is settled", Doc(R"(, "rules": {"acceptUnsettled": ["fusuma"]})"),
+    row("unsettled kind that is settled", Doc(R"(, "rules": {"acceptUnsettled": ["fusuma"]})"),
         u"rules.acceptUnsettled[0] は \"hinged\"、\"folding\" のどちらかにしてください"_s);
-    row("E04 unknown use", Rooms(R"({"id": "H", "name": "廊下", "floorArea": 1, "use": "hall"})"),
+    row("unknown use", Rooms(R"({"id": "H", "name": "廊下", "floorArea": 1, "use": "hall"})"),
         u"rooms[0].use は \"habitable\"、\"corridor\"、\"stair\"、\"storage\"、\"toilet\"、\"bath\"、\"kitchen\"、\"other\" のどれかにしてください"_s);
-    row("E04 room class of a corridor", Rooms(R"({"id": "H", "name": "廊下", "floorArea": 1, "use": "corridor", "roomClass": "other"})"),
+    row("room class of a corridor", Rooms(R"({"id": "H", "name": "廊下", "floorArea": 1, "use": "corridor", "roomClass": "other"})"),
         u"rooms[0].roomClass は居室にだけ書けます"_s);
-    row("E04 ceiling height and segments", Rooms(R"({"id": "A", "project": "A.srm", "ceilingHeight": 2.4, "ceiling": [{"area": 1, "height": 2}]})"),
+    row("ceiling height and segments", Rooms(R"({"id": "A", "project": "A.srm", "ceilingHeight": 2.4, "ceiling": [{"area": 1, "height": 2}]})"),
         u"rooms[0] には ceilingHeight か ceiling のどちらか一つを書いてください"_s);
-    row("E04 segment with height and slope", Rooms(R"({"id": "A", "project": "A.srm", "ceiling": [{"area": 1, "height": 2, "hMin": 1}]})"),
+    row("segment with height and slope", Rooms(R"({"id": "A", "project": "A.srm", "ceiling": [{"area": 1, "height": 2, "hMin": 1}]})"),
         u"rooms[0].ceiling[0] には height か、hMin と hMax の両方を書いてください"_s);
-    row("E04 slope without its top", Rooms(R"({"id": "A", "project": "A.srm", "ceiling": [{"area": 1, "hMin": 1}]})"),
+    row("slope without its top", Rooms(R"({"id": "A", "project": "A.srm", "ceiling": [{"area": 1, "hMin": 1}]})"),
         u"rooms[0].ceiling[0] には height か、hMin と hMax の両方を書いてください"_s);
-    row("E04 extra volume of both forms", Rooms(R"({"id": "A", "project": "A.srm", "extraVolumes": [{"volume": 3, "area": 1}]})"),
+    row("extra volume of both forms", Rooms(R"({"id": "A", "project": "A.srm", "extraVolumes": [{"volume": 3, "area": 1}]})"),
         u"rooms[0].extraVolumes[0] には area と height の両方か、volume を書いてください"_s);
-    row("E04 connection of three rooms",
+    row("connection of three rooms",
         Doc(R"(, "connections": [{"rooms": ["A", "B", "HALL"], "kind": "fusuma"}])"),
         u"connections[0].rooms には部屋の id を二つ書いてください"_s);
-    row("E04 connection without kind", Doc(R"(, "connections": [{"rooms": ["A", "B"]}])"),
+    row("connection without kind", Doc(R"(, "connections": [{"rooms": ["A", "B"]}])"),
         u"connections[0].kind がありません"_s);
-    row("E04 unknown mode", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "wall", "mode": "kokuji"}])"),
+    row("unknown mode", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "wall", "mode": "kokuji"}])"),
         u"connections[0].mode は \"art28-4\"、\"kokuji303\" のどれかにしてください"_s);
-    row("E04 an opening off the route", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "open", "route": false}])"),
+    row("an opening off the route", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "open", "route": false}])"),
         u"connections[0].route は open の接続では false にできません（開口は常に開いています）"_s);
-    row("E04 zone with seed and rooms",
+    row("zone with seed and rooms",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "rooms": ["A"], "system": 3, "fans": []}]})"),
         u"ventilation.zones[0] には seed か rooms のどちらか一つを書いてください"_s);
-    row("E04 zone with neither", Doc(R"(, "ventilation": {"zones": [{"id": "1階", "system": 3, "fans": []}]})"),
+    row("zone with neither", Doc(R"(, "ventilation": {"zones": [{"id": "1階", "system": 3, "fans": []}]})"),
         u"ventilation.zones[0] には seed か rooms のどちらか一つを書いてください"_s);
-    row("E04 zone without system", Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "fans": []}]})"),
+    row("zone without system", Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "fans": []}]})"),
         u"ventilation.zones[0].system がありません"_s);
-    row("E04 zone without fans", Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 1}]})"),
+    row("zone without fans", Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 1}]})"),
         u"ventilation.zones[0].fans がありません"_s);
-    row("E04 central system", Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 4, "fans": []}]})"),
+    row("central system", Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 4, "fans": []}]})"),
         u"中央管理方式・空気浄化方式はこの計算の対象外です（ventilation.zones[0].system）"_s);
-    row("E04 system as text", Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": "3", "fans": []}]})"),
+    row("system as text", Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": "3", "fans": []}]})"),
         u"ventilation.zones[0].system は 1、2、3 のどれかにしてください"_s);
-    row("E04 fan without airflow",
+    row("fan without airflow",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 3, "fans": [{"room": "A", "role": "exhaust"}]}]})"),
         u"ventilation.zones[0].fans[0].airflow がありません"_s);
-    row("E04 fan without room",
+    row("fan without room",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 3, "fans": [{"role": "exhaust", "airflow": 1}]}]})"),
         u"ventilation.zones[0].fans[0].room がありません"_s);
-    row("E04 openings exemption without area",
+    row("openings exemption without area",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "exempt": {"kind": "openings"}}]})"),
         u"ventilation.zones[0].exempt.areaCm2 がありません"_s);
-    row("E04 unknown grade",
+    row("unknown grade",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 3, "fans": [], "materials": [{"grade": "F5", "area": 1}]}]})"),
         u"ventilation.zones[0].materials[0].grade は \"F1\"、\"F2\"、\"F3\"、\"F4\"、\"none\" のどれかにしてください"_s);
-    row("E04 zone naming a room twice",
+    row("zone naming a room twice",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "rooms": ["A", "A"], "system": 3, "fans": []}]})"),
         u"ventilation.zones[0].rooms に部屋 \"A\" が二度あります"_s);
 
-    row("E05 one id twice", Rooms(R"({"id": "A", "project": "A.srm"}, {"id": "A", "project": "B.srm"})"),
+    row("one id twice", Rooms(R"({"id": "A", "project": "A.srm"}, {"id": "A", "project": "B.srm"})"),
         u"部屋 \"A\" が二度あります"_s);
-    row("E06 name without floor area", Rooms(R"({"id": "B", "name": "廊下"})"),
+    row("name without floor area", Rooms(R"({"id": "B", "name": "廊下"})"),
         u"部屋 \"B\" には project か、name と floorArea の両方が要ります"_s);
-    row("E06 neither project nor name", Rooms(R"({"id": "B"})"),
+    row("neither project nor name", Rooms(R"({"id": "B"})"),
         u"部屋 \"B\" には project か、name と floorArea の両方が要ります"_s);
-    row("E06 project room with a floor area", Rooms(R"({"id": "B", "project": "B.srm", "floorArea": 3})"),
+    row("project room with a floor area", Rooms(R"({"id": "B", "project": "B.srm", "floorArea": 3})"),
         u"部屋 \"B\" は部屋ファイルの室なので name、floorArea、use は書けません（部屋ファイルから読みます）"_s);
-    row("E06 project room with a use", Rooms(R"({"id": "B", "project": "B.srm", "use": "storage"})"),
+    row("project room with a use", Rooms(R"({"id": "B", "project": "B.srm", "use": "storage"})"),
         u"部屋 \"B\" は部屋ファイルの室なので name、floorArea、use は書けません（部屋ファイルから読みます）"_s);
-    row("E07 parent folder", Rooms(R"({"id": "B", "project": "../B.srm"})"),
+    row("parent folder", Rooms(R"({"id": "B", "project": "../B.srm"})"),
         u"部屋ファイル ../B.srm が住戸ファイルのフォルダの外にあります"_s);
-    row("E07 back out of a subfolder", Rooms(R"({"id": "B", "project": "sub/../../B.srm"})"),
+    row("back out of a subfolder", Rooms(R"({"id": "B", "project": "sub/../../B.srm"})"),
         u"部屋ファイル sub/../../B.srm が住戸ファイルのフォルダの外にあります"_s);
-    row("E07 absolute path", Rooms(R"({"id": "B", "project": "/home/B.srm"})"),
+    row("absolute path", Rooms(R"({"id": "B", "project": "/home/B.srm"})"),
         u"部屋ファイル /home/B.srm が住戸ファイルのフォルダの外にあります"_s);
 
-    row("E10 connection to an unknown room", Doc(R"(, "connections": [{"rooms": ["A", "C"], "kind": "fusuma"}])"),
+    row("connection to an unknown room", Doc(R"(, "connections": [{"rooms": ["A", "C"], "kind": "fusuma"}])"),
         u"接続に不明な部屋 \"C\"（connections[0]）"_s);
-    row("E10 unknown room in the second connection",
+    row("unknown room in the second connection",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "hinged"}, {"rooms": ["C", "B"], "kind": "hinged"}])"),
         u"接続に不明な部屋 \"C\"（connections[1]）"_s);
-    row("E10 inner room not of the connection",
+    row("inner room not of the connection",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "innerRoom": "HALL"}])"),
         u"innerRoom \"HALL\" はこの接続の部屋ではありません（connections[0]）"_s);
-    row("E10 outer room not of the connection",
+    row("outer room not of the connection",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "wall", "outerRoom": "C"}])"),
         u"outerRoom \"C\" はこの接続の部屋ではありません（connections[0]）"_s);
-    row("E10 unknown seed", Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "C", "system": 3, "fans": []}]})"),
+    row("unknown seed", Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "C", "system": 3, "fans": []}]})"),
         u"換気計画部分に不明な部屋 \"C\"（ventilation.zones[0]）"_s);
-    row("E10 seed that is no habitable room",
+    row("seed that is no habitable room",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "HALL", "system": 3, "fans": []}]})"),
         u"換気計画部分の seed \"HALL\" は居室ではありません（ventilation.zones[0]）"_s);
-    row("E10 unknown room in a zone list",
+    row("unknown room in a zone list",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "rooms": ["A", "X"], "system": 3, "fans": []}]})"),
         u"換気計画部分に不明な部屋 \"X\"（ventilation.zones[0]）"_s);
-    row("E10 fan in an unknown room",
+    row("fan in an unknown room",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 3, "fans": [{"room": "X", "role": "exhaust", "airflow": 1}]}]})"),
         u"換気設備に不明な部屋 \"X\"（ventilation.zones[0].fans[0]）"_s);
-    row("E11 a room connected to itself", Doc(R"(, "connections": [{"rooms": ["B", "B"], "kind": "fusuma"}])"),
+    row("a room connected to itself", Doc(R"(, "connections": [{"rooms": ["B", "B"], "kind": "fusuma"}])"),
         u"部屋 \"B\" を自分自身と接続しています"_s);
-    row("E12 unknown kind", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "curtain"}])"),
+    row("unknown kind", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "curtain"}])"),
         u"不明な間仕切の種類 \"curtain\"（connections[0]）"_s);
 
-    row("E13 three rooms chained",
+    row("three rooms chained",
         Rooms(R"({"id": "A", "project": "A.srm"}, {"id": "B", "project": "B.srm"}, {"id": "C", "project": "C.srm"})",
               R"(, "rules": {"widthRule": []}, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "asOne": true}, {"rooms": ["B", "C"], "kind": "shoji", "asOne": true}])"),
         u"部屋 \"B\" が二つの二室一室（A–B と B–C）に入っています。三室以上を一室とみなすことはできません（法第28条第4項は「二室」）"_s);
-    row("E13 a star",
+    row("a star",
         Rooms(R"({"id": "A", "project": "A.srm"}, {"id": "B", "project": "B.srm"}, {"id": "C", "project": "C.srm"})",
               R"(, "rules": {"widthRule": []}, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "asOne": true}, {"rooms": ["C", "A"], "kind": "shoji", "asOne": true}])"),
         u"部屋 \"A\" が二つの二室一室（A–B と C–A）に入っています。三室以上を一室とみなすことはできません（法第28条第4項は「二室」）"_s);
-    row("E14 one pair twice",
+    row("one pair twice",
         Doc(R"(, "rules": {"widthRule": []}, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "asOne": true}, {"rooms": ["A", "B"], "kind": "shoji", "asOne": true}])"),
         u"同じ二室（A–B）が二度、二室一室になっています。開口幅を合わせた一つの接続にしてください"_s);
-    row("E14 one pair twice, turned round",
+    row("one pair twice, turned round",
         Doc(R"(, "rules": {"widthRule": []}, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "asOne": true}, {"rooms": ["B", "A"], "kind": "shoji", "asOne": true}])"),
         u"同じ二室（A–B）が二度、二室一室になっています。開口幅を合わせた一つの接続にしてください"_s);
-    row("E15 no inner width",
+    row("no inner width",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "asOne": true, "openingWidth": "1.82", "innerRoom": "B"}])"),
         u"二室一室（A–B）に innerWidth がありません（開口幅 L と奥の室の幅 W で判定します）"_s);
-    row("E15 no opening width",
+    row("no opening width",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "asOne": true, "innerRoom": "B", "innerWidth": 2}])"),
         u"二室一室（A–B）に openingWidth がありません（開口幅 L と奥の室の幅 W で判定します）"_s);
-    row("E15 no inner room",
+    row("no inner room",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "sliding", "asOne": true, "openingWidth": 1, "innerWidth": 2}])"),
         u"二室一室（A–B）に innerRoom がありません（開口幅 L と奥の室の幅 W で判定します）"_s);
-    row("E15 transom under a ventilation width rule",
+    row("transom under a ventilation width rule",
         Doc(R"(, "rules": {"widthRule": ["ventilation"]}, "connections": [{"rooms": ["A", "B"], "kind": "transom", "asOne": true}])"),
         u"二室一室（A–B）に openingWidth がありません（開口幅 L と奥の室の幅 W で判定します）"_s);
-    row("E15 hinged door declared",
+    row("hinged door declared",
         Doc(R"(, "rules": {"acceptUnsettled": ["hinged"]}, "connections": [{"rooms": ["A", "B"], "kind": "hinged", "asOne": true}])"),
         u"二室一室（A–B）に openingWidth がありません（開口幅 L と奥の室の幅 W で判定します）"_s);
 
-    row("E16 decimal comma", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "openingWidth": "1,82"}])"),
+    row("decimal comma", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "openingWidth": "1,82"}])"),
         u"connections[0].openingWidth は数値ではありません"_s);
-    row("E16 exponent in a string", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "openingWidth": "1e3"}])"),
+    row("exponent in a string", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "openingWidth": "1e3"}])"),
         u"connections[0].openingWidth は数値ではありません"_s);
-    row("E16 blank in a string", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "openingWidth": " 1"}])"),
+    row("blank in a string", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "openingWidth": " 1"}])"),
         u"connections[0].openingWidth は数値ではありません"_s);
-    row("E16 point without digits", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "openingWidth": "1."}])"),
+    row("point without digits", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "openingWidth": "1."}])"),
         u"connections[0].openingWidth は数値ではありません"_s);
-    row("E16 a boolean", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "dropWall": true}])"),
+    row("a boolean", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "dropWall": true}])"),
         u"connections[0].dropWall は数値ではありません"_s);
-    row("E16 beyond the places a number may have",
+    row("beyond the places a number may have",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "dropWall": 1e-4001}])"),
         u"connections[0].dropWall は数値ではありません"_s);
-    row("E16 negative number", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "dropWall": -0.1}])"),
+    row("negative number", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "dropWall": -0.1}])"),
         u"connections[0].dropWall は負の値にできません"_s);
-    row("E16 negative text", Rooms(R"({"id": "A", "project": "A.srm", "ceilingHeight": "-2.4"})"),
+    row("negative text", Rooms(R"({"id": "A", "project": "A.srm", "ceilingHeight": "-2.4"})"),
         u"rooms[0].ceilingHeight は負の値にできません"_s);
-    row("E16 inner width of 0", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "innerWidth": "0.00"}])"),
+    row("inner width of 0", Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "innerWidth": "0.00"}])"),
         u"connections[0].innerWidth は 0 より大きくしてください"_s);
-    row("E16 floor area of 0", Rooms(R"({"id": "H", "name": "廊下", "floorArea": 0})"),
+    row("floor area of 0", Rooms(R"({"id": "H", "name": "廊下", "floorArea": 0})"),
         u"rooms[0].floorArea は 0 より大きくしてください"_s);
-    row("E16 segments short of the floor area",
+    row("segments short of the floor area",
         Rooms(R"({"id": "H", "name": "廊下", "floorArea": "4.97", "ceiling": [{"area": "4", "height": "2.4"}, {"area": "0.96", "height": "2.4"}]})"),
         u"rooms[0].ceiling の面積の合計 4.96 が床面積 4.97 と違います"_s);
-    row("E16 airflow as text with a unit",
+    row("airflow as text with a unit",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 3, "fans": [{"room": "A", "role": "exhaust", "airflow": "80m3/h"}]}]})"),
         u"ventilation.zones[0].fans[0].airflow は数値ではありません"_s);
 
-    row("E19 two plain rooms",
+    row("two plain rooms",
         Rooms(R"({"id": "H", "name": "廊下", "floorArea": 1}, {"id": "S", "name": "納戸", "floorArea": 1, "use": "storage"})",
               R"(, "connections": [{"rooms": ["H", "S"], "kind": "fusuma", "asOne": true, "openingWidth": 1, "innerRoom": "S", "innerWidth": 1}])"),
         u"二室一室（H–S）の二室とも部屋ファイルがありません"_s);
-    row("E20 no opening height",
+    row("no opening height",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "wall", "asOne": true, "mode": "kokuji303", "outerRoom": "A", "openingWidth": 1.8}])"),
         u"告示第303号の接続（A–B）に openingHeight がありません"_s);
-    row("E20 no outer room",
+    row("no outer room",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "wall", "asOne": true, "mode": "kokuji303", "openingWidth": 1.8, "openingHeight": 1}])"),
         u"告示第303号の接続（A–B）に outerRoom がありません"_s);
-    row("E20 plain outer room",
+    row("plain outer room",
         Doc(R"(, "connections": [{"rooms": ["A", "HALL"], "kind": "wall", "asOne": true, "mode": "kokuji303", "outerRoom": "HALL", "openingWidth": 1.8, "openingHeight": 1}])"),
         u"告示第303号の接続（A–HALL）の外側の室 \"HALL\" に部屋ファイルがありません"_s);
-    row("E20 not a wall",
+    row("not a wall",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fusuma", "asOne": true, "mode": "kokuji303", "outerRoom": "A", "openingWidth": 1.8, "openingHeight": 1}])"),
         u"告示第303号の接続（A–B）の種類は \"wall\" にしてください"_s);
 
-    row("E21 one room in two listed zones",
+    row("one room in two listed zones",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "rooms": ["A", "HALL"], "system": 3, "fans": []}, {"id": "2階", "rooms": ["B", "HALL"], "system": 3, "fans": []}]})"),
         u"部屋 \"廊下\" が二つの換気計画部分（1階 と 2階）に入っています"_s);
-    row("E21 two seeds joined through a corridor",
+    row("two seeds joined through a corridor",
         Doc(R"(, "connections": [{"rooms": ["A", "HALL"], "kind": "sliding"}, {"rooms": ["HALL", "B"], "kind": "hinged", "undercut": true}], "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 3, "fans": []}, {"id": "2階", "seed": "B", "system": 3, "fans": []}]})"),
         u"部屋 \"B\" が二つの換気計画部分（1階 と 2階）に入っています"_s);
-    row("E21 a seed reaching a listed room",
+    row("a seed reaching a listed room",
         Doc(R"(, "connections": [{"rooms": ["A", "HALL"], "kind": "sliding"}], "ventilation": {"zones": [{"id": "1階", "seed": "A", "system": 3, "fans": []}, {"id": "2階", "rooms": ["B", "HALL"], "system": 3, "fans": []}]})"),
         u"部屋 \"廊下\" が二つの換気計画部分（1階 と 2階）に入っています"_s);
-    row("E21 two listed zones joined",
+    row("two listed zones joined",
         Doc(R"(, "connections": [{"rooms": ["HALL", "A"], "kind": "fusuma"}], "ventilation": {"zones": [{"id": "2階", "rooms": ["HALL"], "system": 3, "fans": []}, {"id": "1階", "rooms": ["A"], "system": 3, "fans": []}]})"),
         u"換気計画部分 2階 の部屋と外の部屋が常に開いた接続（HALL–A）でつながっています（connections[0]）"_s);
-    row("E21 a seeded zone reaching into a listed one through its second connection",
+    row("a seeded zone reaching into a listed one through its second connection",
         Doc(R"(, "connections": [{"rooms": ["A", "B"], "kind": "fixed"}, {"rooms": ["HALL", "A"], "kind": "open"}], "ventilation": {"zones": [{"id": "1階", "rooms": ["HALL"], "system": 3, "fans": []}, {"id": "2階", "seed": "B", "system": 3, "fans": []}, {"id": "3階", "seed": "A", "system": 3, "fans": []}]})"),
         u"部屋 \"廊下\" が二つの換気計画部分（1階 と 3階）に入っています"_s);
-    row("E21 one zone id twice",
+    row("one zone id twice",
         Doc(R"(, "ventilation": {"zones": [{"id": "1階", "rooms": ["A"], "system": 3, "fans": []}, {"id": "1階", "rooms": ["B"], "system": 3, "fans": []}]})"),
         u"換気計画部分 \"1階\" が二度あります"_s);
-    row("E21 a listed zone crossed",
+    row("a listed zone crossed",
         Doc(R"(, "connections": [{"rooms": ["A", "HALL"], "kind": "open"}], "ventilation": {"zones": [{"id": "1階", "rooms": ["A"], "system": 3, "fans": []}]})"),
         u"換気計画部分 1階 の部屋と外の部屋が常に開いた接続（A–HALL）でつながっています（connections[0]）"_s);
 }
@@ -564,14 +564,14 @@ void TestDwellingFile::roomFiles_data()
     QTest::newRow("a missing file is for its reader")
         << QStringList{u"h/A.srm"_s} << QStringList{} << QStringList{} << u"h/x.srd"_s
         << QStringList{u"A.srm"_s, u"B.srm"_s} << QString();
-    QTest::newRow("E07 a link out of the folder")
+    QTest::newRow("a link out of the folder")
         << QStringList{u"h/A.srm"_s, u"out/B.srm"_s} << QStringList{u"h/B.srm=../out/B.srm"_s} << QStringList{}
         << u"h/x.srd"_s << QStringList{u"A.srm"_s, u"B.srm"_s}
         << u"部屋ファイル B.srm が住戸ファイルのフォルダの外にあります"_s;
-    QTest::newRow("E07 a linked folder out, file missing")
+    QTest::newRow("a linked folder out, file missing")
         << QStringList{u"out/keep"_s} << QStringList{u"h/sub=../out"_s} << QStringList{} << u"h/x.srd"_s
         << QStringList{u"sub/B.srm"_s} << u"部屋ファイル sub/B.srm が住戸ファイルのフォルダの外にあります"_s;
-    QTest::newRow("E07 a folder beside with the folder's name as prefix")
+    QTest::newRow("a folder beside with the folder's name as prefix")
         << QStringList{u"h2/B.srm"_s} << QStringList{u"h/B.srm=../h2/B.srm"_s} << QStringList{} << u"h/x.srd"_s
         << QStringList{u"B.srm"_s} << u"部屋ファイル B.srm が住戸ファイルのフォルダの外にあります"_s;
     QTest::newRow("a link that stays inside")
@@ -580,13 +580,13 @@ void TestDwellingFile::roomFiles_data()
     QTest::newRow("the dwelling reached through a linked folder")
         << QStringList{u"h/A.srm"_s} << QStringList{u"l=h"_s} << QStringList{} << u"l/x.srd"_s
         << QStringList{u"A.srm"_s} << QString();
-    QTest::newRow("E08 one file by two names")
+    QTest::newRow("one file by two names")
         << QStringList{u"h/A.srm"_s} << QStringList{} << QStringList{u"h/A2.srm=h/A.srm"_s} << u"h/x.srd"_s
         << QStringList{u"A.srm"_s, u"A2.srm"_s} << u"部屋ファイル A.srm を部屋 \"R0\" と \"R1\" が使っています"_s;
-    QTest::newRow("E08 one file through a link, third room")
+    QTest::newRow("one file through a link, third room")
         << QStringList{u"h/A.srm"_s, u"h/C.srm"_s} << QStringList{u"h/L.srm=A.srm"_s} << QStringList{} << u"h/x.srd"_s
         << QStringList{u"C.srm"_s, u"A.srm"_s, u"L.srm"_s} << u"部屋ファイル A.srm を部屋 \"R1\" と \"R2\" が使っています"_s;
-    QTest::newRow("E08 the same name spelt twice")
+    QTest::newRow("the same name spelt twice")
         << QStringList{u"h/A.srm"_s} << QStringList{} << QStringList{} << u"h/x.srd"_s
         << QStringList{u"A.srm"_s, u"./A.srm"_s} << u"部屋ファイル A.srm を部屋 \"R0\" と \"R1\" が使っています"_s;
 }
