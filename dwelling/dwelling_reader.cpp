@@ -296,13 +296,14 @@ TExtraVolume ReadExtraVolume(const TReader &reader, const TJsonValue &value, con
     return extra;
 }
 
-// "..", an absolute path or a drive: a project must lie in the dwelling's folder.
+// An absolute path or any "..": a project must lie in the dwelling's
+// folder, and "sub/.." leaves it when sub is a link. Where a link leads is
+// for DwellingRoomFiles, which sees the files.
 bool LeavesFolder(const QString &project)
 {
-    if (project.startsWith(u'/') || project.startsWith(u'\\')
-        || (project.size() >= 2 && project.at(1) == u':'))
+    if (project.startsWith(u'/'))
         return true;
-    for (const QString &part : QString(project).replace(u'\\', u'/').split(u'/')) {
+    for (const QString &part : project.split(u'/')) {
         if (part == u".."_s)
             return true;
     }

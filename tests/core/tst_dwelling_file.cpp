@@ -214,6 +214,9 @@ void TestDwellingFile::readerError_data()
         u"部屋ファイル ../B.srm が住戸ファイルのフォルダの外にあります"_s);
     row("back out of a subfolder", Rooms(R"({"id": "B", "project": "sub/../../B.srm"})"),
         u"部屋ファイル sub/../../B.srm が住戸ファイルのフォルダの外にあります"_s);
+    // Through a linked folder, "sub/.." is not the dwelling's folder.
+    row(".. that comes back in", Rooms(R"({"id": "C", "project": "./sub/../C.srm"})"),
+        u"部屋ファイル ./sub/../C.srm が住戸ファイルのフォルダの外にあります"_s);
     row("absolute path", Rooms(R"({"id": "B", "project": "/home/B.srm"})"),
         u"部屋ファイル /home/B.srm が住戸ファイルのフォルダの外にあります"_s);
 
@@ -354,6 +357,8 @@ void TestDwellingFile::readable_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("a room alone") << Rooms(R"({"id": "A", "project": "A.srm"})");
+    QTest::newRow("project names that only look like leaving")
+        << Rooms(R"({"id": "A", "project": "..A.srm"}, {"id": "B", "project": "sub/..B/c:d.srm"})");
     QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + Rooms(R"({"id": "A", "project": "A.srm"})");
     QTest::newRow("version written 1.0") << QByteArray(R"({"format": "sorami-dwelling", "version": 1.0, "rooms": [{"id": "A", "project": "A.srm"}]})");
     QTest::newRow("a room in many plain connections")
