@@ -42,6 +42,25 @@ int SequenceLength(const QByteArray &bytes, qsizetype i)
     return length;
 }
 
+// Characters of bytes already checked to be UTF-8. Qt's decoders drop a
+// U+FEFF at the start of what they are given, which inside a string is a
+// character like any other.
+QString DecodeUtf8(const QByteArray &bytes, qsizetype from, qsizetype to)
+{
+    QString text;
+    text.reserve(to - from);
+    for (qsizetype i = from; i < to;) {
+        const int length = SequenceLength(bytes, i);
+        const auto byte = [&bytes, i](int k) { return static_cast<char32_t>(static_cast<unsigned char>(bytes.at(i + k))); };
+        char32_t code = length == 1 ? byte(0) : byte(0) & (0x7Fu >> length);
+        for (int k = 1; k < length; ++k)
+            code = (code << 6) | (byte(k) & 0x3Fu);
+        text += QChar::fromUcs4(code);
+        i += length;
+    }
+    return text;
+}
+
 class TParser final
 {
 public:
@@ -276,7 +295,7 @@ private:
         Advance(); // the opening quote
         QString text;
         qsizetype runStart = m_pos;
-        const auto flushRun = [&] { text += QString::fromUtf8(m_bytes.mid(runStart, m_pos - runStart)); };
+        const auto flushRun = [&] { text += DecodeUtf8(m_bytes, runStart, m_pos); };
         for (;;) {
             if (AtEnd())
                 Fail();

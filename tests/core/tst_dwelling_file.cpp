@@ -491,6 +491,8 @@ void TestDwellingFile::writtenTexts_data()
     QTest::newRow("other controls") << QString(QChar(0)) + QChar(0x1F) << QByteArray(R"("\u0000\u001f")");
     QTest::newRow("slash and DEL stay") << u"a/b\u007F"_s << QByteArray("\"a/b\x7F\"");
     QTest::newRow("beyond the BMP") << QString::fromUcs4(U"\U0001F3E0") << QByteArray("\"\xF0\x9F\x8F\xA0\"");
+    QTest::newRow("zero-width no-break space first") << u"\uFEFFa"_s << QByteArray("\"\xEF\xBB\xBF" "a\"");
+    QTest::newRow("zero-width no-break space after an escape") << u"\t\uFEFF"_s << QByteArray("\"\\t\xEF\xBB\xBF\"");
     QTest::newRow("line separator stays") << u"\u2028"_s << QByteArray("\"\xE2\x80\xA8\"");
 }
 
