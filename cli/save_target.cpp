@@ -1,5 +1,6 @@
 #include "cli/save_target.h"
 
+#include "platform/room_paths.h"
 #include "platform/sorami_error.h"
 #include "project/project_file.h"
 #include "project/room_project.h"
@@ -16,9 +17,7 @@ QString SaveTargetRefusal(const QString &path, const QString &projectPath)
     // A new file, or a folder or device, which the writer refuses itself.
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
-    struct stat project {};
-    if (::stat(QFile::encodeName(projectPath).constData(), &project) == 0 && project.st_dev == st.st_dev
-        && project.st_ino == st.st_ino)
+    if (FileIdOf(projectPath) == FileIdOf(st))
         return QStringLiteral("--save に指定した %1 は確認するプロジェクトファイルです（上書きしません）").arg(path);
     try {
         TRoomProject scratch = StartupProject();

@@ -18,7 +18,7 @@ QString SheetTargetRefusal(const QString &path, const QVector<TRoomPath> &rooms)
     // A new file, or a folder or device, which the writer refuses itself.
     if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
-    const TFileId id{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+    const TFileId id = FileIdOf(st);
     for (const TRoomPath &room : rooms) {
         if (room.id == id)
             return QStringLiteral("--sheet に指定した %1 は確認する部屋のファイルです（上書きしません）").arg(path);

@@ -1,11 +1,9 @@
 #include "dwelling/room_files.h"
+#include "platform/room_paths.h"
 #include "platform/sorami_error.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <sys/stat.h>
 
 #include <utility>
 
@@ -47,7 +45,7 @@ QList<TRoomFile> DwellingRoomFiles(const TDwelling &dwelling, const QString &dwe
     const QString folder = QFileInfo(dwellingPath).absolutePath();
     const QString realFolder = RealPath(folder);
     QList<TRoomFile> files;
-    QList<std::pair<std::pair<dev_t, ino_t>, qsizetype>> seen;
+    QList<std::pair<TFileId, qsizetype>> seen;
     for (const TDwellingRoom &room : dwelling.rooms) {
         if (!room.IsProjectRoom())
             continue;
@@ -55,15 +53,14 @@ QList<TRoomFile> DwellingRoomFiles(const TDwelling &dwelling, const QString &dwe
         const QString real = RealPath(file.path);
         if (!realFolder.isEmpty() && !real.isEmpty() && !Within(real, realFolder))
             fail(u"部屋ファイル %1 が住戸ファイルのフォルダの外にあります"_s.arg(room.project));
-        struct stat st {};
-        if (::stat(QFile::encodeName(file.path).constData(), &st) == 0) {
+        if (const std::optional<TFileId> fileId = FileIdOf(file.path)) {
             for (const auto &[id, index] : seen) {
-                if (id == std::make_pair(st.st_dev, st.st_ino)) {
+                if (id == *fileId) {
                     const TRoomFile &first = files.at(index);
                     fail(u"部屋ファイル %1 を部屋 \"%2\" と \"%3\" が使っています"_s.arg(first.project, first.roomId, room.id));
                 }
             }
-            seen.append({{st.st_dev, st.st_ino}, files.size()});
+            seen.append({*fileId, files.size()});
         }
         files << file;
     }

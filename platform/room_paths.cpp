@@ -3,6 +3,7 @@
 #include "platform/system_error_text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -18,11 +19,6 @@
 // which need not be UTF-8, and a folder that cannot be read says so.
 namespace sorami {
 namespace {
-
-TFileId IdOf(const struct stat &st)
-{
-    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
-}
 
 // The length of the UTF-8 character that starts at `i`; 0 when the bytes
 // there are none (a stray byte, an overlong or surrogate form, beyond U+10FFFF).
@@ -132,7 +128,7 @@ void ListFolder(const QByteArray &top, const QByteArrayList &roots, QVector<TRoo
             continue;
         }
         struct stat st {};
-        if (::fstat(::dirfd(dir), &st) == 0 && !listed.insert(IdOf(st)).second) {
+        if (::fstat(::dirfd(dir), &st) == 0 && !listed.insert(FileIdOf(st)).second) {
             ::closedir(dir);
             continue;
         }
@@ -168,7 +164,7 @@ void ListFolder(const QByteArray &top, const QByteArrayList &roots, QVector<TRoo
                 }
                 queue.insert(Join(folder, name) + '/');
             } else if (room) {
-                found.append(Room(Join(folder, name), looked ? std::optional(IdOf(st)) : std::nullopt));
+                found.append(Room(Join(folder, name), looked ? std::optional(FileIdOf(st)) : std::nullopt));
             }
         }
         ::closedir(dir);
@@ -220,7 +216,7 @@ QVector<TRoomPath> ExpandRoomPaths(const QByteArrayList &paths)
         struct stat st {};
         const bool looked = ::stat(path.constData(), &st) == 0;
         if (!looked || !S_ISDIR(st.st_mode)) {
-            found.append(Room(path, looked ? std::optional(IdOf(st)) : std::nullopt));
+            found.append(Room(path, looked ? std::optional(FileIdOf(st)) : std::nullopt));
             continue;
         }
         const qsizetype before = found.size();
@@ -239,6 +235,25 @@ QVector<TRoomPath> ExpandRoomPaths(const QByteArrayList &paths)
             unique.append(std::move(line));
     }
     return unique;
+}
+
+TFileId FileIdOf(const struct stat &st)
+{
+    return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+}
+
+std::optional<TFileId> FileIdOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdOf(st);
+}
+
+bool SameFile(const QString &a, const QString &b)
+{
+    const std::optional<TFileId> first = FileIdOf(a);
+    return first && first == FileIdOf(b);
 }
 
 } // namespace sorami

@@ -8,6 +8,8 @@
 #include <compare>
 #include <optional>
 
+struct stat;
+
 namespace sorami {
 
 // What makes two names one file: the device and the inode.
@@ -18,6 +20,13 @@ struct TFileId
 
     auto operator<=>(const TFileId &) const = default;
 };
+
+// The file a status describes, and the file a name leads to (links
+// followed); nothing when the name cannot be looked at.
+TFileId FileIdOf(const struct stat &st);
+std::optional<TFileId> FileIdOf(const QString &path);
+// Both names lead to one existing file, by any link or hard link.
+bool SameFile(const QString &a, const QString &b);
 
 // One line of the summary that paths stand for: a project file, or a
 // folder that could not be used (then `error` says why).

@@ -1,24 +1,11 @@
 #include "app/window/save_path.h"
 
+#include "platform/room_paths.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-
 namespace sorami {
-namespace {
-
-// Both names lead to one existing file (links and hard links included).
-bool SameFile(const QString &a, const QString &b)
-{
-    struct stat sa {};
-    struct stat sb {};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
-        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-} // namespace
 
 QString FilterSuffix(const QString &filter)
 {
