@@ -393,6 +393,18 @@ void TSheetWriter::Row(const QList<std::pair<double, QString>> &texts, const QLi
     m_y += height;
 }
 
+void TSheetWriter::Frame(double left, double height, double lineWidth)
+{
+    ReportItem frame;
+    frame.kind = ReportItemKind::Rectangle;
+    frame.left = left;
+    frame.top = m_y;
+    frame.width = kSheetRight - left;
+    frame.height = height;
+    frame.lineWidth = lineWidth;
+    m_pages.last().items << frame;
+}
+
 void TSheetWriter::Boxed(const QString &text, double points, double indentMm)
 {
     constexpr double pad = 1.5;
@@ -400,14 +412,7 @@ void TSheetWriter::Boxed(const QString &text, double points, double indentMm)
     const QStringList lines = sheet_text::Wrap(text, points, kSheetRight - left - 2 * pad);
     const double height = static_cast<double>(lines.size()) * LineHeight(points) + 2 * pad;
     Need(height);
-    ReportItem frame;
-    frame.kind = ReportItemKind::Rectangle;
-    frame.left = left;
-    frame.top = m_y;
-    frame.width = kSheetRight - left;
-    frame.height = height;
-    frame.lineWidth = 0.8;
-    m_pages.last().items << frame;
+    Frame(left, height, 0.8);
     m_y += pad;
     for (const QString &line : lines) {
         Text(left + pad, kSheetRight - left - 2 * pad, line, points);
@@ -434,14 +439,7 @@ void TSheetWriter::LabelledBox(const QString &heading, const QList<std::pair<QSt
     }
     const double height = lines * LineHeight(points) + 2 * pad;
     Need(height);
-    ReportItem frame;
-    frame.kind = ReportItemKind::Rectangle;
-    frame.left = kSheetLeft;
-    frame.top = m_y;
-    frame.width = kSheetRight - kSheetLeft;
-    frame.height = height;
-    frame.lineWidth = 0.5;
-    m_pages.last().items << frame;
+    Frame(kSheetLeft, height, 0.5);
     m_y += pad;
     Text(kSheetLeft + pad, kSheetRight - kSheetLeft - 2 * pad, heading, points);
     m_y += LineHeight(points);

@@ -118,6 +118,8 @@ public:
     QList<ReportPage> Finish();
 
 private:
+    // A frame from `left` to the right margin, `height` down from here.
+    void Frame(double left, double height, double lineWidth);
     void StartPage(bool continued);
     TSheetItemRef Text(double left, double width, const QString &text, double points,
                        ReportAlign align = ReportAlign::Left, double top = -1);
